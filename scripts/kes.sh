@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test Kestrilon on a Debian machine.
+#   scripts/kes.sh demo [kestrilon options]   install what is missing, build, start --demo
+#   scripts/kes.sh run  [kestrilon options]   the same against a real board
+#   scripts/kes.sh test                        install, build, run the whole suite headless
+#   scripts/kes.sh build                       install and build only
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$top/build"
+rundir="${KESTRILON_RUN_DIR:-$top/run}"
+
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev googletest
+          xvfb xauth)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+do_build() {
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" -j "$(nproc)"
+}
+
+# The program reads its files by bare name from its working directory: ship the dictionary
+# and the defaults there, and keep a VUPE.CFG the user already has.
+prepare_rundir() {
+    mkdir -p "$rundir"
+    cp "$top/data/VUPE.DIZ" "$top/data/VUPE.DEF" "$rundir/"
+    [ -e "$rundir/VUPE.CFG" ] || cp "$top/data/VUPE.CFG" "$rundir/"
+}
+
+start() {
+    prepare_rundir
+    cd "$rundir"
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+        echo "No display found: starting under a virtual X server (xvfb-run)."
+        exec xvfb-run -a -s "-screen 0 1024x768x24" "$build/kestrilon" "$@"
+    fi
+    exec "$build/kestrilon" "$@"
+}
+
+cmd=${1:-}
+[ $# -gt 0 ] && shift
+case "$cmd" in
+    demo)  install_missing; do_build; start --demo "$@" ;;
+    run)   install_missing; do_build; start "$@" ;;
+    build) install_missing; do_build ;;
+    test)
+        install_missing
+        do_build
+        QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+        ;;
+    *) sed -n '2,7p' "$0"; exit 2 ;;
+esac

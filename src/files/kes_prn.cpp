@@ -1,0 +1,8 @@
+#include "files/kes_prn.h"
+
+TPrintForm::TPrintForm(QWidget *parent) : QDialog(parent)
+{
+    setObjectName("PrintForm");
+    setWindowTitle("PrintForm");
+    setFixedSize(426, 321);
+}

@@ -1,0 +1,110 @@
+#include "link/board_link.h"
+
+#include "link/clock.h"
+#include "link/mscomm.h"
+
+std::uint16_t DiffTime(const QTime &t1, const QTime &t2)
+{
+    int d = t2.second() - t1.second();
+    if (d < 0)
+        d += 60;
+    return static_cast<std::uint16_t>(d * 1000);
+}
+
+BoardLink::BoardLink(TMSComm &comm, bool &linkOnLine, bool &reloadPending,
+                     std::function<void()> onWake)
+    : m_comm(comm), m_linkOnLine(linkOnLine), m_reloadPending(reloadPending),
+      m_onWake(std::move(onWake))
+{
+}
+
+void BoardLink::attach()
+{
+    m_comm.OnReceive = [this](TMSComm *sender, quint16 count) { MSCommReceive(sender, count); };
+}
+
+bool BoardLink::runPhase(Phase phase, std::uint8_t expected, std::uint8_t *received)
+{
+    Clock &clock = appClock();
+    const QTime start = clock.timeOfDay();
+    for (;;) {
+        // Block on the descriptor for a short slice at most: the byte is taken as soon as it
+        // arrives, an idle wait costs no processor time, and no window message is dispatched.
+        std::uint8_t byte = 0;
+        bool done = false;
+        if (m_comm.ReadBytes(&byte, 1) == 1) {
+            if (phase == Phase::Reply) {
+                *received = byte;
+                done = true;
+            } else if (byte == expected) {
+                done = true;
+            }
+            // Any other byte before the echo is dropped and the phase goes on.
+        }
+        // The time-out is tested after the byte, so an echo taken in the poll that sees the
+        // time-out still fails the phase.
+        if (DiffTime(start, clock.timeOfDay()) > PhaseTimeoutMs)
+            return false;
+        if (done)
+            return true;
+        // On a closed port this only sleeps the slice: the phase then ends in its time-out.
+        m_comm.WaitReceive(PollSliceMs);
+    }
+}
+
+void BoardLink::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply)
+{
+    if (!m_linkOnLine)
+        return;
+    // Bytes that arrive during the transaction stay queued for it, not for the wake handler.
+    m_comm.OnReceive = nullptr;
+
+    std::uint8_t answer = 0;
+    bool ok = true;
+    m_comm.WriteBytes(&cmd, 1);
+    ok = runPhase(Phase::Echo, cmd, nullptr);
+    if (ok) {
+        m_comm.WriteBytes(&arg, 1);
+        ok = runPhase(Phase::Echo, arg, nullptr);
+    }
+    if (ok)
+        ok = runPhase(Phase::Reply, 0, &answer);
+
+    if (ok)
+        reply = answer;
+    else
+        m_linkOnLine = false;
+    attach();
+}
+
+void BoardLink::WriteSyncEE(std::uint8_t address, std::uint8_t value)
+{
+    std::uint8_t ignored = 0;
+    ReadSyncData(CmdSetAddress, address, ignored);
+    ReadSyncData(CmdWriteEE, value, ignored);
+}
+
+void BoardLink::WriteSyncRAM(std::uint8_t address, std::uint8_t value)
+{
+    std::uint8_t ignored = 0;
+    ReadSyncData(CmdSetAddress, address, ignored);
+    ReadSyncData(CmdWriteRAM, value, ignored);
+}
+
+void BoardLink::MSCommReceive(TMSComm *sender, std::uint16_t count)
+{
+    Q_UNUSED(sender);
+    for (std::uint16_t i = 0; i < count; ++i) {
+        std::uint8_t byte = 0;
+        if (m_comm.ReadBytes(&byte, 1) != 1)
+            break;
+        if (byte != WakeByte)
+            continue;
+        const std::uint8_t echo = WakeByte;
+        m_comm.WriteBytes(&echo, 1);
+        m_linkOnLine = true;
+        m_reloadPending = true;
+        if (m_onWake)
+            m_onWake();
+    }
+}

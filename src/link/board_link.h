@@ -1,0 +1,57 @@
+#pragma once
+// The board link: single-byte transactions that the tool always starts, the wake handshake and
+// the on-line state. A transaction that times out takes the link off line until the next wake.
+#include <QTime>
+#include <cstdint>
+#include <functional>
+
+class TMSComm;
+
+// Board commands.
+constexpr std::uint8_t CmdSetAddress = 0x01;
+constexpr std::uint8_t CmdWriteEE = 0x05;
+constexpr std::uint8_t CmdReadEE = 0x06;
+constexpr std::uint8_t CmdWriteRAM = 0x07;
+constexpr std::uint8_t CmdReadRAM = 0x08;
+constexpr std::uint8_t CmdStepMotor = 0x19;
+constexpr std::uint8_t CmdReadTemp = 0x1A;
+constexpr std::uint8_t CmdReadLambda = 0x1B;
+constexpr std::uint8_t CmdReadTPS = 0x1C;
+// The board announces itself with this byte; the tool only ever echoes it.
+constexpr std::uint8_t WakeByte = 'w';
+
+// Milliseconds from t1 to t2 counted in whole seconds of the minute only (wraps every minute).
+std::uint16_t DiffTime(const QTime &t1, const QTime &t2);
+
+// A phase has expired once DiffTime(start, now) exceeds this.
+constexpr std::uint16_t PhaseTimeoutMs = 5000;
+
+class BoardLink {
+public:
+    // linkOnLine and reloadPending are the main window's flags; onWake runs at every echoed
+    // wake byte (the main window enables its timer there).
+    BoardLink(TMSComm &comm, bool &linkOnLine, bool &reloadPending, std::function<void()> onWake);
+
+    // One transaction. reply is written only when the whole transaction succeeds.
+    void ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply);
+    void WriteSyncEE(std::uint8_t address, std::uint8_t value);
+    void WriteSyncRAM(std::uint8_t address, std::uint8_t value);
+
+    // The serial component's receive handler outside transactions: echoes every wake byte.
+    void MSCommReceive(TMSComm *sender, std::uint16_t count);
+
+    // Attaches MSCommReceive as the component's receive handler.
+    void attach();
+
+    // How long one wait on the port may block before the clock is read again.
+    static constexpr int PollSliceMs = 20;
+
+private:
+    enum class Phase { Echo, Reply };
+    bool runPhase(Phase phase, std::uint8_t expected, std::uint8_t *received);
+
+    TMSComm &m_comm;
+    bool &m_linkOnLine;
+    bool &m_reloadPending;
+    std::function<void()> m_onWake;
+};

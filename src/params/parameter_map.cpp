@@ -1,0 +1,440 @@
+#include "params/parameter_map.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DefOffset = 27;
+constexpr int BoostStepOffset = 127;
+
+// Fixed-point text with three decimals from a value in thousandths (never negative here).
+QString thousandths(int milli)
+{
+    return QString::number(milli / 1000) + QLatin1Char('.')
+           + QString::number(milli % 1000).rightJustified(3, QLatin1Char('0'));
+}
+
+// Integer quotient rounded to nearest, half-way cases up; num >= 0, den > 0.
+int roundedDiv(int num, int den)
+{
+    return (2 * num + den) / (2 * den);
+}
+
+struct CylCoils {
+    int cylinders;
+    int coils;
+};
+
+constexpr std::array<CylCoils, RPMOptionCount> RPMOptionOrder{{
+    {1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 3}, {4, 1}, {4, 2}, {4, 4}, {5, 1},
+    {5, 5}, {6, 1}, {6, 2}, {6, 3}, {6, 6}, {8, 1}, {8, 2}, {8, 4}, {8, 8},
+}};
+
+constexpr std::array<std::array<quint8, 3>, 4> StylePresets{{
+    {20, 23, 31},
+    {59, 64, 69},
+    {77, 128, 179},
+    {179, 128, 77},
+}};
+
+constexpr std::array<WindowCells, 3> BandPresets{{
+    {5, 0, 15, 15},
+    {15, 10, 30, 20},
+    {25, 15, 45, 30},
+}};
+
+// Emulation codes in RadioEmulation item order.
+constexpr std::array<quint8, 4> EmulationCodes{1, 2, 8, 4};
+
+SuitabilityNote note(int steps, int low, int high)
+{
+    if (steps < low)
+        return {142, NoteColor::Red};
+    if (steps > high)
+        return {143, NoteColor::Red};
+    return {144, NoteColor::Lime};
+}
+
+} // namespace
+
+// ---- Encodings ------------------------------------------------------------------------------
+
+int DefStepsWrapped(quint8 raw)
+{
+    return (raw - DefOffset) & 0xFF;
+}
+
+int DefStepsSigned(quint8 raw)
+{
+    return raw - DefOffset;
+}
+
+quint8 DefRaw(int steps)
+{
+    return quint8(std::clamp(steps, Range::DefMin, Range::DefMax) + DefOffset);
+}
+
+int SpeedBarPosition(quint8 raw)
+{
+    return Range::SpeedBarMax - raw;
+}
+
+int SpeedBarAvoidZero(int position)
+{
+    return position >= Range::SpeedBarMax ? Range::SpeedBarMax - 1 : position;
+}
+
+quint8 SpeedRaw(int position)
+{
+    return quint8(Range::SpeedBarMax - std::clamp(position, Range::SpeedBarMin, Range::SpeedBarMax - 1));
+}
+
+int BoostStepShown(quint8 raw)
+{
+    return raw - BoostStepOffset;
+}
+
+quint8 BoostStepRaw(int steps)
+{
+    return quint8(std::clamp(steps, Range::BoostStepMin, Range::BoostStepMax) + BoostStepOffset);
+}
+
+int BoostTimePosition(quint8 raw)
+{
+    return (raw - 1) * Range::TimeStep;
+}
+
+int BoostTimeSnap(int position)
+{
+    return std::clamp(position, Range::TimeMin, Range::TimeMax) / Range::TimeStep * Range::TimeStep;
+}
+
+quint8 BoostTimeRaw(int position)
+{
+    return quint8(BoostTimeSnap(position) / Range::TimeStep + 1);
+}
+
+int Times25Shown(quint8 raw)
+{
+    return raw * Range::TimeStep;
+}
+
+quint8 Times25Raw(int value)
+{
+    return quint8(std::clamp(value, Range::TimeMin, Range::TimeMax) / Range::TimeStep);
+}
+
+int HeatingSeconds(quint8 raw)
+{
+    return 4 * raw;
+}
+
+// ---- Text forms -----------------------------------------------------------------------------
+
+QString volts(int raw)
+{
+    // Integer maths, so the text is the same on every platform and half-way cases are fixed.
+    return thousandths(roundedDiv(std::clamp(raw, 0, 255) * 5000, 256));
+}
+
+QString thresholdVoltsText(int raw, const QString &line8, const QString &line5)
+{
+    return line8 + QStringLiteral(": ") + volts(raw) + QLatin1Char(' ') + line5;
+}
+
+QString speedThresholdText(int n, const QString &line8, const QString &line14)
+{
+    return line8 + QStringLiteral(": ") + decimal(n) + QStringLiteral("00 ") + line14;
+}
+
+QString temperatureText(int degrees, const QString &line24)
+{
+    return decimal(degrees) + QLatin1Char(' ') + QChar(0x00BA) + line24;
+}
+
+QString speedText(int raw)
+{
+    if (raw <= 0)
+        return SpeedTextNone;
+    return thousandths(roundedDiv(40000, raw)).rightJustified(5, QLatin1Char(' '));
+}
+
+QString decimal(int n)
+{
+    return QString::number(n);
+}
+
+QString heatingText(int raw, const QString &line7)
+{
+    return decimal(4 * raw) + QLatin1Char(' ') + line7;
+}
+
+QString boostTimeText(int position, const QString &line6)
+{
+    return decimal(position) + QLatin1Char(' ') + line6;
+}
+
+// ---- RPM input option -----------------------------------------------------------------------
+
+const std::array<RPMOptionItem, RPMOptionCount> &RPMOptionTable()
+{
+    static const std::array<RPMOptionItem, RPMOptionCount> table = [] {
+        std::array<RPMOptionItem, RPMOptionCount> t{};
+        for (int i = 0; i < RPMOptionCount; ++i) {
+            const auto [cyl, coils] = RPMOptionOrder[i];
+            t[i] = {cyl, coils, quint8((cyl << 4) | coils), RPMConstant(cyl, coils)};
+        }
+        return t;
+    }();
+    return table;
+}
+
+std::optional<int> RPMOptionItemFor(quint8 code)
+{
+    const auto &t = RPMOptionTable();
+    for (int i = 0; i < RPMOptionCount; ++i)
+        if (t[i].code == code)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<std::array<CellWrite, 3>> RPMOptionWrites(int item)
+{
+    if (item < 0 || item >= RPMOptionCount)
+        return std::nullopt;
+    const RPMOptionItem &o = RPMOptionTable()[item];
+    return std::array<CellWrite, 3>{{
+        {Cell::RPMOption, o.code},
+        {Cell::RPMConstHigh, o.high()},
+        {Cell::RPMConstLow, o.low()},
+    }};
+}
+
+QString RPMOptionText(int item, const QString &line27, const QString &line28)
+{
+    if (item < 0 || item >= RPMOptionCount)
+        return {};
+    const RPMOptionItem &o = RPMOptionTable()[item];
+    auto count = [](int n) { return QLatin1Char(' ') + decimal(n) + QLatin1Char(' '); };
+    return count(o.cylinders) + line27 + QStringLiteral("  -  ") + count(o.coils) + line28;
+}
+
+// ---- Lambda emulation -----------------------------------------------------------------------
+
+std::optional<int> EmulationItemFor(quint8 code)
+{
+    for (int i = 0; i < int(EmulationCodes.size()); ++i)
+        if (EmulationCodes[i] == code)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<quint8> EmulationCodeFor(int item)
+{
+    if (item < 0 || item >= int(EmulationCodes.size()))
+        return std::nullopt;
+    return EmulationCodes[item];
+}
+
+// ---- Probe type -----------------------------------------------------------------------------
+
+int ProbeTypeFor(quint8 sogliaLambda, bool lambdaInverted)
+{
+    if (sogliaLambda <= 45)
+        return Probe::Low;
+    if (sogliaLambda <= 73)
+        return Probe::Mid;
+    return lambdaInverted ? Probe::Inverted : Probe::Straight;
+}
+
+int LambdaBarMaximum(int probeType)
+{
+    switch (probeType) {
+    case Probe::Low: return 45;
+    case Probe::Mid: return 128;
+    default: return 255;
+    }
+}
+
+quint8 ProbeEmulationCode(int probeType)
+{
+    return probeType == Probe::Low ? 8 : 4;
+}
+
+// ---- Driving style --------------------------------------------------------------------------
+
+quint8 DrivingStylePreset(int probeType, int style)
+{
+    Q_ASSERT(probeType >= 0 && probeType < 4 && style >= 0 && style < 3);
+    return StylePresets[std::clamp(probeType, 0, 3)][std::clamp(style, 0, 2)];
+}
+
+int DrivingStyleFor(int probeType, quint8 sogliaLambda)
+{
+    if (probeType < 0 || probeType >= int(StylePresets.size()))
+        return CustomStyle;
+    const auto &row = StylePresets[probeType];
+    for (int s = 0; s < int(row.size()); ++s)
+        if (row[s] == sogliaLambda)
+            return s;
+    return CustomStyle;
+}
+
+int StyleForProbeChange(int shownStyle)
+{
+    return (shownStyle == 0 || shownStyle == 2) ? shownStyle : 1;
+}
+
+// ---- Regulation band ------------------------------------------------------------------------
+
+WindowCells RegulationBandPreset(int band)
+{
+    Q_ASSERT(band >= 0 && band < 3);
+    return BandPresets[std::clamp(band, 0, 2)];
+}
+
+int RegulationBandFor(const WindowCells &cells)
+{
+    for (int b = 0; b < int(BandPresets.size()); ++b)
+        if (BandPresets[b] == cells)
+            return b;
+    return CustomBand;
+}
+
+std::optional<std::array<CellWrite, 4>> RegulationBandWrites(int band)
+{
+    if (band < 0 || band >= int(BandPresets.size()))
+        return std::nullopt;
+    const WindowCells &w = BandPresets[band];
+    return std::array<CellWrite, 4>{{
+        {Cell::CloseMax, w.closeMax},
+        {Cell::CloseMin, w.closeMin},
+        {Cell::OpenMax, w.openMax},
+        {Cell::OpenMin, w.openMin},
+    }};
+}
+
+// ---- Suitability notes ----------------------------------------------------------------------
+
+SuitabilityNote CNGNote(int steps)
+{
+    return note(steps, 70, 110);
+}
+
+SuitabilityNote LPGNote(int steps)
+{
+    return note(steps, 55, 95);
+}
+
+// ---- Bit fields -----------------------------------------------------------------------------
+
+quint8 withBits(quint8 value, quint8 mask, bool set)
+{
+    return set ? quint8(value | mask) : quint8(value & ~mask);
+}
+
+int TPSTypeItem(quint8 configFlags)
+{
+    if (!(configFlags & Mask::TPSPresent))
+        return 0;
+    return (configFlags & Mask::TPSDecreasing) ? 2 : 1;
+}
+
+quint8 ConfigFlagsForTPSType(quint8 configFlags, int item)
+{
+    switch (item) {
+    case 0: return withBits(configFlags, Mask::TPSPresent | Mask::TPSDecreasing, false);
+    case 1: return withBits(withBits(configFlags, Mask::TPSPresent, true), Mask::TPSDecreasing, false);
+    case 2: return withBits(configFlags, Mask::TPSPresent | Mask::TPSDecreasing, true);
+    default: return configFlags;
+    }
+}
+
+quint8 ConfigFlagsForProbeType(quint8 configFlags, int probeType)
+{
+    return withBits(configFlags, Mask::LambdaInverted, probeType == Probe::Inverted);
+}
+
+int OptionSetItem(quint8 mask)
+{
+    return mask == Mask::SwitchOnDeceleration ? 1 : 0;
+}
+
+std::optional<quint8> OptionFlagsForItem(quint8 optionFlagsCopy, quint8 mask, int item)
+{
+    if (item != 0 && item != 1)
+        return std::nullopt;
+    return withBits(optionFlagsCopy, mask, item == OptionSetItem(mask));
+}
+
+int OptionItemFor(quint8 optionFlags, quint8 mask)
+{
+    const int setItem = OptionSetItem(mask);
+    return (optionFlags & mask) ? setItem : 1 - setItem;
+}
+
+// ---- Editor write guard ---------------------------------------------------------------------
+
+GuardAction EditorWriteGuard(bool reloadPending, bool linkOnLine)
+{
+    if (!linkOnLine)
+        return GuardAction::ReportOffline;
+    return reloadPending ? GuardAction::Ignore : GuardAction::Write;
+}
+
+// ---- Working copies -------------------------------------------------------------------------
+
+quint8 TPSSwitchPointFor(quint8 threshold, quint8 hysteresis, bool decreasing)
+{
+    const quint8 point = quint8(threshold - hysteresis);
+    return decreasing ? quint8(255 - point) : point;
+}
+
+quint8 LambdaSwitchPointFor(quint8 threshold, bool inverted)
+{
+    const quint8 point = quint8(threshold - 1);
+    return inverted ? quint8(255 - point) : point;
+}
+
+void SeedLambdaCopies(WorkingCopies &copies, quint8 configFlags)
+{
+    copies.LambdaInverted = (configFlags & Mask::LambdaInverted) != 0;
+    copies.LambdaSwitchPoint = LambdaSwitchPointFor(copies.LambdaThreshold, copies.LambdaInverted);
+}
+
+void SeedTPSCopies(WorkingCopies &copies, quint8 configFlags)
+{
+    copies.TPSPresent = (configFlags & Mask::TPSPresent) != 0;
+    if (!copies.TPSPresent)
+        return;
+    copies.TPSDecreasing = (configFlags & Mask::TPSDecreasing) != 0;
+    copies.TPSSwitchPoint =
+        TPSSwitchPointFor(copies.TPSThreshold, copies.TPSHysteresis, copies.TPSDecreasing);
+}
+
+// ---- TPS threshold bar range ----------------------------------------------------------------
+
+TPSThresholdRange TPSThresholdRangeFor(int position, int hysteresis)
+{
+    const int top = 255 - hysteresis;
+    if (position > top)
+        position = top;
+    if (hysteresis > position)
+        position = hysteresis;
+    return {position, hysteresis, top};
+}
+
+// ---- RPM_SP scale ---------------------------------------------------------------------------
+
+RpmScale RpmScaleFor(bool limiterEnabled, quint8 limiterThreshold, const RpmScale &current)
+{
+    if (!limiterEnabled)
+        return {current.maxValue, current.marks, current.maxValue};
+    const int maxValue = (limiterThreshold / 10 + 1) * 10;
+    return {maxValue, maxValue / 10, limiterThreshold};
+}
+
+int RpmDangerZoneMin(bool cutOffEnabled, quint8 restoreThreshold)
+{
+    return cutOffEnabled ? restoreThreshold : 0;
+}

@@ -1,0 +1,258 @@
+#include "shell/kes_main.h"
+
+#include "link/board_link.h"
+#include "link/mscomm.h"
+#include "shell/kes_errr.h"
+#include "shell/notebook.h"
+#include "shell/textfile.h"
+#include "shell/ui_host.h"
+#include "widgets/combobox.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+// The timer that drives the monitor.
+constexpr int TimerIntervalMs = 300;
+// The port of the form design, opened when the settings select none.
+constexpr int DesignPort = 2;
+// Line of the window caption in the dictionary.
+constexpr int CaptionLine = 2;
+constexpr int PortErrorLine = 153;
+} // namespace
+
+TMain::TMain(const AppOptions &options, QWidget *parent) : QWidget(parent), m_options(options)
+{
+    buildFrame();
+    buildLayout();
+    FormCreate();
+}
+
+TMain::~TMain()
+{
+    qApp->removeEventFilter(this);
+    if (MSComm)
+        MSComm->ClosePort();
+}
+
+void TMain::buildFrame()
+{
+    setObjectName("Main");
+    setWindowTitle("Main");
+    // 629 x 487 outside, with the window system's frame around this client area.
+    setFixedSize(621, 460);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(629 / 2, 487 / 2));
+    }
+
+    NoteBook = new TNoteBook(this);
+    NoteBook->setObjectName("NoteBook");
+    NoteBook->setGeometry(4, 1, 613, 456);
+    static const char *designCaptions[Page::Count] = {
+        "Monitor", "Switch Parameters", "Engine Parameters", "Reserved", "Calibration", "Various"};
+    for (int i = 0; i < Page::Count; ++i) {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("Page%1").arg(i));
+        NoteBook->addTab(page, designCaptions[i]);
+    }
+    NoteBook->OnChange = [this](int newPage, bool &allow) { NoteBookChange(newPage, allow); };
+
+    TimerControl = new QTimer(this);
+    TimerControl->setObjectName("TimerControl");
+    TimerControl->setInterval(TimerIntervalMs);
+    connect(TimerControl, &QTimer::timeout, this, &TMain::TimerControlTimer);
+
+    MSComm = new TMSComm(this);
+    MSComm->setObjectName("MSComm");
+    MSComm->setPort(DesignPort);
+    MSComm->setBaudRate(br9600);
+    MSComm->setParityBits(pbNone);
+    MSComm->setDataBits(dbEight);
+    MSComm->setStopBits(sbOne);
+    MSComm->setFlowControl(fcNone);
+    MSComm->setTxBufSize(2048);
+    MSComm->setRxBufSize(4096);
+    MSComm->setRxFullCount(2048);
+    MSComm->setTxLowCount(512);
+    MSComm->setTxTimeout(100);
+    MSComm->setEvents(0);
+
+    Link = std::make_unique<BoardLink>(*MSComm, State.LinkOnLine, State.ReloadPending, [this] {
+        // A new on-line period: the next off-line report is shown again.
+        State.OfflineReported = false;
+        TimerControl->start();
+    });
+    Link->attach();
+
+    // The window sees every key pressed while any of its controls has the focus.
+    qApp->installEventFilter(this);
+}
+
+void TMain::FormCreate()
+{
+    m_creating = true;
+    m_createError.reset();
+    try {
+        State.ServiceMode = false;
+        State.MonitorPageActive = true;
+        State.LastErrorCode = 0;
+
+        State.LanguageLoading = true;
+        try {
+            LoadDictionary();
+        } catch (...) {
+            State.LanguageLoading = false;
+            throw;
+        }
+        State.LanguageLoading = false;
+
+        State.ReloadPending = false;
+        State.LinkOnLine = false;
+
+        buildTemperatureTable();
+        fillRPMOptionCombo();
+
+        const int port = settings::portNumber(settings::readCfgLine());
+        Var.RadioComPort->setItemIndex(settings::clampIndex(port, Var.RadioComPort->count() - 1));
+        if (m_createError)
+            throw FileError(QString(), *m_createError);
+
+        Mon.ConnectionPanel->setCaption("-");
+        Mon.FuelPanel->setCaption("-");
+        Mon.StatusPanel->setCaption("-");
+
+        State.DefaultTable = settings::readDefaultTable();
+
+        if (!MSComm->OpenPort())
+            Errorproc(line(PortErrorLine), ErrorCode::PortNotOpened);
+
+        copyIndicatorColours();
+    } catch (const FileError &error) {
+        m_creating = false;
+        uiHost().showFileError(this, m_createError ? *m_createError : error.text());
+        m_createError.reset();
+        return;
+    }
+    m_creating = false;
+}
+
+void TMain::reportFileError(const FileError &error)
+{
+    if (m_creating) {
+        if (!m_createError)
+            m_createError = error.text();
+        return;
+    }
+    uiHost().showFileError(this, error.text());
+}
+
+void TMain::fillRPMOptionCombo()
+{
+    static constexpr int options[][2] = {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 3}, {4, 1},
+                                         {4, 2}, {4, 4}, {5, 1}, {5, 5}, {6, 1}, {6, 2},
+                                         {6, 3}, {6, 6}, {8, 1}, {8, 2}, {8, 4}, {8, 8}};
+    TComboBox *combo = Sw.RPMOptionCombo;
+    combo->clearItems();
+    for (const auto &o : options) {
+        combo->appendItem(QStringLiteral(" %1 ").arg(o[0]) + line(27) + QStringLiteral("  -  ")
+                       + QStringLiteral(" %1 ").arg(o[1]) + line(28));
+    }
+}
+
+void TMain::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply)
+{
+    Link->ReadSyncData(cmd, arg, reply);
+}
+
+void TMain::WriteSyncEE(std::uint8_t address, std::uint8_t value)
+{
+    Link->WriteSyncEE(address, value);
+}
+
+void TMain::WriteSyncRAM(std::uint8_t address, std::uint8_t value)
+{
+    Link->WriteSyncRAM(address, value);
+}
+
+void TMain::Errorproc(const QString &text, int code)
+{
+    // The off-line report comes in long runs (every editor touched while off line, every control
+    // a broken read refills): show it once per off-line period.
+    if (code == ErrorCode::NotOnLine) {
+        State.LastErrorCode = static_cast<std::uint16_t>(code);
+        if (State.OfflineReported)
+            return;
+        State.OfflineReported = true;
+    }
+    auto *form = new TErrorForm();
+    State.LastErrorCode = static_cast<std::uint16_t>(code);
+    form->ErrorMemo->setPlainText(text);
+    uiHost().execModal(form);
+    delete form;
+    repaint();
+}
+
+void TMain::NoteBookChange(int newPage, bool &allowChange)
+{
+    if (!State.ServiceMode && newPage == Page::Reserved)
+        allowChange = false;
+    if (State.LinkOnLine) {
+        State.ReloadPending = true;
+        InitParameter();
+    } else {
+        Cal.MetanoMemo->clear();
+        Cal.GPLMemo->clear();
+    }
+    if (allowChange)
+        State.MonitorPageActive = newPage == Page::Monitor || newPage == Page::Calibration;
+}
+
+bool TMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        // Seen once, by the widget the key was sent to, while it belongs to this window.
+        if (widget && widget->window() == this
+            && (widget == QApplication::focusWidget() || widget == this)) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            FormKeyDown(key->key(), key->modifiers());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (m_options.serviceModeKey.isEmpty())
+        return;
+    const QKeyCombination wanted = m_options.serviceModeKey[0];
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    if (key == wanted.key() && held == wanted.keyboardModifiers())
+        State.ServiceMode = true;
+}
+
+void TMain::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TMain::FormClose()
+{
+    MSComm->ClosePort();
+}
+
+void TMain::buildTemperatureTable()
+{
+}
+
+void TMain::copyIndicatorColours()
+{
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The main window: owns the notebook with every editor, the 300 ms timer, the serial component,
+// the board link and the state that the subsystems share. Its handlers are defined in the
+// folder of the subsystem that owns them.
+#include "shell/dictionary.h"
+#include "shell/pages.h"
+#include "shell/settings.h"
+
+#include <QKeySequence>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class BoardLink;
+class QTimer;
+class TMSComm;
+class TNoteBook;
+
+struct AppOptions {
+    // The key that opens the service mode (the "Reserved" page).
+    QKeySequence serviceModeKey{QStringLiteral("Shift+F11")};
+};
+
+// Page indices of the notebook.
+namespace Page {
+constexpr int Monitor = 0;
+constexpr int Switch = 1;
+constexpr int Engine = 2;
+constexpr int Reserved = 3;
+constexpr int Calibration = 4;
+constexpr int Various = 5;
+constexpr int Count = 6;
+} // namespace Page
+
+struct MainState {
+    bool LinkOnLine = false;
+    bool ReloadPending = false;
+    bool MonitorPageActive = true;
+    bool ServiceMode = false;
+    bool LanguageLoading = false;
+    std::uint16_t LastErrorCode = 0;
+    // The off-line report has been shown in this off-line period.
+    bool OfflineReported = false;
+    settings::DefaultTableType DefaultTable{};
+};
+
+// Error report codes.
+namespace ErrorCode {
+constexpr int LanguageMissing = 1;
+constexpr int PortNotOpened = 2;
+constexpr int NotOnLine = 3;
+constexpr int ResetCheckFailed = 4;
+constexpr int LambdaFailed = 6;
+} // namespace ErrorCode
+
+// The exit status when the chosen language has no section in the dictionary.
+constexpr int ExitLanguageMissing = 3;
+
+inline const QString VersionText = QStringLiteral("Ver 1.5");
+
+class TMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMain(const AppOptions &options, QWidget *parent = nullptr);
+    ~TMain() override;
+
+    // Frame.
+    TNoteBook *NoteBook = nullptr;
+    QTimer *TimerControl = nullptr;
+    TMSComm *MSComm = nullptr;
+    std::unique_ptr<BoardLink> Link;
+
+    MonitorPage Mon;
+    SwitchPage Sw;
+    EnginePage Eng;
+    ReservedPage Res;
+    CalibrationPage Cal;
+    VariousPage Var;
+
+    MainState State;
+    Dictionary Texts;
+    QString line(int n) const { return Texts.line(n); }
+
+    // Board link.
+    void ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply);
+    void WriteSyncEE(std::uint8_t address, std::uint8_t value);
+    void WriteSyncRAM(std::uint8_t address, std::uint8_t value);
+
+    // Shell.
+    void Errorproc(const QString &text, int code);
+    void LoadDictionary();
+    void RadioComPortClick();
+    void RadioLanguageClick();
+    void NoteBookChange(int newPage, bool &allowChange);
+
+    // Board parameters and the monitor.
+    void InitParameter();
+    void TimerControlTimer();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void FormClose();
+    void buildFrame();
+    void buildLayout();
+    void applyDictionary(const QStringList &section);
+    void fillRPMOptionCombo();
+    void buildTemperatureTable();
+    void copyIndicatorColours();
+    // A handler that runs inside the create handler hands a file error back to it, so that the
+    // rest of the create handler is skipped; at other times the error is shown at once.
+    void reportFileError(const class FileError &error);
+
+    AppOptions m_options;
+    bool m_creating = false;
+    std::optional<QString> m_createError;
+};

@@ -1,0 +1,26 @@
+#include "shell/notebook.h"
+
+#include <QTabBar>
+
+TNoteBook::TNoteBook(QWidget *parent) : QTabWidget(parent)
+{
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_reverting)
+            return;
+        // The first page added is not a change anybody asked for.
+        if (m_current < 0) {
+            m_current = index;
+            return;
+        }
+        bool allow = true;
+        if (OnChange)
+            OnChange(index, allow);
+        if (allow) {
+            m_current = index;
+            return;
+        }
+        m_reverting = true;
+        setCurrentIndex(m_current);
+        m_reverting = false;
+    });
+}

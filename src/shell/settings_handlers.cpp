@@ -1,0 +1,42 @@
+// The choices of port and language on the "Various" page.
+#include "link/mscomm.h"
+#include "shell/kes_main.h"
+#include "shell/textfile.h"
+#include "widgets/radiogroup.h"
+
+namespace {
+constexpr int PortErrorLine = 153;
+}
+
+void TMain::RadioComPortClick()
+{
+    const int entry = Var.RadioComPort->ItemIndex();
+    if (entry < 0)
+        return;
+    MSComm->ClosePort();
+    MSComm->setPort(static_cast<quint8>(entry + 1));
+    if (!MSComm->OpenPort())
+        Errorproc(line(PortErrorLine), ErrorCode::PortNotOpened);
+    // The choice is saved whether or not the port could be opened.
+    try {
+        settings::writeCfgLine(settings::withPort(settings::readCfgLine(), entry + 1));
+    } catch (const FileError &error) {
+        reportFileError(error);
+    }
+}
+
+void TMain::RadioLanguageClick()
+{
+    // The loader itself selects the entry during the first load.
+    if (State.LanguageLoading)
+        return;
+    const int entry = Var.RadioLanguage->ItemIndex();
+    if (entry < 0)
+        return;
+    try {
+        settings::writeCfgLine(settings::withLanguage(settings::readCfgLine(), entry + 1));
+        LoadDictionary();
+    } catch (const FileError &error) {
+        reportFileError(error);
+    }
+}
