@@ -265,7 +265,6 @@ quint8 ProbeEmulationCode(int probeType)
 
 quint8 DrivingStylePreset(int probeType, int style)
 {
-    Q_ASSERT(probeType >= 0 && probeType < 4 && style >= 0 && style < 3);
     return StylePresets[std::clamp(probeType, 0, 3)][std::clamp(style, 0, 2)];
 }
 
@@ -289,7 +288,6 @@ int StyleForProbeChange(int shownStyle)
 
 WindowCells RegulationBandPreset(int band)
 {
-    Q_ASSERT(band >= 0 && band < 3);
     return BandPresets[std::clamp(band, 0, 2)];
 }
 

@@ -115,7 +115,7 @@ quint8 DefRaw(int steps);
 // moves it to 254 first (SpeedBarAvoidZero).
 int SpeedBarPosition(quint8 raw);
 int SpeedBarAvoidZero(int position);
-quint8 SpeedRaw(int position);
+quint8 SpeedRaw(int position); // position limited to 175..254 first, so the result is 1..80
 
 // BoostStep: raw = steps + 127.
 int BoostStepShown(quint8 raw);
@@ -202,7 +202,7 @@ quint8 ProbeEmulationCode(int probeType);
 // ---- Driving style --------------------------------------------------------------------------
 
 constexpr int CustomStyle = 3;
-// SogliaLambda preset for probe type 0..3 and style 0..2.
+// SogliaLambda preset for probe type 0..3 and style 0..2 (arguments outside are clamped).
 quint8 DrivingStylePreset(int probeType, int style);
 // Style whose preset matches the stored threshold, or CustomStyle.
 int DrivingStyleFor(int probeType, quint8 sogliaLambda);
@@ -221,7 +221,7 @@ struct WindowCells {
 };
 
 constexpr int CustomBand = 3;
-WindowCells RegulationBandPreset(int band); // band 0..2
+WindowCells RegulationBandPreset(int band); // band 0..2, clamped
 int RegulationBandFor(const WindowCells &cells);
 // Cells 2, 7, 3, 8 in this order; empty for the custom item or no selection.
 std::optional<std::array<CellWrite, 4>> RegulationBandWrites(int band);

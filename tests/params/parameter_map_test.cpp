@@ -1,0 +1,340 @@
+#include "params/parameter_map.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---- Encodings ------------------------------------------------------------------------------
+
+TEST(Encodings, DefaultPositionsWrapInTheFullReadAndKeepTheSignInTheRefresh)
+{
+    EXPECT_EQ(DefStepsWrapped(27), 0);
+    EXPECT_EQ(DefStepsWrapped(227), 200);
+    EXPECT_EQ(DefStepsWrapped(20), 249);
+    EXPECT_EQ(DefStepsSigned(20), -7);
+    EXPECT_EQ(DefStepsSigned(227), 200);
+}
+
+TEST(Encodings, ShownToRawStaysInsideTheEditorRange)
+{
+    struct Case { const char *what; int got; int want; };
+    const Case cases[] = {
+        {"Def 0", DefRaw(0), 27},
+        {"Def 200", DefRaw(200), 227},
+        {"Def typed 250", DefRaw(250), 227},
+        {"Def typed -3", DefRaw(-3), 27},
+        {"BoostStep -127", BoostStepRaw(-127), 0},
+        {"BoostStep 0", BoostStepRaw(0), 127},
+        {"BoostStep 127", BoostStepRaw(127), 254},
+        {"BoostStep typed 500", BoostStepRaw(500), 254},
+        {"TimeH 5000", Times25Raw(5000), 200},
+        {"TimeL 25", Times25Raw(25), 1},
+        {"Inibition 75", Times25Raw(75), 3},
+        {"time not a multiple of 25", Times25Raw(1010), 40},
+        {"time typed 9999", Times25Raw(9999), 200},
+        {"time typed -25", Times25Raw(-25), 0},
+        {"BoostTime 0", BoostTimeRaw(0), 1},
+        {"BoostTime 1237", BoostTimeRaw(1237), 50},
+        {"BoostTime 5000", BoostTimeRaw(5000), 201},
+        {"speed bar 254", SpeedRaw(254), 1},
+        {"speed bar 255 never writes 0", SpeedRaw(255), 1},
+        {"speed bar 215", SpeedRaw(215), 40},
+        {"speed bar 175", SpeedRaw(175), 80},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+TEST(Encodings, RawToShownKeepsTheRawMathsForTheControlToLimit)
+{
+    EXPECT_EQ(BoostTimePosition(1), 0);
+    EXPECT_EQ(BoostTimePosition(201), 5000);
+    EXPECT_EQ(BoostTimePosition(0), -25);
+    EXPECT_EQ(BoostTimeSnap(1237), 1225);
+    EXPECT_EQ(BoostStepShown(0), -127);
+    EXPECT_EQ(BoostStepShown(254), 127);
+    EXPECT_EQ(Times25Shown(200), 5000);
+    EXPECT_EQ(Times25Shown(40), 1000);
+    EXPECT_EQ(SpeedBarPosition(1), 254);
+    EXPECT_EQ(SpeedBarPosition(80), 175);
+    EXPECT_EQ(SpeedBarPosition(120), 135); // below the bar's range: the bar stops at 175
+    EXPECT_EQ(SpeedBarAvoidZero(255), 254);
+    EXPECT_EQ(SpeedBarAvoidZero(200), 200);
+    EXPECT_EQ(HeatingSeconds(255), 1020);
+}
+
+// ---- Text forms -----------------------------------------------------------------------------
+
+TEST(TextForms, Volts)
+{
+    const std::pair<int, const char *> cases[] = {
+        {0, "0.000"}, {13, "0.254"}, {16, "0.313"}, {51, "0.996"},
+        {100, "1.953"}, {128, "2.500"}, {255, "4.980"},
+    };
+    for (auto [raw, want] : cases)
+        EXPECT_EQ(volts(raw), QString::fromLatin1(want)) << raw;
+}
+
+TEST(TextForms, SpeedTextIsFortyOverRawAndSafeForZero)
+{
+    const std::pair<int, const char *> cases[] = {
+        {1, "40.000"}, {3, "13.333"}, {40, "1.000"}, {80, "0.500"},
+        {128, "0.313"}, {200, "0.200"}, {255, "0.157"},
+    };
+    for (auto [raw, want] : cases)
+        EXPECT_EQ(speedText(raw), QString::fromLatin1(want)) << raw;
+    EXPECT_EQ(speedText(0), SpeedTextNone);
+    EXPECT_EQ(speedText(0).size(), 5);
+}
+
+TEST(TextForms, DictionaryLinesAreJoinedAsShown)
+{
+    EXPECT_EQ(thresholdVoltsText(13, "Threshold", "Volt"), QString("Threshold: 0.254 Volt"));
+    EXPECT_EQ(speedThresholdText(25, "Threshold", "rpm"), QString("Threshold: 2500 rpm"));
+    EXPECT_EQ(temperatureText(25, "C"), QString::fromUtf8("25 \u00BAC"));
+    EXPECT_EQ(temperatureText(-55, "C"), QString::fromUtf8("-55 \u00BAC"));
+    EXPECT_EQ(heatingText(30, "sec"), QString("120 sec"));
+    EXPECT_EQ(boostTimeText(1225, "ms"), QString("1225 ms"));
+    EXPECT_EQ(decimal(7), QString("7"));
+}
+
+// ---- RPM option -----------------------------------------------------------------------------
+
+TEST(RPMOption, TableCodesAndConstants)
+{
+    const auto &t = RPMOptionTable();
+    struct Row { int item; quint8 code; quint16 constant; quint8 high, low; };
+    const Row rows[] = {
+        {0, 0x11, 50000, 0xC3, 0x50}, {1, 0x21, 25000, 0x61, 0xA8}, {3, 0x31, 16666, 0x41, 0x1A},
+        {5, 0x41, 12500, 0x30, 0xD4}, {8, 0x51, 10000, 0x27, 0x10}, {10, 0x61, 8333, 0x20, 0x8D},
+        {14, 0x81, 6250, 0x18, 0x6A}, {17, 0x88, 50000, 0xC3, 0x50},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(t[r.item].code, r.code) << r.item;
+        EXPECT_EQ(t[r.item].constant, r.constant) << r.item;
+        EXPECT_EQ(t[r.item].high(), r.high) << r.item;
+        EXPECT_EQ(t[r.item].low(), r.low) << r.item;
+    }
+    for (int i = 0; i < RPMOptionCount; ++i)
+        EXPECT_EQ(RPMOptionItemFor(t[i].code), i);
+}
+
+TEST(RPMOption, CodeToItemAndItemToWrites)
+{
+    EXPECT_EQ(RPMOptionItemFor(0x42), 6);
+    EXPECT_EQ(RPMOptionItemFor(0x43), std::nullopt);
+    EXPECT_EQ(RPMOptionItemFor(0x23), std::nullopt);
+
+    const auto item6 = RPMOptionWrites(6);
+    ASSERT_TRUE(item6);
+    EXPECT_EQ(*item6, (std::array<CellWrite, 3>{{{32, 0x42}, {21, 0x61}, {22, 0xA8}}}));
+    const auto item10 = RPMOptionWrites(10);
+    ASSERT_TRUE(item10);
+    EXPECT_EQ(*item10, (std::array<CellWrite, 3>{{{32, 0x61}, {21, 0x20}, {22, 0x8D}}}));
+    EXPECT_FALSE(RPMOptionWrites(-1));
+    EXPECT_FALSE(RPMOptionWrites(18));
+
+    EXPECT_EQ(RPMOptionText(6, "Cyl.", "Coils"), QString(" 4 Cyl.  -   2 Coils"));
+}
+
+TEST(Emulation, CodesAndItems)
+{
+    const std::pair<quint8, int> pairs[] = {{1, 0}, {2, 1}, {8, 2}, {4, 3}};
+    for (auto [code, item] : pairs) {
+        EXPECT_EQ(EmulationItemFor(code), item);
+        EXPECT_EQ(EmulationCodeFor(item), code);
+    }
+    EXPECT_EQ(EmulationItemFor(3), std::nullopt);
+    EXPECT_EQ(EmulationItemFor(0), std::nullopt);
+    EXPECT_EQ(EmulationCodeFor(4), std::nullopt);
+    EXPECT_EQ(EmulationCodeFor(-1), std::nullopt);
+}
+
+// ---- Probe type, style, band ----------------------------------------------------------------
+
+TEST(ProbeType, RangeBordersAndInversionBit)
+{
+    struct Case { quint8 threshold; bool inverted; int type; int barMax; };
+    const Case cases[] = {
+        {0, true, 0, 45},    {45, false, 0, 45},  {46, false, 1, 128}, {46, true, 1, 128},
+        {73, true, 1, 128},  {74, false, 2, 255}, {74, true, 3, 255},  {128, true, 3, 255},
+        {255, false, 2, 255},
+    };
+    for (const Case &c : cases) {
+        const int type = ProbeTypeFor(c.threshold, c.inverted);
+        EXPECT_EQ(type, c.type) << int(c.threshold) << " " << c.inverted;
+        EXPECT_EQ(LambdaBarMaximum(type), c.barMax) << int(c.threshold);
+    }
+    EXPECT_EQ(ProbeEmulationCode(0), 8);
+    for (int t : {1, 2, 3})
+        EXPECT_EQ(ProbeEmulationCode(t), 4);
+}
+
+TEST(DrivingStyle, StoredValueToStyleOrCustom)
+{
+    struct Case { int type; quint8 stored; int style; };
+    const Case cases[] = {
+        {1, 64, 1}, {1, 65, CustomStyle}, {2, 128, 1}, {3, 128, 1},
+        {3, 179, 0}, {2, 179, 2}, {0, 20, 0}, {0, 59, CustomStyle},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DrivingStyleFor(c.type, c.stored), c.style) << c.type << " " << int(c.stored);
+    EXPECT_EQ(DrivingStylePreset(2, 2), 179);
+    EXPECT_EQ(DrivingStylePreset(3, 2), 77);
+}
+
+TEST(DrivingStyle, ProbeChangeKeepsTheStyleOrFallsBackToOne)
+{
+    EXPECT_EQ(DrivingStylePreset(Probe::Inverted, StyleForProbeChange(0)), 179);
+    EXPECT_EQ(DrivingStylePreset(Probe::Low, StyleForProbeChange(CustomStyle)), 23);
+    EXPECT_EQ(StyleForProbeChange(2), 2);
+    EXPECT_EQ(StyleForProbeChange(-1), 1);
+}
+
+TEST(RegulationBand, StoredCellsToBandOrCustom)
+{
+    EXPECT_EQ(RegulationBandFor({5, 0, 15, 15}), 0);
+    EXPECT_EQ(RegulationBandFor({5, 0, 15, 16}), CustomBand);
+    EXPECT_EQ(RegulationBandFor({15, 10, 30, 20}), 1);
+    EXPECT_EQ(RegulationBandFor({15, 10, 30, 21}), CustomBand);
+    EXPECT_EQ(RegulationBandFor({25, 15, 45, 30}), 2);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_EQ(RegulationBandFor(RegulationBandPreset(b)), b);
+}
+
+TEST(RegulationBand, WritesInCellOrder)
+{
+    const auto band1 = RegulationBandWrites(1);
+    ASSERT_TRUE(band1);
+    EXPECT_EQ(*band1, (std::array<CellWrite, 4>{{{2, 15}, {7, 10}, {3, 30}, {8, 20}}}));
+    EXPECT_FALSE(RegulationBandWrites(CustomBand));
+    EXPECT_FALSE(RegulationBandWrites(-1));
+}
+
+TEST(SuitabilityNotes, FromTheWrappedDefaultMax)
+{
+    struct Case { quint8 raw; SuitabilityNote cng; SuitabilityNote lpg; };
+    const SuitabilityNote low{142, NoteColor::Red}, high{143, NoteColor::Red},
+        fit{144, NoteColor::Lime};
+    const Case cases[] = {
+        {96, low, fit},    // 69 steps
+        {137, fit, high},  // 110
+        {20, high, high},  // wraps to 249
+        {97, fit, fit},    // 70
+        {82, low, fit},    // 55
+        {123, fit, high},  // 96
+    };
+    for (const Case &c : cases) {
+        const int d = DefStepsWrapped(c.raw);
+        EXPECT_EQ(CNGNote(d), c.cng) << int(c.raw);
+        EXPECT_EQ(LPGNote(d), c.lpg) << int(c.raw);
+    }
+}
+
+// ---- Bit fields -----------------------------------------------------------------------------
+
+TEST(BitFields, TPSAndProbeTypeKeepTheOtherBits)
+{
+    EXPECT_EQ(ConfigFlagsForTPSType(0xC6, 0), 0xC0);
+    EXPECT_EQ(ConfigFlagsForTPSType(0x80, 2), 0x86);
+    EXPECT_EQ(ConfigFlagsForTPSType(0x42, 1), 0x44);
+    EXPECT_EQ(ConfigFlagsForTPSType(0x42, -1), 0x42);
+    EXPECT_EQ(ConfigFlagsForProbeType(0x04, Probe::Inverted), 0x44);
+    EXPECT_EQ(ConfigFlagsForProbeType(0xFF, Probe::Straight), 0xBF);
+
+    EXPECT_EQ(TPSTypeItem(0x06), 2);
+    EXPECT_EQ(TPSTypeItem(0x04), 1);
+    EXPECT_EQ(TPSTypeItem(0x02), 0); // decreasing without present means none
+}
+
+TEST(BitFields, OptionRadiosBuildFromTheCopy)
+{
+    EXPECT_EQ(OptionFlagsForItem(0x0D, Mask::CutOff, 1), quint8(0x05));
+    EXPECT_EQ(OptionFlagsForItem(0x05, Mask::SwitchOnDeceleration, 1), quint8(0x07));
+    EXPECT_EQ(OptionFlagsForItem(0x07, Mask::SwitchOnDeceleration, 0), quint8(0x05));
+    EXPECT_EQ(OptionFlagsForItem(0xE0, Mask::Emergency, 0), quint8(0xE1));
+    EXPECT_EQ(OptionFlagsForItem(0xFF, Mask::TempProbe, 1), quint8(0xEF));
+    EXPECT_EQ(OptionFlagsForItem(0x0D, Mask::Limiter, -1), std::nullopt);
+
+    // Flags 0: emergency disabled, switching on acceleration, the rest disabled.
+    EXPECT_EQ(OptionItemFor(0x00, Mask::Emergency), 1);
+    EXPECT_EQ(OptionItemFor(0x00, Mask::SwitchOnDeceleration), 0);
+    EXPECT_EQ(OptionItemFor(0x02, Mask::SwitchOnDeceleration), 1);
+    EXPECT_EQ(OptionItemFor(0x08, Mask::CutOff), 0);
+}
+
+TEST(Guard, WritesOnlyOnLineAndOutsideARefresh)
+{
+    EXPECT_EQ(EditorWriteGuard(false, true), GuardAction::Write);
+    EXPECT_EQ(EditorWriteGuard(true, true), GuardAction::Ignore);
+    EXPECT_EQ(EditorWriteGuard(false, false), GuardAction::ReportOffline);
+    EXPECT_EQ(EditorWriteGuard(true, false), GuardAction::ReportOffline);
+}
+
+// ---- Working copies and the read's derived values -------------------------------------------
+
+TEST(WorkingCopies, LambdaSwitchPoint)
+{
+    WorkingCopies w;
+    w.LambdaThreshold = 128;
+    SeedLambdaCopies(w, Mask::LambdaInverted);
+    EXPECT_TRUE(w.LambdaInverted);
+    EXPECT_EQ(w.LambdaSwitchPoint, 128);
+    SeedLambdaCopies(w, 0);
+    EXPECT_FALSE(w.LambdaInverted);
+    EXPECT_EQ(w.LambdaSwitchPoint, 127);
+    EXPECT_EQ(LambdaSwitchPointFor(0, false), 255);
+    EXPECT_EQ(LambdaSwitchPointFor(0, true), 0);
+}
+
+TEST(WorkingCopies, TPSSwitchPointFollowsOnlyAPresentTPS)
+{
+    WorkingCopies w;
+    w.TPSThreshold = 100;
+    w.TPSHysteresis = 40;
+    SeedTPSCopies(w, 0x06);
+    EXPECT_TRUE(w.TPSPresent);
+    EXPECT_TRUE(w.TPSDecreasing);
+    EXPECT_EQ(w.TPSSwitchPoint, 195);
+
+    SeedTPSCopies(w, 0x04);
+    EXPECT_FALSE(w.TPSDecreasing);
+    EXPECT_EQ(w.TPSSwitchPoint, 60);
+
+    w.TPSDecreasing = true;
+    w.TPSSwitchPoint = 7;
+    SeedTPSCopies(w, 0x02); // no TPS: the direction and the point stay as they were
+    EXPECT_FALSE(w.TPSPresent);
+    EXPECT_TRUE(w.TPSDecreasing);
+    EXPECT_EQ(w.TPSSwitchPoint, 7);
+
+    EXPECT_EQ(TPSSwitchPointFor(10, 40, false), 226); // modulo 256
+    EXPECT_EQ(TPSSwitchPointFor(10, 40, true), 29);
+}
+
+TEST(TPSThresholdRange, PositionIsKeptInsideHysteresisBounds)
+{
+    struct Case { int position, hyst; TPSThresholdRange want; };
+    const Case cases[] = {
+        {100, 40, {100, 40, 215}},
+        {230, 40, {215, 40, 215}},
+        {0, 40, {40, 40, 215}},
+        {0, 0, {0, 0, 255}},
+        {255, 100, {155, 100, 155}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TPSThresholdRangeFor(c.position, c.hyst), c.want) << c.position << "/" << c.hyst;
+}
+
+TEST(RpmScale, LimiterSetsTheScaleAndTheZone)
+{
+    const RpmScale layout{70, 7, 70};
+    EXPECT_EQ(RpmScaleFor(true, 65, layout), (RpmScale{70, 7, 65}));
+    EXPECT_EQ(RpmScaleFor(true, 70, layout), (RpmScale{80, 8, 70}));
+    EXPECT_EQ(RpmScaleFor(true, 0, layout), (RpmScale{10, 1, 0}));
+    EXPECT_EQ(RpmScaleFor(false, 30, RpmScale{80, 8, 70}), (RpmScale{80, 8, 80}));
+    EXPECT_EQ(RpmDangerZoneMin(true, 23), 23);
+    EXPECT_EQ(RpmDangerZoneMin(false, 23), 0);
+}
+
+} // namespace
