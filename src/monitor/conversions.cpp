@@ -57,8 +57,15 @@ double probeVolts(int raw)
 
 QString volts(int raw, int width)
 {
-    // QString::number ignores the locale, so the separator is always a point.
-    return QString::number(probeVolts(raw), 'f', 3).rightJustified(width, QLatin1Char(' '));
+    // Thousandths in integer maths, half-way cases up (raw 16 is 0.3125 V ->
+    // 0.313), and a point whatever the locale says.
+    const qint64 magnitude = qAbs(qint64(raw));
+    const qint64 thousandths = (magnitude * 10000 + 256) / 512;
+    const QString text = QStringLiteral("%1%2.%3")
+                             .arg(raw < 0 ? QStringLiteral("-") : QString())
+                             .arg(thousandths / 1000)
+                             .arg(thousandths % 1000, 3, 10, QLatin1Char('0'));
+    return text.rightJustified(width, QLatin1Char(' '));
 }
 
 QString voltsText(int raw, int width, const QString &unit)

@@ -24,8 +24,8 @@ QString probeTemperatureText(quint8 raw, const QString &unit);
 // Lambda and TPS voltage: raw * 5 / 256 (so raw 255 is 4.980, never 5.000).
 double probeVolts(int raw);
 
-// The voltage with three decimals and a point (never the locale's separator),
-// padded with leading spaces to at least `width` characters.
+// The voltage with three decimals (half-way cases up) and a point, never the
+// locale's separator, padded with leading spaces to at least `width` characters.
 QString volts(int raw, int width);
 
 // volts(raw, width) + " " + unit.

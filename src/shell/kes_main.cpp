@@ -2,6 +2,7 @@
 
 #include "link/board_link.h"
 #include "link/mscomm.h"
+#include "monitor/conversions.h"
 #include "shell/kes_errr.h"
 #include "shell/notebook.h"
 #include "shell/textfile.h"
@@ -116,7 +117,8 @@ void TMain::FormCreate()
         State.ReloadPending = false;
         State.LinkOnLine = false;
 
-        buildTemperatureTable();
+        // Built once here, so no tick ever pays for it.
+        TemperatureTable();
         fillRPMOptionCombo();
 
         const int port = settings::portNumber(settings::readCfgLine());
@@ -247,10 +249,6 @@ void TMain::closeEvent(QCloseEvent *event)
 void TMain::FormClose()
 {
     MSComm->ClosePort();
-}
-
-void TMain::buildTemperatureTable()
-{
 }
 
 void TMain::copyIndicatorColours()

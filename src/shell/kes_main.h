@@ -110,7 +110,6 @@ private:
     void buildLayout();
     void applyDictionary(const QStringList &section);
     void fillRPMOptionCombo();
-    void buildTemperatureTable();
     void copyIndicatorColours();
     // A handler that runs inside the create handler hands a file error back to it, so that the
     // rest of the create handler is skipped; at other times the error is shown at once.
