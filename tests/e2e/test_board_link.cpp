@@ -1,0 +1,243 @@
+// The board link against the simulated board, through the real serial component on a
+// pseudo-terminal.
+#include "kes_test_clock.h"
+#include "link/board_link.h"
+#include "link/mscomm.h"
+#include "sim/board_simulator.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace kestest;
+using sim::Transaction;
+
+namespace {
+
+constexpr std::uint8_t SomeCell = 0x17;
+
+class LinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        board.setWakeEnabled(false);
+        ASSERT_TRUE(board.start()) << board.lastError();
+        TMSComm::setPortPath(2, QString::fromStdString(board.devicePath()));
+        comm.setPort(2);
+        ASSERT_TRUE(comm.OpenPort()) << comm.LastError().toStdString();
+        link.attach();
+    }
+    void TearDown() override
+    {
+        comm.ClosePort();
+        TMSComm::clearPortPaths();
+    }
+    void goOnLine()
+    {
+        board.sendWake();
+        ASSERT_TRUE(waitUntil([&] { return linkOnLine; }));
+        ASSERT_TRUE(waitUntil([&] { return board.handshakes() >= 1; }));
+        reloadPending = false;
+        wakes = 0;
+    }
+
+    sim::BoardSimulator board;
+    TMSComm comm;
+    bool linkOnLine = false;
+    bool reloadPending = false;
+    int wakes = 0;
+    BoardLink link{comm, linkOnLine, reloadPending, [this] { ++wakes; }};
+};
+
+TEST(DiffTime, CountsWholeSecondsOfTheMinute)
+{
+    struct Case {
+        QTime t1, t2;
+        int ms;
+    } cases[] = {
+        {QTime(12, 0, 10, 999), QTime(12, 0, 11, 0), 1000},
+        {QTime(12, 0, 10, 0), QTime(12, 0, 10, 999), 0},
+        {QTime(12, 0, 58), QTime(12, 1, 4), 6000},
+        {QTime(12, 0, 10), QTime(12, 0, 16), 6000},
+        {QTime(12, 0, 10), QTime(12, 5, 15), 5000},   // minutes play no part
+        {QTime(12, 0, 0), QTime(12, 0, 59), 59000},
+        {QTime(12, 0, 59), QTime(12, 1, 0), 1000},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DiffTime(c.t1, c.t2), c.ms) << c.t1.toString().toStdString() << " -> "
+                                              << c.t2.toString().toStdString();
+}
+
+TEST_F(LinkTest, OffLineSendsNothingAndKeepsTheReply)
+{
+    std::uint8_t reply = 0xAA;
+    link.ReadSyncData(CmdReadEE, SomeCell, reply);
+    link.WriteSyncEE(SomeCell, 5);
+    link.WriteSyncRAM(0x94, 5);
+    runEventsFor(50);
+    EXPECT_EQ(reply, 0xAA);
+    EXPECT_EQ(board.transactionCount(), 0);
+}
+
+TEST_F(LinkTest, ReadsAndWritesThroughTheBoard)
+{
+    goOnLine();
+    board.setEeprom(SomeCell, 0);
+    std::uint8_t reply = 0xAA;
+    link.ReadSyncData(CmdReadEE, SomeCell, reply);
+    EXPECT_EQ(reply, 0x00) << "a zero reply is a reply";
+
+    link.WriteSyncEE(SomeCell, 42);
+    link.WriteSyncRAM(0x94, 0x80);
+    EXPECT_TRUE(linkOnLine);
+    EXPECT_EQ(board.eeprom(SomeCell), 42);
+    EXPECT_EQ(board.ram(0x94) & 0x80, 0x80);
+    const auto record = board.transactions();
+    ASSERT_EQ(record.size(), 5u);
+    const std::pair<int, int> wire[] = {{CmdReadEE, SomeCell}, {CmdSetAddress, SomeCell},
+                                        {CmdWriteEE, 42},     {CmdSetAddress, 0x94},
+                                        {CmdWriteRAM, 0x80}};
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        EXPECT_EQ(record[i].cmd, wire[i].first) << i;
+        EXPECT_EQ(record[i].arg, wire[i].second) << i;
+    }
+}
+
+TEST_F(LinkTest, StrayByteBeforeTheEchoIsDropped)
+{
+    goOnLine();
+    board.setEeprom(SomeCell, 77);
+    board.strayByteBefore(board.transactionCount(), 0x55);
+    std::uint8_t reply = 0;
+    link.ReadSyncData(CmdReadEE, SomeCell, reply);
+    EXPECT_TRUE(linkOnLine);
+    EXPECT_EQ(reply, 77);
+}
+
+TEST_F(LinkTest, WrongEchoEndsInATimeOut)
+{
+    goOnLine();
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    board.wrongEchoAt(board.transactionCount());
+    std::uint8_t reply = 0xAA;
+    link.ReadSyncData(CmdReadEE, SomeCell, reply);
+    EXPECT_FALSE(linkOnLine);
+    EXPECT_EQ(reply, 0xAA);
+    // Once off line, nothing more goes out.
+    const int before = board.transactionCount();
+    link.ReadSyncData(CmdReadEE, SomeCell, reply);
+    EXPECT_EQ(board.transactionCount(), before);
+}
+
+// A silent board: how many clock readings the command phase takes before it gives up.
+struct TimeOutCase {
+    const char *name;
+    std::vector<QTime> times;   // the start, then one reading per poll
+};
+
+TEST_F(LinkTest, TimeOutFallsOnTheSixthSecondOfTheMinute)
+{
+    const TimeOutCase cases[] = {
+        {"from second 58",
+         {QTime(9, 0, 58, 0), QTime(9, 0, 59, 0), QTime(9, 1, 0, 0), QTime(9, 1, 3, 999),
+          QTime(9, 1, 4, 0)}},
+        {"from second 10",
+         {QTime(9, 0, 10, 900), QTime(9, 0, 12, 0), QTime(9, 0, 15, 999), QTime(9, 0, 16, 0)}},
+    };
+    for (const TimeOutCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        goOnLine();
+        board.silentFrom(board.transactionCount());
+        ScriptedClock clock(c.times);
+        ClockScope scope(&clock);
+        std::uint8_t reply = 0xAA;
+        link.ReadSyncData(CmdReadEE, SomeCell, reply);
+        EXPECT_FALSE(linkOnLine);
+        // Every reading up to the expiring one was used, and none after it.
+        EXPECT_EQ(clock.reads, int(c.times.size()));
+        board.silentFrom(-1);
+    }
+}
+
+TEST_F(LinkTest, EchoTakenInThePollThatSeesTheTimeOutStillFails)
+{
+    goOnLine();
+    // The start reading waits until the echo is surely queued; the first poll then takes the
+    // echo and reads a clock six seconds on.
+    ScriptedClock clock({QTime(9, 0, 10), QTime(9, 0, 16)});
+    clock.beforeRead = [&](int i) {
+        if (i == 0)
+            comm.WaitReceive(500);
+    };
+    ClockScope scope(&clock);
+    std::uint8_t reply = 0xAA;
+    link.ReadSyncData(CmdReadEE, SomeCell, reply);
+    EXPECT_FALSE(linkOnLine);
+    EXPECT_EQ(reply, 0xAA);
+    EXPECT_EQ(clock.reads, 2);
+}
+
+TEST_F(LinkTest, WriteAgainstASilentBoardStopsAfterTheAddress)
+{
+    goOnLine();
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    const int first = board.transactionCount();
+    board.silentFrom(first);
+    link.WriteSyncEE(SomeCell, 9);
+    EXPECT_FALSE(linkOnLine);
+    ASSERT_TRUE(waitUntil([&] { return board.transactionCount() > first; }));
+    runEventsFor(50);
+    const auto record = board.transactions();
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.back().cmd, CmdSetAddress);
+    EXPECT_EQ(board.transactionCount(), first + 1) << "the value transaction went out";
+}
+
+TEST_F(LinkTest, EveryWakeInABurstIsEchoed)
+{
+    board.sendRaw({0x10, WakeByte, 0x33, 0x00, WakeByte, 0xFF});
+    ASSERT_TRUE(waitUntil([&] { return board.handshakes() == 2; }));
+    EXPECT_TRUE(linkOnLine);
+    EXPECT_TRUE(reloadPending);
+    EXPECT_EQ(wakes, 2);
+    runEventsFor(50);
+    EXPECT_EQ(board.handshakes(), 2);
+    EXPECT_EQ(board.transactionCount(), 0) << "the other bytes were not answered";
+}
+
+TEST_F(LinkTest, NotificationWithCountZeroDoesNothing)
+{
+    comm.OnReceive = nullptr;   // keep the byte waiting for the direct call below
+    board.sendRaw({WakeByte});
+    ASSERT_TRUE(comm.WaitReceive(1000));
+    link.MSCommReceive(&comm, 0);
+    EXPECT_FALSE(linkOnLine);
+    EXPECT_EQ(wakes, 0);
+    std::uint8_t byte = 0;
+    EXPECT_EQ(comm.ReadBytes(&byte, 1), 1) << "the waiting byte was taken";
+}
+
+TEST_F(LinkTest, ReceiveHandlerIsDetachedDuringATransaction)
+{
+    goOnLine();
+    // A wake byte that arrives in the middle of a transaction is not a handshake: the
+    // transaction drops it as a stray byte, and the reply still comes.
+    board.strayByteBefore(board.transactionCount(), WakeByte);
+    board.setEeprom(SomeCell, 12);
+    std::uint8_t reply = 0;
+    link.ReadSyncData(CmdReadEE, SomeCell, reply);
+    EXPECT_EQ(reply, 12);
+    EXPECT_EQ(wakes, 0);
+    EXPECT_TRUE(bool(comm.OnReceive)) << "the wake handler is back after the transaction";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,378 @@
+// The main window from start-up on, in a temporary working directory, against the simulated
+// board on a pseudo-terminal.
+#include "kes_test_support.h"
+#include "link/board_link.h"
+#include "link/mscomm.h"
+#include "shell/kes_main.h"
+#include "shell/notebook.h"
+#include "sim/board_simulator.h"
+#include "widgets/combobox.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace kestest;
+
+namespace {
+
+constexpr int Ports = 4;
+constexpr std::uint8_t HardwareVersionCell = 0xB5;
+
+// Three sections, each line "S<section> L<line>", line 2 "Caption<section>".
+QByteArray testDictionary(int sections = 3)
+{
+    QByteArray out = "test dictionary\r\n";
+    for (int s = 1; s <= sections; ++s) {
+        out += "###\r\n#" + QByteArray::number(s) + "\r\nXLang" + QByteArray::number(s) + "\r\n";
+        out += "Caption" + QByteArray::number(s) + "\r\n";
+        for (int n = 3; n <= 170; ++n)
+            out += "S" + QByteArray::number(s) + " L" + QByteArray::number(n) + "\r\n";
+    }
+    return out;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        work.copyShipped("VUPE.DEF");
+        work.copyShipped("VUPE.DIZ");
+        work.write("VUPE.CFG", "12\r\n");
+        board.setWakeEnabled(false);
+        ASSERT_TRUE(board.start()) << board.lastError();
+        // Nothing real is opened: only the port under test reaches the board.
+        for (int n = 1; n <= Ports; ++n)
+            TMSComm::setPortPath(n, QStringLiteral("/nonexistent/kes-tty%1").arg(n));
+    }
+    void TearDown() override
+    {
+        main.reset();
+        TMSComm::clearPortPaths();
+    }
+    void boardOnPort(int n) { TMSComm::setPortPath(n, QString::fromStdString(board.devicePath())); }
+    void create() { main = std::make_unique<TMain>(AppOptions{}); }
+    void goOnLine()
+    {
+        board.sendWake();
+        ASSERT_TRUE(waitUntil([&] { return main->State.LinkOnLine; }));
+    }
+    TRadioGroup *ports() const { return main->Var.RadioComPort; }
+
+    WorkDir work;
+    RecordingUiHost host;
+    UiHostScope hostScope{&host};
+    sim::BoardSimulator board;
+    std::unique_ptr<TMain> main;
+};
+
+TEST_F(MainWindowTest, StartsWithoutABoardAndSendsNothing)
+{
+    boardOnPort(2);
+    create();
+    EXPECT_TRUE(main->MSComm->IsOpen());
+    EXPECT_FALSE(main->State.LinkOnLine);
+    EXPECT_FALSE(main->State.ReloadPending);
+    EXPECT_TRUE(main->State.MonitorPageActive);
+    EXPECT_FALSE(main->TimerControl->isActive());
+    for (TPanel *p : {main->Mon.ConnectionPanel, main->Mon.FuelPanel, main->Mon.StatusPanel})
+        EXPECT_EQ(p->Caption(), "-") << p->objectName().toStdString();
+    EXPECT_TRUE(host.errorReports.empty());
+    EXPECT_TRUE(host.fileErrors.empty());
+
+    main->Cal.GPLMemo->setPlainText("note");
+    main->Cal.MetanoMemo->setPlainText("note");
+    main->NoteBook->setCurrentIndex(Page::Switch);
+    EXPECT_TRUE(main->Cal.GPLMemo->toPlainText().isEmpty());
+    EXPECT_TRUE(main->Cal.MetanoMemo->toPlainText().isEmpty());
+    runEventsFor(100);
+    EXPECT_EQ(board.transactionCount(), 0);
+    EXPECT_EQ(board.handshakes(), 0);
+}
+
+TEST_F(MainWindowTest, PortFromTheSettingsFile)
+{
+    struct Case {
+        const char *cfg;
+        int selected;
+        int opened;
+        const char *after;
+    } cases[] = {
+        {"13", 2, 3, "13\r\n"},
+        {"1x", -1, 2, "1x\r\n"},   // nothing selected: the design's port 2
+        {"19", 3, 4, "14\r\n"},
+        {"1", -1, 2, "1\r\n"},     // a short line is not rewritten when nothing is chosen
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cfg);
+        for (int n = 1; n <= Ports; ++n)
+            TMSComm::setPortPath(n, QStringLiteral("/nonexistent/kes-tty%1").arg(n));
+        boardOnPort(c.opened);
+        work.write("VUPE.CFG", QByteArray(c.cfg) + "\r\n");
+        create();
+        EXPECT_EQ(ports()->ItemIndex(), c.selected);
+        EXPECT_EQ(main->MSComm->Port(), c.opened);
+        EXPECT_TRUE(main->MSComm->IsOpen());
+        EXPECT_EQ(work.read("VUPE.CFG"), QByteArray(c.after));
+        EXPECT_TRUE(host.errorReports.empty());
+        main.reset();
+    }
+}
+
+TEST_F(MainWindowTest, PortThatCannotOpenIsReportedAndTheChoiceSaved)
+{
+    create();   // port 2 leads nowhere: reported by the port choice and by the create handler
+    EXPECT_FALSE(main->MSComm->IsOpen());
+    ASSERT_EQ(host.errorReports.size(), 2u);
+    EXPECT_EQ(host.errorReports[0], main->line(153));
+    EXPECT_EQ(main->State.LastErrorCode, ErrorCode::PortNotOpened);
+
+    boardOnPort(3);
+    ports()->setItemIndex(2);
+    EXPECT_TRUE(main->MSComm->IsOpen());
+    EXPECT_EQ(work.read("VUPE.CFG"), "13\r\n");
+    ports()->setItemIndex(0);   // no device: reported, and still saved
+    EXPECT_EQ(host.errorReports.size(), 3u);
+    EXPECT_EQ(work.read("VUPE.CFG"), "11\r\n");
+}
+
+TEST_F(MainWindowTest, LanguageComesFromTheSettingsAndFollowsTheChoice)
+{
+    boardOnPort(2);
+    work.write("VUPE.DIZ", testDictionary());
+    work.write("VUPE.CFG", "22abc\r\nsecond\r\n");
+    create();
+    TRadioGroup *languages = main->Var.RadioLanguage;
+    EXPECT_EQ(languages->Items(), (QStringList{" Lang1", " Lang2", " Lang3"}));
+    EXPECT_EQ(languages->ItemIndex(), 1);
+    EXPECT_EQ(main->windowTitle(), "Caption2 - Ver 1.5");
+    EXPECT_EQ(main->NoteBook->tabText(Page::Monitor), "S2 L55");
+    EXPECT_EQ(main->line(154), "S2 L154");
+    const QString comboEntry = main->Sw.RPMOptionCombo->itemText(6);
+    EXPECT_EQ(comboEntry, " 4 S2 L27  -   2 S2 L28");
+    EXPECT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), -1) << "filling the list chose nothing";
+
+    languages->setItemIndex(2);
+    EXPECT_EQ(work.read("VUPE.CFG"), "32abc\r\n");
+    EXPECT_EQ(main->windowTitle(), "Caption3 - Ver 1.5");
+    EXPECT_EQ(main->NoteBook->tabText(Page::Various), "S3 L60");
+    EXPECT_EQ(ports()->title(), "S3 L109");
+    EXPECT_EQ(main->line(154), "S3 L154");
+    // The option list keeps the words of the start-up language.
+    EXPECT_EQ(main->Sw.RPMOptionCombo->itemText(6), comboEntry);
+    EXPECT_EQ(languages->count(), 3);
+}
+
+TEST_F(MainWindowTest, CaptionLineIsTakenAsItStands)
+{
+    boardOnPort(2);
+    QByteArray diz = testDictionary(1);
+    diz.replace("Caption1", "Monitor");
+    work.write("VUPE.DIZ", diz);
+    create();
+    EXPECT_EQ(main->windowTitle(), "Monitor - Ver 1.5");
+}
+
+TEST_F(MainWindowTest, MissingLanguageEndsTheProgramWithAFailure)
+{
+    boardOnPort(2);
+    work.write("VUPE.DIZ", testDictionary(1));
+    work.write("VUPE.CFG", "E2\r\n");
+    create();
+    ASSERT_EQ(host.errorReports.size(), 1u);
+    EXPECT_EQ(host.errorReports[0], "Language Initialization Failed - Error #01");
+    ASSERT_EQ(host.exitCodes.size(), 1u);
+    EXPECT_NE(host.exitCodes[0], 0);
+    EXPECT_EQ(main->Var.RadioLanguage->ItemIndex(), -1);
+}
+
+TEST_F(MainWindowTest, MissingDefaultsFileSkipsTheRestOfStartUp)
+{
+    boardOnPort(2);
+    QFile::remove(work.path("VUPE.DEF"));
+    create();
+    ASSERT_EQ(host.fileErrors.size(), 1u);
+    EXPECT_TRUE(host.fileErrors[0].contains("VUPE.DEF"));
+    // The port choice had already opened the port while the port number was read.
+    EXPECT_TRUE(main->MSComm->IsOpen());
+    EXPECT_TRUE(host.errorReports.empty());
+}
+
+TEST_F(MainWindowTest, MissingSettingsFileStopsAtTheDictionary)
+{
+    boardOnPort(2);
+    QFile::remove(work.path("VUPE.CFG"));
+    create();
+    ASSERT_EQ(host.fileErrors.size(), 1u);
+    EXPECT_TRUE(host.fileErrors[0].contains("VUPE.CFG"));
+    EXPECT_FALSE(main->State.LanguageLoading);
+    EXPECT_FALSE(main->MSComm->IsOpen());
+}
+
+void pressKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &press);
+}
+
+TEST_F(MainWindowTest, ReservedPageOpensOnlyAfterTheServiceKey)
+{
+    boardOnPort(2);
+    create();
+    main->show();
+    ASSERT_TRUE(waitUntil([&] { return main->isVisible(); }));
+    TNoteBook *book = main->NoteBook;
+
+    book->setCurrentIndex(Page::Reserved);
+    EXPECT_EQ(book->currentIndex(), Page::Monitor);
+    EXPECT_TRUE(main->State.MonitorPageActive) << "a refused change leaves the live display on";
+
+    // One extra modifier is not the service key.
+    pressKey(book, Qt::Key_F11, Qt::ShiftModifier | Qt::ControlModifier);
+    pressKey(book, Qt::Key_F11, Qt::NoModifier);
+    book->setCurrentIndex(Page::Reserved);
+    EXPECT_EQ(book->currentIndex(), Page::Monitor);
+
+    pressKey(book, Qt::Key_F11, Qt::ShiftModifier);
+    EXPECT_TRUE(main->State.ServiceMode);
+    book->setCurrentIndex(Page::Reserved);
+    EXPECT_EQ(book->currentIndex(), Page::Reserved);
+    EXPECT_FALSE(main->State.MonitorPageActive);
+}
+
+TEST_F(MainWindowTest, PagesDecideWhetherTheMonitorRuns)
+{
+    boardOnPort(2);
+    create();
+    main->State.ServiceMode = true;
+    const std::pair<int, bool> steps[] = {{Page::Switch, false}, {Page::Calibration, true},
+                                          {Page::Engine, false}, {Page::Monitor, true},
+                                          {Page::Reserved, false}, {Page::Various, false},
+                                          {Page::Monitor, true}};
+    for (const auto &[page, live] : steps) {
+        main->NoteBook->setCurrentIndex(page);
+        EXPECT_EQ(main->State.MonitorPageActive, live) << "page " << page;
+    }
+}
+
+TEST_F(MainWindowTest, ServiceKeyIsASetting)
+{
+    boardOnPort(2);
+    AppOptions options;
+    options.serviceModeKey = QKeySequence(QStringLiteral("Ctrl+Alt+S"));
+    main = std::make_unique<TMain>(options);
+    main->show();
+    pressKey(main->NoteBook, Qt::Key_F11, Qt::ShiftModifier);
+    EXPECT_FALSE(main->State.ServiceMode);
+    pressKey(main->NoteBook, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(main->State.ServiceMode);
+}
+
+TEST_F(MainWindowTest, GoesOnLineAtTheWakeAndShowsIt)
+{
+    boardOnPort(2);
+    create();
+    EXPECT_EQ(board.transactionCount(), 0);
+    goOnLine();
+    EXPECT_TRUE(main->TimerControl->isActive());
+    ASSERT_TRUE(waitUntil([&] { return main->Mon.ConnectionPanel->Caption() == main->line(22); }));
+    EXPECT_EQ(main->Mon.ConnectionPanel->Color(), 0x00FF00u);
+    EXPECT_FALSE(main->State.ReloadPending) << "the first tick read the parameters";
+    const auto record = board.transactions();
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.front().cmd, CmdReadRAM);
+    EXPECT_EQ(record.front().arg, HardwareVersionCell);
+}
+
+TEST_F(MainWindowTest, RefusedPageChangeStillReadsTheBoardWhenOnLine)
+{
+    boardOnPort(2);
+    create();
+    goOnLine();
+    ASSERT_TRUE(waitUntil([&] { return !main->State.ReloadPending; }));
+    main->TimerControl->stop();
+    board.clearTransactions();
+    main->NoteBook->setCurrentIndex(Page::Reserved);
+    EXPECT_EQ(main->NoteBook->currentIndex(), Page::Monitor);
+    const auto record = board.transactions();
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.front().arg, HardwareVersionCell);
+    EXPECT_FALSE(main->State.ReloadPending);
+}
+
+TEST_F(MainWindowTest, SilentBoardTakesTheLinkOffLineAndStopsTheTimer)
+{
+    boardOnPort(2);
+    create();
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    goOnLine();
+    ASSERT_TRUE(waitUntil([&] { return main->Mon.ConnectionPanel->Caption() == main->line(22); }));
+    // On another page each tick sends the keep-alive read, which now goes unanswered.
+    main->NoteBook->setCurrentIndex(Page::Switch);
+    board.silentFrom(board.transactionCount());
+    ASSERT_TRUE(waitUntil([&] { return !main->TimerControl->isActive(); }, 5000));
+    EXPECT_EQ(board.transactions().back().cmd, CmdReadRAM);
+    EXPECT_FALSE(main->State.LinkOnLine);
+    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
+    EXPECT_EQ(main->Mon.ConnectionPanel->Color(), 0x0000FFu);
+    EXPECT_EQ(main->Mon.ConnectionPanel->height(), 32);
+
+    // The next wake brings it back.
+    board.silentFrom(-1);
+    main->NoteBook->setCurrentIndex(Page::Monitor);
+    goOnLine();
+    ASSERT_TRUE(waitUntil([&] { return main->Mon.ConnectionPanel->Caption() == main->line(22); }));
+}
+
+TEST_F(MainWindowTest, OffLineReportIsShownOncePerOffLinePeriod)
+{
+    boardOnPort(2);
+    create();
+    main->Errorproc(main->line(154), ErrorCode::NotOnLine);
+    main->Errorproc(main->line(154), ErrorCode::NotOnLine);
+    EXPECT_EQ(host.errorReports.size(), 1u);
+    EXPECT_EQ(main->State.LastErrorCode, ErrorCode::NotOnLine);
+    // Other codes are shown every time.
+    main->Errorproc(main->line(153), ErrorCode::PortNotOpened);
+    main->Errorproc(main->line(153), ErrorCode::PortNotOpened);
+    EXPECT_EQ(host.errorReports.size(), 3u);
+    main->Errorproc(main->line(154), ErrorCode::NotOnLine);
+    EXPECT_EQ(host.errorReports.size(), 3u);
+
+    goOnLine();
+    main->State.LinkOnLine = false;
+    main->Errorproc(main->line(154), ErrorCode::NotOnLine);
+    EXPECT_EQ(host.errorReports.size(), 4u);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowClosesThePortAndSendsNothing)
+{
+    boardOnPort(2);
+    create();
+    goOnLine();
+    main->TimerControl->stop();
+    board.clearTransactions();
+    main->show();
+    main->close();
+    EXPECT_FALSE(main->MSComm->IsOpen());
+    runEventsFor(50);
+    EXPECT_TRUE(board.transactions().empty());
+    EXPECT_EQ(work.read("VUPE.CFG"), "12\r\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

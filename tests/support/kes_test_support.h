@@ -1,0 +1,81 @@
+#pragma once
+// Shared test fixtures: clocks that tests drive, a recorder for the dialogs, a working
+// directory with the shipped files, and an event-loop wait that does not sleep blindly.
+#include "kes_test_clock.h"
+#include "shell/kes_errr.h"
+#include "shell/ui_host.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace kestest {
+
+// Answers every modal dialog at once and keeps what it was shown.
+class RecordingUiHost : public UiHost {
+public:
+    struct Report {
+        QString text;
+    };
+    int execModal(QDialog *dialog) override
+    {
+        if (auto *form = qobject_cast<TErrorForm *>(dialog))
+            errorReports.push_back(form->ErrorMemo->toPlainText());
+        else
+            otherDialogs.push_back(dialog->objectName());
+        return QDialog::Rejected;
+    }
+    void showFileError(QWidget *, const QString &text) override { fileErrors.push_back(text); }
+    void endProgram(int exitCode) override { exitCodes.push_back(exitCode); }
+
+    std::vector<QString> errorReports;
+    std::vector<QString> otherDialogs;
+    std::vector<QString> fileErrors;
+    std::vector<int> exitCodes;
+};
+
+struct UiHostScope {
+    explicit UiHostScope(UiHost *h) { setUiHost(h); }
+    ~UiHostScope() { setUiHost(nullptr); }
+};
+
+// A temporary working directory, made current for the life of the object.
+class WorkDir {
+public:
+    WorkDir() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+    ~WorkDir() { QDir::setCurrent(m_previous); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+    QByteArray read(const QString &name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // The files as shipped in data/.
+    void copyShipped(const QString &name) const
+    {
+        const QString from = qEnvironmentVariable("KES_DATA_DIR") + "/" + name;
+        QFile::remove(path(name));
+        QFile::copy(from, path(name));
+    }
+
+private:
+    QString m_previous;
+    QTemporaryDir m_dir;
+};
+
+} // namespace kestest
