@@ -3,10 +3,14 @@
 #include "link/mscomm.h"
 #include "shell/forms.h"
 #include "shell/kes_main.h"
+#include "shell/notebook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QEventLoop>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -25,6 +29,40 @@ bool applyPortMapping(const QString &spec)
         return false;
     TMSComm::setPortPath(n, path);
     return true;
+}
+
+// Time on each page before its picture is taken, so that a few monitor ticks have run.
+constexpr int ScreenshotSettleMs = 1000;
+constexpr int DefaultScreenshotDelayMs = 4000;
+
+// After the delay: service mode on, then each page in turn is shown and saved as
+// DIR/page-<n>-<name>.png; the program ends when the last one is written.
+void takeScreenshots(TMain *main, const QString &dir, int delayMs)
+{
+    QTimer::singleShot(delayMs, main, [main, dir] {
+        static const char *names[Page::Count] = {"monitor",  "switch",      "engine",
+                                                 "reserved", "calibration", "various"};
+        if (!QDir().mkpath(dir)) {
+            std::fprintf(stderr, "kestrilon: cannot create %s\n", qPrintable(dir));
+            QCoreApplication::exit(1);
+            return;
+        }
+        main->State.ServiceMode = true;
+        for (int page = 0; page < Page::Count; ++page) {
+            main->NoteBook->setCurrentIndex(page);
+            QEventLoop settle;
+            QTimer::singleShot(ScreenshotSettleMs, &settle, &QEventLoop::quit);
+            settle.exec();
+            const QString file =
+                QDir(dir).filePath(QStringLiteral("page-%1-%2.png").arg(page).arg(names[page]));
+            if (!main->grab().save(file)) {
+                std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+                QCoreApplication::exit(1);
+                return;
+            }
+        }
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace
@@ -48,7 +86,16 @@ int main(int argc, char *argv[])
                                   "Key that opens the service mode (default Shift+F11; also "
                                   "KESTRILON_SERVICE_KEY).",
                                   "SEQUENCE");
+    QCommandLineOption screenshot("screenshot",
+                                  "After the delay, save a picture of each page into DIR as "
+                                  "page-<n>-<name>.png and quit.",
+                                  "DIR");
+    QCommandLineOption screenshotDelay(
+        "screenshot-delay", "Milliseconds before the first picture (default 4000).", "MS",
+        QString::number(DefaultScreenshotDelayMs));
     parser.addOption(demo);
+    parser.addOption(screenshot);
+    parser.addOption(screenshotDelay);
     parser.addOption(com);
     parser.addOption(serviceKey);
     parser.process(app);
@@ -86,8 +133,21 @@ int main(int argc, char *argv[])
             TMSComm::setPortPath(n, board.devicePath());
     }
 
+    int delayMs = DefaultScreenshotDelayMs;
+    if (parser.isSet(screenshotDelay)) {
+        bool ok = false;
+        delayMs = parser.value(screenshotDelay).toInt(&ok);
+        if (!ok || delayMs < 0) {
+            std::fprintf(stderr, "kestrilon: --screenshot-delay wants milliseconds, got: %s\n",
+                         qPrintable(parser.value(screenshotDelay)));
+            return 2;
+        }
+    }
+
     createForms(options);
     Main->show();
+    if (parser.isSet(screenshot))
+        takeScreenshots(Main, parser.value(screenshot), delayMs);
     const int status = app.exec();
     destroyForms();
     return status;

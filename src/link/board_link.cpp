@@ -61,6 +61,7 @@ void BoardLink::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &r
 
     std::uint8_t answer = 0;
     bool ok = true;
+    ++m_started;
     m_comm.WriteBytes(&cmd, 1);
     ok = runPhase(Phase::Echo, cmd, nullptr);
     if (ok) {

@@ -43,6 +43,9 @@ public:
     // Attaches MSCommReceive as the component's receive handler.
     void attach();
 
+    // Transactions that went on the wire since the link was made (for the figures).
+    std::uint64_t transactionsStarted() const { return m_started; }
+
     // How long one wait on the port may block before the clock is read again.
     static constexpr int PollSliceMs = 20;
 
@@ -54,4 +57,5 @@ private:
     bool &m_linkOnLine;
     bool &m_reloadPending;
     std::function<void()> m_onWake;
+    std::uint64_t m_started = 0;
 };

@@ -109,9 +109,8 @@ void TMain::applyDictionary(const QStringList &section)
     }
 
     if (auto *tarat = findChild<QPlainTextEdit *>(QStringLiteral("TaratMemo"))) {
-        tarat->clear();
-        tarat->appendPlainText(QString());
-        tarat->appendPlainText(at(145));
+        // Cleared, an empty line, then the text (appending to an empty memo adds no line).
+        tarat->setPlainText(QStringLiteral("\n") + at(145));
     }
 
     for (const RunTimeCaption &c : runTimeCaptions(Texts))

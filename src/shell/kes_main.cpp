@@ -3,6 +3,7 @@
 #include "link/board_link.h"
 #include "link/mscomm.h"
 #include "monitor/conversions.h"
+#include "monitor/valueind.h"
 #include "shell/kes_errr.h"
 #include "shell/notebook.h"
 #include "shell/textfile.h"
@@ -253,4 +254,11 @@ void TMain::FormClose()
 
 void TMain::copyIndicatorColours()
 {
+    // The calibration page's bars show the same readings as the monitor's, so in its colours.
+    for (auto [from, to] : {std::pair{Mon.LambdaIndicator, Cal.InfoLambdaIndicator},
+                            std::pair{Mon.TPSIndicator, Cal.InfoTPSIndicator}}) {
+        to->setPart1Color(from->Part1Color());
+        to->setPart2Color(from->Part2Color());
+        to->setPart3Color(from->Part3Color());
+    }
 }

@@ -98,6 +98,56 @@ public:
     void InitParameter();
     void TimerControlTimer();
 
+    // Editors of the "Switch Parameters" page.
+    void RadioEmergenzaClick();
+    void RadioCommutazioneClick();
+    void RPMOptionComboChange();
+    void Soglia_Comm_ScrollbarChange();
+    void Soglia_Lim_ScrollbarChange();
+    void RadioLimitatoreClick();
+    void TempScrollbarChange();
+    void RadioTempClick();
+    void RadioCUTOFFClick();
+    void CUTStepSpinChange();
+    void InibitionSpinChange();
+    void SogliaRestoreScrollbarChange();
+
+    // Editors of the "Engine Parameters" page.
+    void RadioTPSClick();
+    void Soglia_TPS_ScrollbarChange();
+    void RadioLambdaClick();
+    void HeatingScrollbarChange();
+    void RadioEmulationClick();
+    void TimeHSpinChange();
+    void TimeLSpinChange();
+    void Def_MAX_SpinChange();
+    void Def_Min_SpinChange();
+    void ComboGuidaChange();
+    void ComboFasciaChange();
+    void BoostTimeScrollBarChange();
+    void BoostStepSpinChange();
+
+    // Editors of the "Reserved" page.
+    void SpinOpenMaxChange();
+    void SpinCloseMaxChange();
+    void SpinCloseMinChange();
+    void SpinOpenMinChange();
+    void SogliaLambdaScrollBarChange();
+    void TPSHystScrollBarChange();
+    void SpeedMaxOpenScrollBarChange();
+    void SpeedMaxCloseScrollBarChange();
+    void SpeedMinOpenScrollBarChange();
+    void SpeedMinCloseScrollBarChange();
+
+    // The tester of the "Calibration" page: the push-button picture and the panel under it.
+    void DES_PulsanteClick();
+
+    // Board files, report and reset on the "Various" page.
+    void ResetBtnClick();
+    void LoadBtnClick();
+    void SaveBtnClick();
+    void PrintBtnClick();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -1,0 +1,126 @@
+// Kestrilon window benchmark against the paced simulated board: the full parameter read, the
+// live tick of the Monitor page, and the CPU share of a stretch of live polling with the window
+// painting.
+//   build/bench/kes_bench_window [seconds of live polling, default 60]
+#include "bench_common.h"
+
+#include "link/board_link.h"
+#include "link/mscomm.h"
+#include "shell/kes_main.h"
+#include "shell/ui_host.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+void runEvents(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+template <typename F>
+bench::Figure measure(TMain &main, F &&work)
+{
+    const std::uint64_t before = main.Link->transactionsStarted();
+    const double wall0 = bench::wallMs();
+    const double cpu0 = bench::cpuMs();
+    work();
+    bench::Figure f;
+    f.wall = bench::wallMs() - wall0;
+    f.cpu = bench::cpuMs() - cpu0;
+    f.wire = double(main.Link->transactionsStarted() - before) * bench::BytesPerTransaction
+             * bench::ByteMs;
+    return f;
+}
+
+bench::Figure median(std::vector<bench::Figure> v)
+{
+    std::sort(v.begin(), v.end(), [](auto &a, auto &b) { return a.wallRatio() < b.wallRatio(); });
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
+
+    QProcess board;
+    const QString simPath = QCoreApplication::applicationDirPath() + "/../sim/kestrilon-board-sim";
+    const QString device = bench::startBoard(board, simPath, {"--paced"});
+    if (device.isEmpty()) {
+        std::fprintf(stderr, "kes_bench_window: the simulated board did not start\n");
+        return 1;
+    }
+
+    // The program's files in a working directory of their own.
+    QTemporaryDir work;
+    const QString data = QStringLiteral(KES_DATA_DIR);
+    for (const char *name : {"VUPE.DIZ", "VUPE.DEF", "VUPE.CFG"})
+        QFile::copy(data + "/" + name, work.filePath(name));
+    QDir::setCurrent(work.path());
+    for (int n = 1; n <= 4; ++n)
+        TMSComm::setPortPath(n, device);
+
+    TMain main{AppOptions{}};
+    main.show();
+    if (!waitFor([&] { return main.State.LinkOnLine && !main.State.ReloadPending; }, 10000)) {
+        std::fprintf(stderr, "kes_bench_window: the board did not come on line\n");
+        return 1;
+    }
+    // The figures below are taken one at a time, with the timer out of the way.
+    main.TimerControl->stop();
+    std::printf("board: %s (paced, 9600 8N1, %.3f ms a byte)\n", qPrintable(device), bench::ByteMs);
+
+    std::vector<bench::Figure> reads, ticks;
+    for (int i = 0; i < 5; ++i) {
+        reads.push_back(measure(main, [&] {
+            main.State.ReloadPending = true;
+            main.InitParameter();
+        }));
+        bench::print("full read (InitParameter)", reads.back(), 1.10, 1.0);
+    }
+    bench::print("full read, median", median(reads), 1.10, 1.0);
+    for (int i = 0; i < 5; ++i) {
+        ticks.push_back(measure(main, [&] { main.TimerControlTimer(); }));
+        std::printf("live tick: %.1f ms of its 300 ms interval\n", ticks.back().wall);
+    }
+    const bench::Figure tick = median(ticks);
+    bench::print("live tick, median", tick, 1.10, 1.0);
+
+    // A stretch of live polling as the fitter sees it: timer running, window painting.
+    main.TimerControl->start();
+    const bench::Figure live = measure(main, [&] { runEvents(seconds * 1000); });
+    std::printf("live polling %d s on the Monitor page: cpu/wall %.3f (target <= 0.10), "
+                "%.0f transactions\n",
+                seconds, live.cpuRatio(), live.wire / (bench::BytesPerTransaction * bench::ByteMs));
+
+    main.TimerControl->stop();
+    main.close();
+    board.terminate();
+    board.waitForFinished(2000);
+    return main.State.LinkOnLine ? 0 : 1;
+}

@@ -1,0 +1,348 @@
+// The full read and the live tick against the simulated board: what goes on the wire, in which
+// order, and what the window shows of it.
+#include "kes_test_support.h"
+#include "link/board_link.h"
+#include "link/mscomm.h"
+#include "monitor/motometr.h"
+#include "monitor/valueind.h"
+#include "params/parameter_map.h"
+#include "shell/kes_main.h"
+#include "shell/notebook.h"
+#include "sim/board_simulator.h"
+#include "widgets/combobox.h"
+#include "widgets/gauge.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+using namespace kestest;
+
+namespace {
+
+using Wire = std::vector<std::pair<int, int>>;   // command, argument
+
+Wire wireOf(const std::vector<sim::Transaction> &record)
+{
+    Wire out;
+    for (const auto &t : record)
+        out.emplace_back(t.cmd, t.arg);
+    return out;
+}
+
+Wire reads(int cmd, std::initializer_list<int> args)
+{
+    Wire out;
+    for (int a : args)
+        out.emplace_back(cmd, a);
+    return out;
+}
+
+Wire operator+(Wire a, const Wire &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Wire FullRead = reads(CmdReadRAM, {0xB5})
+                      + reads(CmdReadEE, {1,  6,  16, 17, 5,  4,  10, 9,  2,  7,  3,  8,  14, 15, 19,
+                                          20, 11, 12, 13, 13, 23, 31, 26, 25, 27, 28, 30, 32, 29});
+
+class MonitorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        work.copyShipped("VUPE.DEF");
+        work.copyShipped("VUPE.DIZ");
+        work.write("VUPE.CFG", "12\r\n");
+        board.setWakeEnabled(false);
+        ASSERT_TRUE(board.start()) << board.lastError();
+        // Hold every cell where the test puts it.
+        board.withModel([](sim::BoardModel &m) { m.setLive(false); });
+        for (int n = 1; n <= 4; ++n)
+            TMSComm::setPortPath(n, QString::fromStdString(board.devicePath()));
+        main = std::make_unique<TMain>(AppOptions{});
+        board.sendWake();
+        ASSERT_TRUE(waitUntil([&] { return main->State.LinkOnLine && !main->State.ReloadPending; }));
+        // The tests run the ticks themselves.
+        main->TimerControl->stop();
+        board.clearTransactions();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        TMSComm::clearPortPaths();
+    }
+    // Puts cells into the board and reads them into the window.
+    void readWith(const std::map<int, int> &cells)
+    {
+        for (const auto &[cell, value] : cells)
+            board.setEeprom(cell, std::uint8_t(value));
+        main->State.ReloadPending = true;
+        main->InitParameter();
+        board.clearTransactions();
+    }
+    void tick()
+    {
+        board.clearTransactions();
+        main->TimerControlTimer();
+    }
+
+    WorkDir work;
+    RecordingUiHost host;
+    UiHostScope hostScope{&host};
+    sim::BoardSimulator board;
+    std::unique_ptr<TMain> main;
+};
+
+TEST_F(MonitorTest, FullReadInItsWireOrderWritesNothing)
+{
+    main->State.ReloadPending = true;
+    main->InitParameter();
+    EXPECT_EQ(wireOf(board.transactions()), FullRead);
+    EXPECT_FALSE(main->State.ReloadPending);
+}
+
+TEST_F(MonitorTest, LiveTickReadsWhatTheBoardsStateAsksFor)
+{
+    struct Case {
+        const char *name;
+        int config, options, gas, control;
+        Wire wire;
+    } cases[] = {
+        {"gas, TPS, probe, heating", Mask::TPSPresent, Mask::TempProbe, Mask::GasBit, 0,
+         reads(CmdReadRAM, {0xC3, 0x8E}) + reads(CmdReadTPS, {0}) + reads(CmdReadLambda, {0})
+             + reads(CmdReadRAM, {0x8B}) + reads(CmdReadEE, {0x12})
+             + reads(CmdReadRAM, {0xBF, 0xBE, 0x98}) + reads(CmdReadTemp, {0})
+             + reads(CmdReadRAM, {0x94, 0x85, 0x8F})},
+        {"petrol, no TPS, no probe, heated", 0, 0, 0, Mask::HeatingDone,
+         reads(CmdReadRAM, {0xC3}) + reads(CmdReadLambda, {0}) + reads(CmdReadRAM, {0x8B})
+             + reads(CmdReadEE, {0x12}) + reads(CmdReadRAM, {0xBF, 0xBE, 0x98, 0x94, 0x8F})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        board.setRam(0xC3, std::uint8_t(c.gas));
+        board.setRam(0x94, std::uint8_t(c.control));
+        readWith({{Cell::ConfigFlags, c.config}, {Cell::OptionFlags, c.options}});
+        tick();
+        EXPECT_EQ(wireOf(board.transactions()), c.wire);
+        EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(22));
+    }
+}
+
+TEST_F(MonitorTest, OtherPagesGetTheKeepAliveOnly)
+{
+    main->NoteBook->setCurrentIndex(Page::Various);
+    tick();
+    EXPECT_EQ(wireOf(board.transactions()), reads(CmdReadRAM, {0xB2}));
+    main->NoteBook->setCurrentIndex(Page::Calibration);
+    tick();
+    EXPECT_GT(board.transactions().size(), 5u) << "the calibration page gets the live cycle";
+}
+
+TEST_F(MonitorTest, TimeOutInTheFullReadWritesNothingAndClearsTheReload)
+{
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    board.silentFrom(board.transactionCount() + 7);
+    main->State.ReloadPending = true;
+    main->InitParameter();
+    EXPECT_FALSE(main->State.LinkOnLine);
+    EXPECT_FALSE(main->State.ReloadPending);
+    for (const auto &t : board.transactions())
+        EXPECT_TRUE(t.cmd == CmdReadEE || t.cmd == CmdReadRAM) << int(t.cmd);
+    EXPECT_EQ(board.transactions().size(), 8u);
+
+    main->TimerControl->start();
+    main->TimerControlTimer();
+    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
+    EXPECT_FALSE(main->TimerControl->isActive());
+
+    // A new wake brings everything back: the first tick reads the whole map again.
+    board.silentFrom(-1);
+    board.clearTransactions();
+    board.sendWake();
+    ASSERT_TRUE(waitUntil([&] { return main->State.LinkOnLine; }));
+    EXPECT_TRUE(main->TimerControl->isActive());
+    main->TimerControl->stop();
+    main->TimerControlTimer();
+    const Wire wire = wireOf(board.transactions());
+    ASSERT_GE(wire.size(), FullRead.size());
+    EXPECT_EQ(Wire(wire.begin(), wire.begin() + long(FullRead.size())), FullRead);
+    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(22));
+}
+
+TEST_F(MonitorTest, TimeOutInATickSkipsTheRestOfItsReads)
+{
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    board.setRam(0xC3, 0);
+    readWith({{Cell::ConfigFlags, 0}, {Cell::OptionFlags, 0}});
+    board.silentFrom(board.transactionCount() + 2);   // the lambda read goes unanswered
+    main->TimerControl->start();
+    tick();
+    EXPECT_EQ(board.transactions().size(), 3u);
+    EXPECT_FALSE(main->TimerControl->isActive());
+    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
+    EXPECT_EQ(main->Mon.ConnectionPanel->height(), 32);
+}
+
+TEST_F(MonitorTest, SuitabilityNotesFollowDefaultMax)
+{
+    struct Case {
+        int raw, shown, cngLine, lpgLine;
+    } cases[] = {{96, 69, 142, 144}, {137, 110, 144, 143}, {20, 200, 143, 143}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.raw);
+        readWith({{Cell::Def_MAX, c.raw}});
+        EXPECT_EQ(main->Eng.Def_MAX_Spin->value(), c.shown);
+        EXPECT_EQ(main->Cal.MetanoMemo->toPlainText(), main->line(c.cngLine));
+        EXPECT_EQ(main->Cal.GPLMemo->toPlainText(), main->line(c.lpgLine));
+        const QColor cng = main->Cal.MetanoMemo->palette().color(QPalette::Disabled, QPalette::Text);
+        EXPECT_EQ(cng, c.cngLine == 144 ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    }
+}
+
+TEST_F(MonitorTest, PresetsSelectTheirItemOrAddTheCustomOneOnce)
+{
+    TComboBox *band = main->Eng.ComboFascia;
+    readWith({{Cell::CloseMax, 5}, {Cell::CloseMin, 0}, {Cell::OpenMax, 15}, {Cell::OpenMin, 15}});
+    EXPECT_EQ(band->count(), 3);
+    EXPECT_EQ(band->ItemIndex(), 0);
+    readWith({{Cell::OpenMin, 16}});
+    readWith({{Cell::OpenMin, 17}});
+    EXPECT_EQ(band->count(), 4);
+    EXPECT_EQ(band->itemText(3), main->line(88));
+    EXPECT_EQ(band->ItemIndex(), 3);
+
+    struct Probe {
+        int lambda, config, type, style, point;
+    } probes[] = {{128, 0x40, 3, 1, 128}, {128, 0x00, 2, 1, 127}, {46, 0x40, 1, 3, 45},
+                  {64, 0x00, 1, 1, 63}};
+    for (const Probe &p : probes) {
+        SCOPED_TRACE(p.lambda);
+        readWith({{Cell::SogliaLambda, p.lambda}, {Cell::ConfigFlags, p.config}});
+        EXPECT_EQ(main->Eng.RadioLambda->ItemIndex(), p.type);
+        EXPECT_EQ(main->Eng.ComboGuida->ItemIndex(), p.style);
+        EXPECT_EQ(main->State.Copies.LambdaSwitchPoint, p.point);
+        EXPECT_EQ(main->Cal.InfoLambdaEdit->text(), main->Eng.RadioLambda->itemText(p.type));
+    }
+    EXPECT_EQ(main->Mon.LambdaIndicator->MaxValue(), 128);
+}
+
+TEST_F(MonitorTest, TPSBlockAndItsThresholdRange)
+{
+    readWith({{Cell::ConfigFlags, 0x06}, {Cell::Soglia_TPS, 100}, {Cell::TPSHyst, 40}});
+    EXPECT_EQ(main->Eng.RadioTPS->ItemIndex(), 2);
+    EXPECT_EQ(main->State.Copies.TPSSwitchPoint, 195);
+    QScrollBar *bar = main->Eng.Soglia_TPS_Scrollbar;
+    EXPECT_EQ(bar->minimum(), 40);
+    EXPECT_EQ(bar->maximum(), 215);
+    EXPECT_TRUE(bar->isEnabled());
+    EXPECT_EQ(main->Mon.TPSIndicator->FirstPoint(), 195);
+
+    readWith({{Cell::ConfigFlags, 0x04}, {Cell::Soglia_TPS, 230}});
+    EXPECT_EQ(bar->value(), 215);
+    EXPECT_EQ(main->Eng.Soglia_TPS_Edit->text(),
+              thresholdVoltsText(230, main->line(8), main->line(5)));
+    EXPECT_EQ(board.eeprom(Cell::Soglia_TPS), 230) << "the read wrote nothing back";
+
+    readWith({{Cell::ConfigFlags, 0x02}});
+    EXPECT_EQ(main->Eng.RadioTPS->ItemIndex(), 0);
+    EXPECT_FALSE(bar->isEnabled());
+    EXPECT_FALSE(main->Mon.TPSIndicator->isEnabled());
+    EXPECT_EQ(main->Mon.TPS_Status_Panel->Caption(), "  -  ");
+    EXPECT_EQ(main->Mon.TPS_Volts_Panel->Caption(), main->Eng.RadioTPS->itemText(0));
+}
+
+TEST_F(MonitorTest, SwitchPageScaleOptionsAndVersion)
+{
+    TMotoMetr *meter = main->Sw.RPM_SP;
+    readWith({{Cell::Soglia_Lim, 65}, {Cell::OptionFlags, Mask::Limiter | Mask::CutOff},
+              {Cell::SogliaRestore, 20}});
+    EXPECT_EQ(meter->MaxValue(), 70);
+    EXPECT_EQ(meter->Marks(), 7);
+    EXPECT_EQ(meter->DangerZoneMax(), 65);
+    EXPECT_EQ(meter->DangerZoneMin(), 20);
+    readWith({{Cell::Soglia_Lim, 70}});
+    EXPECT_EQ(meter->MaxValue(), 80);
+    EXPECT_EQ(meter->Marks(), 8);
+
+    readWith({{Cell::OptionFlags, 0}});
+    EXPECT_EQ(main->Sw.RadioCUTOFF->ItemIndex(), 1);
+    EXPECT_EQ(main->Sw.RadioLimitatore->ItemIndex(), 1);
+    EXPECT_EQ(main->Sw.RadioTemp->ItemIndex(), 1);
+    EXPECT_EQ(main->Sw.RadioEmergenza->ItemIndex(), 1);
+    EXPECT_EQ(main->Sw.RadioCommutazione->ItemIndex(), 0);
+    EXPECT_FALSE(main->Sw.CUTStepSpin->isEnabled());
+    EXPECT_FALSE(main->Sw.Soglia_Lim_Scrollbar->isEnabled());
+    EXPECT_FALSE(main->Sw.TempScrollbar->isEnabled());
+    EXPECT_EQ(meter->DangerZoneMin(), 0);
+
+    readWith({{Cell::RPMOption, 0x42}});
+    EXPECT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), 6);
+    readWith({{Cell::RPMOption, 0x43}});
+    EXPECT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), 6);
+
+    board.setRam(0xB5, 0);
+    readWith({});
+    EXPECT_EQ(main->Mon.VersionPanel->Caption(), "");
+    board.setRam(0xB5, 3);
+    readWith({});
+    EXPECT_EQ(main->Mon.VersionPanel->Caption(), "HDVER: 3");
+    tick();
+    EXPECT_EQ(main->Mon.ConnectionPanel->height(), 16);
+    EXPECT_TRUE(host.errorReports.empty());
+}
+
+TEST_F(MonitorTest, FilteredLambdaFollowsAfterTwentyTicks)
+{
+    board.setRam(0xC3, 0);
+    readWith({{Cell::ConfigFlags, 0}, {Cell::OptionFlags, 0}});
+    const QString before = main->Mon.LamF_Label_Vol->text();
+    for (int i = 0; i < 20; ++i) {
+        tick();
+        ASSERT_EQ(main->Mon.LamF_Label_Vol->text(), before) << "tick " << i + 1;
+    }
+    tick();
+    EXPECT_NE(main->Mon.LamF_Label_Vol->text(), before);
+    EXPECT_TRUE(main->Mon.LamF_Label_Vol->text().endsWith(main->line(5)));
+}
+
+TEST_F(MonitorTest, TemperatureAndHeatingDisplays)
+{
+    board.setRam(0xC3, 0);
+    board.setRam(0x94, 0);
+    board.setRam(0x85, 200);
+    readWith({{Cell::ConfigFlags, 0}, {Cell::OptionFlags, Mask::TempProbe}, {Cell::Heating, 150}});
+    board.withModel([](sim::BoardModel &m) { m.setVaporizer(0); });
+    tick();
+    EXPECT_EQ(main->Mon.VaporizerLabelTemp->text(), QString("180 ") + QChar(0xBA) + main->line(24));
+    board.withModel([](sim::BoardModel &m) { m.setVaporizer(255); });
+    tick();
+    EXPECT_EQ(main->Mon.VaporizerLabelTemp->text(), QString("-55 ") + QChar(0xBA) + main->line(24));
+    EXPECT_EQ(main->Mon.VaporizerIndicator->Indicator(), -55);
+    // 200 x 4 s = 800 s left against a 600 s gauge: the label shows it, the gauge keeps its value.
+    EXPECT_EQ(main->Mon.HeatingLabelSec->text(), "800 " + main->line(7));
+    EXPECT_EQ(main->Mon.HeatingGauge->Progress(), 0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,94 @@
+// The small control kinds the pages use: the progress gauge's range rules, the picture's
+// copying from a hidden source, the bevel's box or line.
+#include "widgets/bevel.h"
+#include "widgets/gauge.h"
+#include "widgets/picture.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GaugeTest, ProgressOutsideTheRangeIsIgnored)
+{
+    struct Case {
+        int min, max, start, set, expected;
+    };
+    const Case cases[] = {
+        {0, 500, 100, 500, 500},    // the upper end is inside
+        {0, 500, 100, 0, 0},        // the lower end too
+        {0, 500, 100, 501, 100},    // above: kept
+        {0, 500, 100, -300, 100},   // below, as when the remaining time exceeds the maximum
+        {20, 40, 30, 10, 30},
+    };
+    for (const Case &c : cases) {
+        TGauge g;
+        g.setMaxValue(c.max);
+        g.setMinValue(c.min);
+        g.setProgress(c.start);
+        g.setProgress(c.set);
+        EXPECT_EQ(g.Progress(), c.expected) << c.min << ".." << c.max << " set " << c.set;
+    }
+}
+
+TEST(GaugeTest, ANarrowedRangeKeepsTheProgressInsideAndCrossedBoundsAreRefused)
+{
+    TGauge g;
+    g.setMaxValue(500);
+    g.setProgress(400);
+    g.setMaxValue(120);   // a shorter heating time read from the board
+    EXPECT_EQ(g.Progress(), 120);
+    EXPECT_EQ(g.PercentDone(), 100);
+
+    g.setMinValue(200);   // would cross the maximum
+    EXPECT_EQ(g.MinValue(), 0);
+    g.setMaxValue(0);     // a heating time of 0: a range of no width reads as done
+    EXPECT_EQ(g.MaxValue(), 0);
+    EXPECT_EQ(g.Progress(), 0);
+    EXPECT_EQ(g.PercentDone(), 100);
+
+    g.setMaxValue(200);
+    g.setProgress(50);
+    EXPECT_EQ(g.PercentDone(), 25);
+}
+
+TEST(PictureTest, CopiesThePictureOfItsSourceAndRefusesAMissingOne)
+{
+    TImage source;
+    source.setPicture(":/images/led_01.svg");
+    ASSERT_TRUE(source.hasPicture());
+
+    TImage shown;
+    shown.setPicture(":/images/led_00.svg");
+    shown.setPictureFrom(&source);
+    EXPECT_EQ(shown.Picture(), ":/images/led_01.svg");
+    EXPECT_TRUE(shown.hasPicture());
+    shown.setPictureFrom(nullptr);
+    EXPECT_EQ(shown.Picture(), ":/images/led_01.svg");
+
+    TImage missing;
+    missing.setPicture(":/images/no_such_picture.svg");
+    EXPECT_FALSE(missing.hasPicture());
+}
+
+TEST(BevelTest, IsABoxOrALineByItsSize)
+{
+    // A widget learns its size when it is shown.
+    TBevel bevel;
+    bevel.resize(156, 1);
+    bevel.show();
+    EXPECT_EQ(bevel.frameShape(), QFrame::HLine);
+    bevel.resize(231, 221);
+    EXPECT_EQ(bevel.frameShape(), QFrame::Box);
+    EXPECT_EQ(bevel.frameShadow(), QFrame::Sunken);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,647 @@
+// The main window's pages as built: every control in its place with its settings, read back
+// from the live window, and every dictionary line reaching its control.
+#include "kes_test_support.h"
+#include "link/mscomm.h"
+#include "monitor/motometr.h"
+#include "monitor/valueind.h"
+#include "shell/dictionary_table.h"
+#include "shell/kes_main.h"
+#include "shell/notebook.h"
+#include "widgets/bevel.h"
+#include "widgets/colors.h"
+#include "widgets/combobox.h"
+#include "widgets/gauge.h"
+#include "widgets/panel.h"
+#include "widgets/picture.h"
+#include "widgets/radiogroup.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+using namespace kestest;
+
+namespace {
+
+constexpr int Ports = 4;
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        work.copyShipped("VUPE.DEF");
+        work.copyShipped("VUPE.DIZ");
+        work.write("VUPE.CFG", "12\r\n");
+        // Nothing real is opened; the code-2 report goes to the recorder.
+        for (int n = 1; n <= Ports; ++n)
+            TMSComm::setPortPath(n, QStringLiteral("/nonexistent/kes-tty%1").arg(n));
+    }
+    void TearDown() override
+    {
+        main.reset();
+        TMSComm::clearPortPaths();
+    }
+    void create() { main = std::make_unique<TMain>(AppOptions{}); }
+
+    template <typename W = QWidget>
+    W *find(const char *name) const
+    {
+        return main->findChild<W *>(QString::fromLatin1(name));
+    }
+
+    WorkDir work;
+    RecordingUiHost host;
+    UiHostScope hostScope{&host};
+    std::unique_ptr<TMain> main;
+};
+
+// ---- place, kind and parent ------------------------------------------------------------------
+
+struct Placed {
+    const char *name;
+    const char *kind;     // class name, checked with inherits()
+    const char *parent;   // objectName of the parent widget: a page or a group box
+    QRect at;
+};
+
+const Placed placedControls[] = {
+    // Monitor
+    {"Image1", "TImage", "Page0", {350, 170, 231, 221}},
+    {"Bevel5", "TBevel", "Page0", {350, 170, 231, 221}},
+    {"HeatingGauge", "TGauge", "Page0", {20, 365, 306, 16}},
+    {"VaporizerIndicator", "TValueIndicator", "Page0", {20, 310, 306, 11}},
+    {"RPMMonitor", "TMotoMetr", "Page0", {15, 95, 96, 106}},
+    {"Step_Motor_IMG", "TImage", "Page0", {125, 95, 101, 146}},
+    {"Lam_Label_Vol", "QLabel", "Page0", {455, 14, 112, 16}},
+    {"TPS_Status_Panel", "TPanel", "Page0", {235, 245, 101, 26}},
+    {"VersionPanel", "TPanel", "Page0", {20, 56, 96, 17}},
+    {"ConnectionPanel", "TPanel", "Page0", {20, 41, 96, 32}},
+    // Switch Parameters
+    {"RPM_SP", "TMotoMetr", "Page1", {210, 25, 171, 171}},
+    {"RadioCommutazione", "TRadioGroup", "Page1", {10, 95, 181, 76}},
+    {"CylColSep", "QLabel", "Cil_Bob_Group", {75, 70, 31, 16}},
+    {"RPMOptionCombo", "TComboBox", "Cil_Bob_Group", {15, 30, 151, 24}},
+    {"Soglia_Comm_Scrollbar", "QScrollBar", "SogliaSwitchGroup", {15, 70, 151, 21}},
+    {"RadioLimitatore", "TRadioGroup", "LimitatoreGroup", {15, 15, 151, 71}},
+    {"TempEdit", "QLineEdit", "TempGroup", {15, 85, 46, 26}},
+    {"InibitionSpin", "QSpinBox", "CUTOFFGroup", {110, 138, 56, 28}},
+    {"SogliaRestoreScrollbar", "QScrollBar", "CUTOFFGroup", {15, 215, 151, 22}},
+    // Engine Parameters
+    {"TPSGroup", "QGroupBox", "Page2", {10, 16, 183, 183}},
+    {"RadioTPS", "TRadioGroup", "TPSGroup", {15, 20, 151, 81}},
+    {"HeatingScrollbar", "QScrollBar", "HeatingGroup", {15, 50, 151, 16}},
+    {"TimeLLabel", "QLabel", "EmulationGroup", {15, 185, 101, 16}},
+    {"Def_Min_Spin", "QSpinBox", "StepMotorGroup", {115, 55, 51, 26}},
+    {"ComboFascia", "TComboBox", "GroupFascia", {15, 30, 161, 24}},
+    {"Bevel4", "TBevel", "BoosterGroup", {10, 125, 156, 1}},
+    {"BoostStepSpin", "QSpinBox", "BoosterGroup", {70, 145, 96, 26}},
+    // Reserved
+    {"Bevel6", "TBevel", "Page3", {200, 16, 193, 217}},
+    {"SpinOpenMin", "QSpinBox", "WindowGroup", {110, 110, 56, 26}},
+    {"TPSHystGroup", "QGroupBox", "Page3", {8, 302, 177, 96}},
+    {"SpeedMinCloseScrollBar", "QScrollBar", "Page3", {215, 195, 86, 21}},
+    {"SpeedMaxCloseEdit", "QLineEdit", "Page3", {316, 95, 61, 21}},
+    // Calibration
+    {"SRC_SX", "TImage", "Page4", {140, 0, 21, 21}},
+    {"DES_Pulsante", "TImage", "TesterGroup", {55, 175, 76, 46}},
+    {"TesterPanel", "TPanel", "TesterGroup", {10, 240, 151, 26}},
+    {"DES_Comm", "TImage", "SwitchGroup", {50, 20, 71, 71}},
+    {"InfoRPM", "TMotoMetr", "CalibrationInfoGroup", {20, 215, 131, 131}},
+    {"InfoTPSIndicator", "TValueIndicator", "CalibrationInfoGroup", {15, 90, 141, 21}},
+    {"InfoTPSLabel", "QLabel", "CalibrationInfoGroup", {15, 90, 141, 21}},
+    {"InfoRPMEdit", "QLineEdit", "CalibrationInfoGroup", {15, 350, 141, 21}},
+    {"MetanoMemo", "QPlainTextEdit", "MetanoBox", {15, 25, 161, 96}},
+    {"TaratMemo", "QPlainTextEdit", "Page4", {200, 20, 191, 86}},
+    // Various
+    {"ResetBtn", "QPushButton", "BoardOptionGroup", {20, 27, 141, 41}},
+    {"PrintBtn", "QPushButton", "BoardParamGroup", {20, 165, 141, 41}},
+    {"RadioLanguage", "TRadioGroup", "OptionGroup", {16, 180, 145, 186}},
+};
+
+TEST_F(LayoutTest, ControlsStandInTheirPlacesWithTheirKindAndParent)
+{
+    create();
+    for (const Placed &p : placedControls) {
+        SCOPED_TRACE(p.name);
+        QWidget *w = find(p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->inherits(p.kind)) << w->metaObject()->className();
+        ASSERT_NE(w->parentWidget(), nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(p.parent));
+        EXPECT_EQ(w->geometry(), p.at);
+    }
+}
+
+// Later children lie on top: what the layout puts over another on purpose.
+TEST_F(LayoutTest, OverlaysLieOnTopOfWhatTheyCover)
+{
+    create();
+    const std::pair<const char *, const char *> overUnder[] = {
+        {"ConnectionPanel", "VersionPanel"},
+        {"StepMoveIndicator", "Step_Motor_IMG"},
+        {"InfoLambdaLabel", "InfoLambdaIndicator"},
+        {"InfoTPSLabel", "InfoTPSIndicator"},
+        {"Bevel5", "Image1"},
+    };
+    for (auto [over, under] : overUnder) {
+        SCOPED_TRACE(over);
+        QWidget *top = find(over);
+        QWidget *bottom = find(under);
+        ASSERT_TRUE(top && bottom);
+        ASSERT_EQ(top->parent(), bottom->parent());
+        const QObjectList &order = top->parent()->children();
+        EXPECT_GT(order.indexOf(top), order.indexOf(bottom));
+        EXPECT_TRUE(top->geometry().intersects(bottom->geometry()));
+    }
+    // The bevel frames the picture without taking its clicks.
+    EXPECT_TRUE(find("Bevel5")->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// ---- settings by kind -------------------------------------------------------------------------
+
+struct BarSettings {
+    const char *name;
+    int min, max, position, arrowStep, pageStep;
+};
+
+TEST_F(LayoutTest, ScrollBarsHaveTheirRangesStepsAndPositions)
+{
+    const BarSettings bars[] = {
+        {"Soglia_Comm_Scrollbar", 1, 100, 1, 1, 1},
+        {"Soglia_Lim_Scrollbar", 1, 100, 1, 1, 1},
+        {"TempScrollbar", 0, 255, 0, 1, 1},
+        {"SogliaRestoreScrollbar", 1, 100, 1, 1, 1},
+        {"Soglia_TPS_Scrollbar", 0, 255, 13, 1, 1},
+        {"HeatingScrollbar", 0, 255, 0, 1, 1},
+        {"BoostTimeScrollBar", 0, 5000, 0, 25, 25},
+        {"SogliaLambdaScrollBar", 0, 255, 13, 1, 1},
+        {"TPSHystScrollBar", 0, 100, 40, 1, 1},
+        {"SpeedMaxOpenScrollBar", 175, 255, 175, 1, 1},
+        {"SpeedMaxCloseScrollBar", 175, 255, 175, 1, 1},
+        {"SpeedMinOpenScrollBar", 175, 255, 175, 1, 1},
+        {"SpeedMinCloseScrollBar", 175, 255, 175, 1, 1},
+    };
+    create();
+    for (const BarSettings &b : bars) {
+        SCOPED_TRACE(b.name);
+        auto *s = find<QScrollBar>(b.name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->orientation(), Qt::Horizontal);
+        EXPECT_EQ(s->minimum(), b.min);
+        EXPECT_EQ(s->maximum(), b.max);
+        EXPECT_EQ(s->value(), b.position);
+        EXPECT_EQ(s->singleStep(), b.arrowStep);
+        EXPECT_EQ(s->pageStep(), b.pageStep);
+    }
+}
+
+struct SpinSettings {
+    const char *name;
+    int min, max, step;
+    bool arrowsOnly;
+};
+
+TEST_F(LayoutTest, SpinEditorsHaveTheirRangesStepsAndTyping)
+{
+    // The window spin editors have no range of their own: a byte's.
+    const SpinSettings spins[] = {
+        {"CUTStepSpin", 0, 100, 1, true},      {"InibitionSpin", 0, 5000, 25, true},
+        {"TimeHSpin", 0, 5000, 25, false},     {"TimeLSpin", 0, 5000, 25, false},
+        {"Def_MAX_Spin", 0, 200, 1, false},    {"Def_Min_Spin", 0, 200, 1, false},
+        {"BoostStepSpin", -127, 127, 1, false}, {"SpinOpenMax", 0, 255, 1, false},
+        {"SpinCloseMax", 0, 255, 1, false},    {"SpinCloseMin", 0, 255, 1, false},
+        {"SpinOpenMin", 0, 255, 1, false},
+    };
+    create();
+    for (const SpinSettings &s : spins) {
+        SCOPED_TRACE(s.name);
+        auto *spin = find<QSpinBox>(s.name);
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->minimum(), s.min);
+        EXPECT_EQ(spin->maximum(), s.max);
+        EXPECT_EQ(spin->singleStep(), s.step);
+        EXPECT_EQ(spin->value(), 0);
+        // Arrows only: the text is not typed into, but the arrows still step the value.
+        EXPECT_FALSE(spin->isReadOnly());
+        EXPECT_EQ(spin->findChild<QLineEdit *>()->isReadOnly(), s.arrowsOnly);
+    }
+    auto *inhibition = find<QSpinBox>("InibitionSpin");
+    inhibition->stepUp();
+    EXPECT_EQ(inhibition->value(), 25);
+}
+
+TEST_F(LayoutTest, EditBoxesMemosAndRadioGroupsHaveTheirStates)
+{
+    create();
+    for (const char *name : {"Soglia_Comm_Edit", "Soglia_Lim_Edit", "SogliaRestoreEdit",
+                             "InfoLambdaEdit", "InfoTPSEdit"})
+        EXPECT_TRUE(find<QLineEdit>(name)->isReadOnly()) << name;
+    for (const char *name : {"TempEdit", "Soglia_TPS_Edit", "HeatingEdit", "BoostTimeEdit",
+                             "SogliaLambdaEdit", "TPSHystEdit", "SpeedMaxOpenEdit", "InfoRPMEdit"})
+        EXPECT_FALSE(find<QLineEdit>(name)->isReadOnly()) << name;
+
+    for (const char *name : {"GPLMemo", "MetanoMemo", "TaratMemo"}) {
+        SCOPED_TRACE(name);
+        auto *m = find<QPlainTextEdit>(name);
+        EXPECT_FALSE(m->isEnabled());
+        EXPECT_EQ(m->frameShape(), QFrame::NoFrame);
+        // Centred whatever it is given, as the full read clears and refills the notes.
+        m->clear();
+        m->appendPlainText("note");
+        m->appendPlainText("second");
+        for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next()) {
+            const QTextBlockFormat own = b.blockFormat();
+            const Qt::Alignment shown = own.hasProperty(QTextFormat::BlockAlignment)
+                                            ? own.alignment()
+                                            : m->document()->defaultTextOption().alignment();
+            EXPECT_EQ(shown & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << b.text().toStdString();
+        }
+    }
+    EXPECT_EQ(find("GPLMemo")->font().pixelSize(), 27);
+    const QPalette tarat = find("TaratMemo")->palette();
+    EXPECT_EQ(tarat.color(QPalette::Disabled, QPalette::Base),
+              tarat.color(QPalette::Disabled, QPalette::Button));
+
+    // Item 0 selected by design; the port follows VUPE.CFG ("12": port 2).
+    struct Radio {
+        const char *name;
+        int count, selected;
+    };
+    const Radio radios[] = {{"RadioEmergenza", 2, 0}, {"RadioCommutazione", 2, 0},
+                            {"RadioLimitatore", 2, 0}, {"RadioTemp", 2, 0},
+                            {"RadioCUTOFF", 2, 0},     {"RadioTPS", 3, 0},
+                            {"RadioLambda", 4, 0},     {"RadioEmulation", 4, 0},
+                            {"RadioComPort", 4, 1}};
+    for (const Radio &r : radios) {
+        SCOPED_TRACE(r.name);
+        auto *g = find<TRadioGroup>(r.name);
+        EXPECT_EQ(g->count(), r.count);
+        EXPECT_EQ(g->ItemIndex(), r.selected);
+    }
+    // No dictionary line replaces these design texts.
+    EXPECT_EQ(main->Var.RadioComPort->Items(),
+              QStringList({" COM 1", " COM 2", " COM 3", " COM 4"}));
+    EXPECT_EQ(main->Sw.CylColSep->text(), "/");
+    EXPECT_EQ(main->Mon.VersionPanel->Caption(), "---");
+}
+
+struct LabelSettings {
+    const char *name;
+    Qt::Alignment horizontal;
+    int pixels;   // 0: the window's font
+    bool bold, italic, underline;
+    std::optional<std::uint32_t> color;
+};
+
+TEST_F(LayoutTest, LabelsHaveTheirAlignmentFontsAndColours)
+{
+    const LabelSettings labels[] = {
+        {"ConnectionLabel", Qt::AlignHCenter, 13, false, false, true, {}},
+        {"FuelLabel", Qt::AlignHCenter, 13, false, false, true, {}},
+        {"HeatingLabelSec", Qt::AlignRight, 13, true, true, false, Bgr::Black},
+        {"Lam_Label_Vol", Qt::AlignRight, 13, true, true, false, Bgr::Black},
+        {"VaporizerLabelTemp", Qt::AlignRight, 13, true, true, false, Bgr::Black},
+        {"InfoLambdaLabel", Qt::AlignHCenter, 13, true, false, false, Bgr::White},
+        {"InfoTPSLabel", Qt::AlignHCenter, 13, false, false, false, Bgr::White},
+        {"InfoStep", Qt::AlignHCenter, 0, false, false, false, {}},
+        {"CilinderLabel", Qt::AlignRight, 0, false, false, false, {}},
+        {"CoilLabel", Qt::AlignLeft, 0, false, false, false, {}},
+        {"LambdaStatusLabel", Qt::AlignHCenter, 0, false, false, false, {}},
+    };
+    create();
+    const int windowPixels = main->NoteBook->font().pixelSize();
+    for (const LabelSettings &l : labels) {
+        SCOPED_TRACE(l.name);
+        auto *label = find<QLabel>(l.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, l.horizontal);
+        EXPECT_FALSE(label->autoFillBackground());
+        const QFont f = label->font();
+        EXPECT_EQ(f.pixelSize(), l.pixels ? l.pixels : windowPixels);
+        EXPECT_EQ(f.bold(), l.bold);
+        EXPECT_EQ(f.italic(), l.italic);
+        EXPECT_EQ(f.underline(), l.underline);
+        if (l.color)
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), colorFromBGR(*l.color));
+    }
+}
+
+struct IndicatorSettings {
+    const char *name;
+    int min, max;
+    bool border, vertical;
+    std::uint32_t part1, part2, part3;
+    int first, second, value;
+};
+
+TEST_F(LayoutTest, BarIndicatorsHaveTheirRangesColoursAndPoints)
+{
+    constexpr std::uint32_t Yellow = 0x00FFFF;   // the bar's own second colour
+    // The calibration page's lambda and TPS bars take the monitor's colours at start-up.
+    const IndicatorSettings bars[] = {
+        {"VaporizerIndicator", -10, 150, false, false, Bgr::Lime, Yellow, Bgr::Red, 33, 66, 0},
+        {"LambdaFIndicator", 0, 255, false, false, Bgr::Lime, Bgr::Black, Bgr::Red, 49, 51, 0},
+        {"LambdaIndicator", 0, 255, false, false, Bgr::Lime, Bgr::Black, Bgr::Red, 100, 150, 0},
+        {"StepMoveIndicator", 0, 255, true, true, Bgr::Gray, Bgr::Gray, Bgr::Gray, 50, 90, 75},
+        {"TPSIndicator", 0, 255, false, true, Bgr::Lime, Bgr::Green, Bgr::Green, 15, 90, 0},
+        {"InfoLambdaIndicator", 0, 100, false, false, Bgr::Lime, Bgr::Black, Bgr::Red, 50, 90, 0},
+        {"InfoTPSIndicator", 0, 100, false, false, Bgr::Lime, Bgr::Green, Bgr::Green, 20, 90, 0},
+        {"InfoStepIndicator", 0, 255, false, false, Bgr::Gray, Bgr::Gray, Bgr::Gray, 20, 90, 0},
+    };
+    create();
+    for (const IndicatorSettings &b : bars) {
+        SCOPED_TRACE(b.name);
+        auto *v = find<TValueIndicator>(b.name);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->MinValue(), b.min);
+        EXPECT_EQ(v->MaxValue(), b.max);
+        EXPECT_EQ(v->Border(), b.border);
+        EXPECT_EQ(v->Kind(), b.vertical ? ikVertical : ikHorizontal);
+        EXPECT_EQ(v->Part1Color(), colorFromBGR(b.part1));
+        EXPECT_EQ(v->Part2Color(), colorFromBGR(b.part2));
+        EXPECT_EQ(v->Part3Color(), colorFromBGR(b.part3));
+        EXPECT_EQ(v->FirstPoint(), b.first);
+        EXPECT_EQ(v->SecondPoint(), b.second);
+        EXPECT_EQ(v->Indicator(), b.value);
+    }
+}
+
+TEST_F(LayoutTest, TachometersShareTheirLookAndHaveTheirDangerZones)
+{
+    struct Zone {
+        const char *name;
+        float min, max;
+    };
+    const Zone meters[] = {{"RPMMonitor", 35, 35}, {"RPM_SP", 55, 70}, {"InfoRPM", 23, 35}};
+    create();
+    for (const Zone &z : meters) {
+        SCOPED_TRACE(z.name);
+        auto *t = find<TMotoMetr>(z.name);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->FontName(), "Century Gothic");
+        EXPECT_EQ(t->ColorScale(), colorFromBGR(Bgr::Black));
+        EXPECT_EQ(t->ColorBack(), colorFromBGR(Bgr::Silver));
+        EXPECT_EQ(t->ColorFont(), colorFromBGR(Bgr::White));
+        EXPECT_EQ(t->ColorNeedle(), colorFromBGR(0x0080FF));
+        EXPECT_EQ(t->ColorBorder(), colorFromBGR(Bgr::Gray));
+        EXPECT_EQ(t->ColorDangerZ(), colorFromBGR(Bgr::Red));
+        EXPECT_EQ(t->MaxValue(), 70);
+        EXPECT_EQ(t->Marks(), 7);
+        EXPECT_EQ(t->Units(), "1/min");
+        EXPECT_EQ(t->Title(), "x 100");
+        EXPECT_TRUE(t->DangerZone());
+        EXPECT_EQ(t->DangerZoneMin(), z.min);
+        EXPECT_EQ(t->DangerZoneMax(), z.max);
+    }
+}
+
+TEST_F(LayoutTest, PicturesPanelsAndTheGaugeHaveTheirSettings)
+{
+    struct Pic {
+        const char *name;
+        const char *resource;
+        bool stretched, hidden;
+    };
+    const Pic pictures[] = {
+        {"Image1", "image1", true, false},
+        {"Step_Motor_IMG", "step_motor", true, false},
+        {"SRC_Comm_OFF", "switch_off", true, true},
+        {"SRC_Comm_ON", "switch_on", true, true},
+        {"SRC_LED_00", "led_00", true, true},
+        {"SRC_LED_01", "led_01", true, true},
+        {"SRC_LED_10", "led_10", true, true},
+        {"SRC_LED_11", "led_11", true, true},
+        {"SRC_DX", "button_released", true, true},
+        {"SRC_SX", "button_pressed", true, true},
+        {"DES_Tester", "tester", false, false},
+        {"DES_Pulsante", "button_released", false, false},
+        {"DES_Comm", "switch_off", true, false},
+    };
+    create();
+    for (const Pic &p : pictures) {
+        SCOPED_TRACE(p.name);
+        auto *image = find<TImage>(p.name);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->Picture(), QStringLiteral(":/images/%1.svg").arg(p.resource));
+        EXPECT_TRUE(image->hasPicture());
+        EXPECT_EQ(image->Stretch(), p.stretched);
+        EXPECT_EQ(image->isHidden(), p.hidden);
+    }
+
+    struct PanelColour {
+        const char *name;
+        std::uint32_t color;
+    };
+    const PanelColour panels[] = {{"ConnectionPanel", Bgr::Red}, {"VersionPanel", Bgr::Lime},
+                                  {"FuelPanel", Bgr::Lime},      {"StatusPanel", Bgr::Red},
+                                  {"RPMPanel", Bgr::White},      {"StepMPanel", Bgr::White},
+                                  {"TesterPanel", Bgr::Black}};
+    for (const PanelColour &p : panels)
+        EXPECT_EQ(find<TPanel>(p.name)->Color(), p.color) << p.name;
+
+    auto *gauge = main->Mon.HeatingGauge;
+    EXPECT_EQ(gauge->MinValue(), 0);
+    EXPECT_EQ(gauge->MaxValue(), 500);
+    EXPECT_EQ(gauge->Progress(), 0);
+    EXPECT_EQ(gauge->ForeColor(), Bgr::Red);
+}
+
+// Each change event reaches the handler of its name.
+TEST_F(LayoutTest, EveryChangeEventIsConnectedToItsHandler)
+{
+    using Handler = void (TMain::*)();
+    struct Wire {
+        const char *name;
+        Handler handler;
+    };
+    const Wire wires[] = {
+        {"RadioEmergenza", &TMain::RadioEmergenzaClick},
+        {"RadioCommutazione", &TMain::RadioCommutazioneClick},
+        {"RPMOptionCombo", &TMain::RPMOptionComboChange},
+        {"Soglia_Comm_Scrollbar", &TMain::Soglia_Comm_ScrollbarChange},
+        {"Soglia_Lim_Scrollbar", &TMain::Soglia_Lim_ScrollbarChange},
+        {"RadioLimitatore", &TMain::RadioLimitatoreClick},
+        {"TempScrollbar", &TMain::TempScrollbarChange},
+        {"RadioTemp", &TMain::RadioTempClick},
+        {"RadioCUTOFF", &TMain::RadioCUTOFFClick},
+        {"CUTStepSpin", &TMain::CUTStepSpinChange},
+        {"InibitionSpin", &TMain::InibitionSpinChange},
+        {"SogliaRestoreScrollbar", &TMain::SogliaRestoreScrollbarChange},
+        {"RadioTPS", &TMain::RadioTPSClick},
+        {"Soglia_TPS_Scrollbar", &TMain::Soglia_TPS_ScrollbarChange},
+        {"RadioLambda", &TMain::RadioLambdaClick},
+        {"HeatingScrollbar", &TMain::HeatingScrollbarChange},
+        {"RadioEmulation", &TMain::RadioEmulationClick},
+        {"TimeHSpin", &TMain::TimeHSpinChange},
+        {"TimeLSpin", &TMain::TimeLSpinChange},
+        {"Def_MAX_Spin", &TMain::Def_MAX_SpinChange},
+        {"Def_Min_Spin", &TMain::Def_Min_SpinChange},
+        {"ComboGuida", &TMain::ComboGuidaChange},
+        {"ComboFascia", &TMain::ComboFasciaChange},
+        {"BoostTimeScrollBar", &TMain::BoostTimeScrollBarChange},
+        {"BoostStepSpin", &TMain::BoostStepSpinChange},
+        {"SpinOpenMax", &TMain::SpinOpenMaxChange},
+        {"SpinCloseMax", &TMain::SpinCloseMaxChange},
+        {"SpinCloseMin", &TMain::SpinCloseMinChange},
+        {"SpinOpenMin", &TMain::SpinOpenMinChange},
+        {"SogliaLambdaScrollBar", &TMain::SogliaLambdaScrollBarChange},
+        {"TPSHystScrollBar", &TMain::TPSHystScrollBarChange},
+        {"SpeedMaxOpenScrollBar", &TMain::SpeedMaxOpenScrollBarChange},
+        {"SpeedMaxCloseScrollBar", &TMain::SpeedMaxCloseScrollBarChange},
+        {"SpeedMinOpenScrollBar", &TMain::SpeedMinOpenScrollBarChange},
+        {"SpeedMinCloseScrollBar", &TMain::SpeedMinCloseScrollBarChange},
+        {"DES_Pulsante", &TMain::DES_PulsanteClick},
+        {"TesterPanel", &TMain::DES_PulsanteClick},
+        {"ResetBtn", &TMain::ResetBtnClick},
+        {"LoadBtn", &TMain::LoadBtnClick},
+        {"SaveBtn", &TMain::SaveBtnClick},
+        {"PrintBtn", &TMain::PrintBtnClick},
+        {"RadioComPort", &TMain::RadioComPortClick},
+        {"RadioLanguage", &TMain::RadioLanguageClick},
+    };
+    create();
+    TMain *m = main.get();
+    // Disconnecting the exact connection succeeds only where it was made.
+    auto wired = [m](QObject *w, Handler h) {
+        if (auto *r = qobject_cast<TRadioGroup *>(w))
+            return QObject::disconnect(r, &TRadioGroup::Click, m, h);
+        if (auto *c = qobject_cast<TComboBox *>(w))
+            return QObject::disconnect(c, &TComboBox::Change, m, h);
+        if (auto *s = qobject_cast<QScrollBar *>(w))
+            return QObject::disconnect(s, &QScrollBar::valueChanged, m, h);
+        if (auto *s = qobject_cast<QSpinBox *>(w))
+            return QObject::disconnect(s, &QSpinBox::valueChanged, m, h);
+        if (auto *b = qobject_cast<QPushButton *>(w))
+            return QObject::disconnect(b, &QPushButton::clicked, m, h);
+        if (auto *i = qobject_cast<TImage *>(w))
+            return QObject::disconnect(i, &TImage::clicked, m, h);
+        if (auto *p = qobject_cast<TPanel *>(w))
+            return QObject::disconnect(p, &TPanel::clicked, m, h);
+        return false;
+    };
+    for (const Wire &w : wires) {
+        QObject *control = find(w.name);
+        ASSERT_NE(control, nullptr) << w.name;
+        EXPECT_TRUE(wired(control, w.handler)) << w.name;
+    }
+}
+
+// ---- the dictionary ---------------------------------------------------------------------------
+
+// Two sections; the second, which VUPE.CFG chooses, has "L<n>" on its line n.
+QByteArray twoSectionDictionary()
+{
+    QByteArray out = "###\r\n#1\r\n";
+    for (int n = 1; n <= 170; ++n)
+        out += "first " + QByteArray::number(n) + "\r\n";
+    out += "###\r\n#2\r\n";
+    for (int n = 1; n <= 170; ++n)
+        out += "L" + QByteArray::number(n) + "\r\n";
+    return out;
+}
+
+QString textOf(QWidget *w, int item)
+{
+    if (auto *radio = qobject_cast<TRadioGroup *>(w))
+        return item < 0 ? radio->title() : radio->itemText(item);
+    if (auto *combo = qobject_cast<TComboBox *>(w))
+        return combo->itemText(item);
+    if (auto *group = qobject_cast<QGroupBox *>(w))
+        return group->title();
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return button->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->text();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+        return memo->toPlainText();
+    return QStringLiteral("<no text>");
+}
+
+QString L(int n)
+{
+    return QStringLiteral("L%1").arg(n);
+}
+
+TEST_F(LayoutTest, EveryDictionaryLineReachesItsControl)
+{
+    work.write("VUPE.DIZ", twoSectionDictionary());
+    work.write("VUPE.CFG", "21\r\n");
+    create();
+    ASSERT_TRUE(host.exitCodes.empty());
+
+    for (const DictionaryTarget &t : dictionaryTargets()) {
+        SCOPED_TRACE(QStringLiteral("line %1, %2 item %3").arg(t.line).arg(t.control).arg(t.item).toStdString());
+        QWidget *w = find(t.control);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(textOf(w, t.item), L(t.line));
+    }
+
+    EXPECT_EQ(main->windowTitle(), "L2 - Ver 1.5");
+    for (int page = 0; page < Page::Count; ++page)
+        EXPECT_EQ(main->NoteBook->tabText(page), L(55 + page));
+
+    struct Composed {
+        const char *control;
+        int item;
+        QString text;
+    };
+    const Composed composed[] = {
+        {"RadioLambda", 0, " 0..0,8 L5"},
+        {"RadioLambda", 1, " 0,8..1,6 L5"},
+        {"RadioLambda", 2, " 0..5 L5 (L70)"},
+        {"RadioLambda", 3, " 0..5 L5 (L71)"},
+        {"RadioEmulation", 2, "L76 (0..0,8)"},
+        {"RadioEmulation", 3, "L76 (0..5)"},
+        {"ComboGuida", 0, L(81)},
+        {"ComboGuida", 1, L(82)},
+        {"ComboGuida", 2, L(83)},
+        {"ComboFascia", 0, L(85)},
+        {"ComboFascia", 1, L(86)},
+        {"ComboFascia", 2, L(87)},
+        {"RPMOptionCombo", 6, " 4 L27  -   2 L28"},
+    };
+    for (const Composed &c : composed) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(textOf(find(c.control), c.item), c.text) << c.item;
+    }
+    // An empty line, then line 145.
+    EXPECT_EQ(main->Cal.TaratMemo->toPlainText(), "\n" + L(145));
+    EXPECT_EQ(main->Eng.ComboGuida->count(), 3);
+    EXPECT_EQ(main->Eng.ComboFascia->count(), 3);
+
+    // The captions the monitor overwrites later: no design text is left on them.
+    const std::vector<RunTimeCaption> runTime = runTimeCaptions(main->Texts);
+    ASSERT_FALSE(runTime.empty());
+    for (const RunTimeCaption &c : runTime) {
+        SCOPED_TRACE(c.control);
+        QWidget *w = find(c.control);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(textOf(w, -1), c.text);
+    }
+    EXPECT_EQ(main->Mon.RPMPanel->Caption(), "L14:  -  ");
+    EXPECT_EQ(main->Cal.InfoRPMEdit->text(), "L14:  -  ");
+    EXPECT_EQ(main->Cal.TesterPanel->Caption(), L(128));
+    EXPECT_EQ(main->Cal.TesterPanel->FontColor(), Bgr::Lime);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
