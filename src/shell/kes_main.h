@@ -2,6 +2,8 @@
 // The main window: owns the notebook with every editor, the 300 ms timer, the serial component,
 // the board link and the state that the subsystems share. Its handlers are defined in the
 // folder of the subsystem that owns them.
+#include "monitor/monitor_logic.h"
+#include "params/parameter_map.h"
 #include "shell/dictionary.h"
 #include "shell/pages.h"
 #include "shell/settings.h"
@@ -43,6 +45,10 @@ struct MainState {
     // The off-line report has been shown in this off-line period.
     bool OfflineReported = false;
     settings::DefaultTableType DefaultTable{};
+    // Copies of board cells held between reads, and the monitor's state between ticks.
+    WorkingCopies Copies;
+    LambdaFilter Filter;
+    SwitchMonitor Switch;
 };
 
 // Error report codes.
@@ -160,6 +166,10 @@ private:
     void buildLayout();
     void applyDictionary(const QStringList &section);
     void fillRPMOptionCombo();
+    void readCell(std::uint8_t cell, std::uint8_t &reply);
+    void fillEngineEditors(std::uint8_t &reply);
+    void readEmulation(std::uint8_t &reply);
+    void liveTick();
     void copyIndicatorColours();
     // A handler that runs inside the create handler hands a file error back to it, so that the
     // rest of the create handler is skipped; at other times the error is shown at once.

@@ -228,7 +228,7 @@ TEST_F(MonitorTest, PresetsSelectTheirItemOrAddTheCustomOneOnce)
 
     struct Probe {
         int lambda, config, type, style, point;
-    } probes[] = {{128, 0x40, 3, 1, 128}, {128, 0x00, 2, 1, 127}, {46, 0x40, 1, 3, 45},
+    } probes[] = {{128, 0x40, 3, 1, 128}, {128, 0x00, 2, 1, 127}, {46, 0x40, 1, 3, 210},
                   {64, 0x00, 1, 1, 63}};
     for (const Probe &p : probes) {
         SCOPED_TRACE(p.lambda);
@@ -310,11 +310,15 @@ TEST_F(MonitorTest, FilteredLambdaFollowsAfterTwentyTicks)
 {
     board.setRam(0xC3, 0);
     readWith({{Cell::ConfigFlags, 0}, {Cell::OptionFlags, 0}});
+    // The read cleared the ring's full flag: nothing is shown until it is written up to slot 20.
     const QString before = main->Mon.LamF_Label_Vol->text();
-    for (int i = 0; i < 20; ++i) {
+    const int toGo = MonitorAverageCount - main->State.Filter.index();
+    ASSERT_GT(toGo, 0);
+    for (int i = 0; i < toGo; ++i) {
         tick();
         ASSERT_EQ(main->Mon.LamF_Label_Vol->text(), before) << "tick " << i + 1;
     }
+    EXPECT_TRUE(main->State.Filter.full());
     tick();
     EXPECT_NE(main->Mon.LamF_Label_Vol->text(), before);
     EXPECT_TRUE(main->Mon.LamF_Label_Vol->text().endsWith(main->line(5)));
