@@ -45,11 +45,17 @@ struct Figure {
     double cpuRatio() const { return cpu / wall; }
 };
 
+// A target of 0 is none.
 inline void print(const char *name, const Figure &f, double wallTarget, double cpuTarget)
 {
-    std::printf("%-28s wall %8.1f ms  wire %8.1f ms  wall/wire %5.3f (target <= %.2f)  "
-                "cpu/wall %5.3f (target <= %.2f)\n",
-                name, f.wall, f.wire, f.wallRatio(), wallTarget, f.cpuRatio(), cpuTarget);
+    std::printf("%-28s wall %8.1f ms  wire %8.1f ms  wall/wire %5.3f", name, f.wall, f.wire,
+                f.wallRatio());
+    if (wallTarget > 0)
+        std::printf(" (target <= %.2f)", wallTarget);
+    std::printf("  cpu/wall %5.3f", f.cpuRatio());
+    if (cpuTarget > 0)
+        std::printf(" (target <= %.2f)", cpuTarget);
+    std::printf("\n");
 }
 
 } // namespace bench

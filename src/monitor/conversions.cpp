@@ -1,5 +1,7 @@
 #include "monitor/conversions.h"
 
+#include "params/parameter_map.h"
+
 namespace {
 
 // Last raw byte of each band and its temperature, bands in raw order.
@@ -19,7 +21,6 @@ constexpr TemperatureBand kTemperatureBands[] = {
     {255, -55},
 };
 
-constexpr QChar kDegreeSign(0x00BA);   // Windows-1252 0xBA
 
 } // namespace
 
@@ -47,7 +48,7 @@ int probeTemperature(quint8 raw)
 
 QString probeTemperatureText(quint8 raw, const QString &unit)
 {
-    return QString::number(probeTemperature(raw)) + QLatin1Char(' ') + kDegreeSign + unit;
+    return temperatureText(probeTemperature(raw), unit);
 }
 
 double probeVolts(int raw)

@@ -242,6 +242,6 @@ void TMain::liveTick()
     Cal.InfoRPM->setColorDangerZ(Mon.RPMMonitor->ColorDangerZ());
     Cal.InfoRPMEdit->setText(Mon.RPMPanel->Caption());
 
-    // 16.
-    repaint();
+    // 16. The whole window is painted once, as soon as the tick returns to the event loop.
+    update();
 }

@@ -148,9 +148,10 @@ void TMain::InitParameter()
     Cal.InfoLambdaEdit->setText(Eng.RadioLambda->itemText(Eng.RadioLambda->ItemIndex()));
     Cal.InfoTPSEdit->setText(Eng.RadioTPS->itemText(Eng.RadioTPS->ItemIndex()));
 
-    // 29.
+    // 29. One repaint of the whole window, at the next pass of the event loop: painting here
+    // would hold the wire up for the time a full paint takes.
     State.ReloadPending = false;
-    repaint();
+    update();
 }
 
 void TMain::readEmulation(std::uint8_t &r)

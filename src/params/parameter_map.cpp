@@ -1,5 +1,7 @@
 #include "params/parameter_map.h"
 
+#include "monitor/conversions.h"
+
 #include <algorithm>
 
 namespace {
@@ -126,15 +128,14 @@ quint8 Times25Raw(int value)
 
 int HeatingSeconds(quint8 raw)
 {
-    return 4 * raw;
+    return heatingSecondsLeft(raw);
 }
 
 // ---- Text forms -----------------------------------------------------------------------------
 
 QString volts(int raw)
 {
-    // Integer maths, so the text is the same on every platform and half-way cases are fixed.
-    return thousandths(roundedDiv(std::clamp(raw, 0, 255) * 5000, 256));
+    return volts(std::clamp(raw, 0, 255), 1);
 }
 
 QString thresholdVoltsText(int raw, const QString &line8, const QString &line5)
@@ -166,7 +167,7 @@ QString decimal(int n)
 
 QString heatingText(int raw, const QString &line7)
 {
-    return decimal(4 * raw) + QLatin1Char(' ') + line7;
+    return decimal(HeatingSeconds(quint8(raw))) + QLatin1Char(' ') + line7;
 }
 
 QString boostTimeText(int position, const QString &line6)
