@@ -1,5 +1,6 @@
 // The main window from start-up on, in a temporary working directory, against the simulated
 // board on a pseudo-terminal.
+#include "app/demo_board.h"
 #include "kes_test_support.h"
 #include "link/board_link.h"
 #include "link/mscomm.h"
@@ -366,6 +367,33 @@ TEST_F(MainWindowTest, ClosingTheWindowClosesThePortAndSendsNothing)
     runEventsFor(50);
     EXPECT_TRUE(board.transactions().empty());
     EXPECT_EQ(work.read("VUPE.CFG"), "12\r\n");
+}
+
+TEST(DemoMode, WindowComesUpOffLineAndGoesOnLineAtTheBoardsWake)
+{
+    WorkDir work;
+    work.copyShipped("VUPE.DEF");
+    work.copyShipped("VUPE.DIZ");
+    work.copyShipped("VUPE.CFG");
+    RecordingUiHost host;
+    UiHostScope hostScope(&host);
+    DemoBoard demo;
+    QString error;
+    ASSERT_TRUE(demo.start(&error)) << error.toStdString();
+    for (int n = 1; n <= Ports; ++n)
+        TMSComm::setPortPath(n, demo.devicePath());
+    {
+        TMain main{AppOptions{}};
+        EXPECT_TRUE(main.MSComm->IsOpen());
+        EXPECT_FALSE(main.State.LinkOnLine);
+        EXPECT_EQ(main.Mon.ConnectionPanel->Caption(), "-");
+        // Nothing is sent until the board announces itself, which the demo board does at once.
+        ASSERT_TRUE(waitUntil([&] { return main.Mon.ConnectionPanel->Caption() == main.line(22); }));
+        EXPECT_TRUE(main.State.LinkOnLine);
+        EXPECT_TRUE(main.TimerControl->isActive());
+        EXPECT_TRUE(host.errorReports.empty());
+    }
+    TMSComm::clearPortPaths();
 }
 
 } // namespace
