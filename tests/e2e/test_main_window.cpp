@@ -20,6 +20,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace kestest;
 
 namespace {
@@ -204,6 +207,31 @@ TEST_F(MainWindowTest, MissingDefaultsFileSkipsTheRestOfStartUp)
     // The port choice had already opened the port while the port number was read.
     EXPECT_TRUE(main->MSComm->IsOpen());
     EXPECT_TRUE(host.errorReports.empty());
+}
+
+TEST_F(MainWindowTest, SettingsThatCannotBeRewrittenAtStartUpSkipTheRest)
+{
+    boardOnPort(3);
+    work.write("VUPE.CFG", "13\r\n");
+    // A file-size limit stands in for a full disk (it holds for root as well).
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 3;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    create();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    // The port choice opened its port before the rewrite failed; the rest of start-up was
+    // skipped, the error shown once and the old file kept.
+    EXPECT_TRUE(main->MSComm->IsOpen());
+    EXPECT_EQ(main->MSComm->Port(), 3);
+    ASSERT_EQ(host.fileErrors.size(), 1u);
+    EXPECT_TRUE(host.fileErrors[0].contains("VUPE.CFG"));
+    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), "OFF LINE") << "the panels were not reset";
+    EXPECT_EQ(work.read("VUPE.CFG"), "13\r\n");
 }
 
 TEST_F(MainWindowTest, MissingSettingsFileStopsAtTheDictionary)
