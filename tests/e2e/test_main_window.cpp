@@ -1,6 +1,7 @@
 // The main window from start-up on, in a temporary working directory, against the simulated
 // board on a pseudo-terminal.
 #include "app/demo_board.h"
+#include "kes_test_disk.h"
 #include "kes_test_support.h"
 #include "link/board_link.h"
 #include "link/mscomm.h"
@@ -19,9 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace kestest;
 
@@ -213,16 +211,11 @@ TEST_F(MainWindowTest, SettingsThatCannotBeRewrittenAtStartUpSkipTheRest)
 {
     boardOnPort(3);
     work.write("VUPE.CFG", "13\r\n");
-    // A file-size limit stands in for a full disk (it holds for root as well).
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = old;
-    tiny.rlim_cur = 3;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    create();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit fullDisk(3);
+        ASSERT_TRUE(fullDisk.active());
+        create();
+    }
 
     // The port choice opened its port before the rewrite failed; the rest of start-up was
     // skipped, the error shown once and the old file kept.

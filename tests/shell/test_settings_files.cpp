@@ -9,8 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include "kes_test_disk.h"
 
 namespace {
 
@@ -86,21 +85,16 @@ TEST_F(WorkDir, CfgRewriteKeepsOnlyTheFirstLineAndLeavesNoTemporaryFile)
 TEST_F(WorkDir, CfgRewriteOnAFullDiskLeavesTheOldFile)
 {
     write("VUPE.CFG", "12abc\r\n");
-    // A file-size limit stands in for a full disk, and holds for root as well.
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = old;
-    tiny.rlim_cur = 3;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     bool threw = false;
-    try {
-        settings::writeCfgLine("22abc");
-    } catch (const FileError &) {
-        threw = true;
+    {
+        kestest::FileSizeLimit fullDisk(3);
+        ASSERT_TRUE(fullDisk.active());
+        try {
+            settings::writeCfgLine("22abc");
+        } catch (const FileError &) {
+            threw = true;
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(threw);
     EXPECT_EQ(read("VUPE.CFG"), "12abc\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"VUPE.CFG"});
