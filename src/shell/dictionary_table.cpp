@@ -1,6 +1,6 @@
 #include "shell/dictionary_table.h"
 
-#include "shell/dictionary.h"
+#include "core/dictionary.h"
 
 const std::vector<DictionaryTarget> &dictionaryTargets()
 {

@@ -2,8 +2,8 @@
 
 #include "link/board_link.h"
 #include "link/mscomm.h"
-#include "monitor/conversions.h"
-#include "monitor/valueind.h"
+#include "core/conversions.h"
+#include "widgets/valueind.h"
 #include "shell/kes_errr.h"
 #include "shell/notebook.h"
 #include "shell/textfile.h"

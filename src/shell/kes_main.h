@@ -3,9 +3,9 @@
 // the board link and the state that the subsystems share. Its handlers are defined in the
 // folder of the subsystem that owns them.
 #include "monitor/monitor_logic.h"
-#include "params/parameter_map.h"
-#include "shell/dictionary.h"
-#include "shell/pages.h"
+#include "core/parameter_map.h"
+#include "core/dictionary.h"
+#include "core/pages.h"
 #include "shell/settings.h"
 
 #include <QKeySequence>

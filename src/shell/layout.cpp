@@ -1,8 +1,8 @@
 // The controls of the six pages, in their places and sizes, with their design captions and
 // settings. A control created later lies over the ones before it; handlers are connected after
 // the design values are set, so building the window raises no change events.
-#include "monitor/motometr.h"
-#include "monitor/valueind.h"
+#include "widgets/motometr.h"
+#include "widgets/valueind.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "widgets/bevel.h"

@@ -1,5 +1,5 @@
 // VUPE.CFG, VUPE.DEF and VUPE.DIZ as files in a temporary working directory.
-#include "shell/dictionary.h"
+#include "core/dictionary.h"
 #include "shell/settings.h"
 #include "shell/textfile.h"
 

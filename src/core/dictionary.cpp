@@ -1,4 +1,4 @@
-#include "shell/dictionary.h"
+#include "core/dictionary.h"
 
 namespace dictionary {
 

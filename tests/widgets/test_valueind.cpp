@@ -1,4 +1,4 @@
-#include "monitor/valueind.h"
+#include "widgets/valueind.h"
 #include "qt_app_env.h"
 #include "widgets/colors.h"
 

@@ -1,6 +1,6 @@
-#include "monitor/conversions.h"
+#include "core/conversions.h"
 
-#include "params/parameter_map.h"
+#include "core/parameter_map.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // from the live window, and every dictionary line reaching its control.
 #include "kes_test_support.h"
 #include "link/mscomm.h"
-#include "monitor/motometr.h"
-#include "monitor/valueind.h"
+#include "widgets/motometr.h"
+#include "widgets/valueind.h"
 #include "shell/dictionary_table.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"

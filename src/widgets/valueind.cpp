@@ -1,4 +1,4 @@
-#include "monitor/valueind.h"
+#include "widgets/valueind.h"
 
 #include "widgets/colors.h"
 

@@ -1,4 +1,4 @@
-#include "monitor/conversions.h"
+#include "core/conversions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "monitor/motometr.h"
+#include "widgets/motometr.h"
 #include "qt_app_env.h"
 #include "widgets/colors.h"
 

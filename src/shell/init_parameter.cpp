@@ -1,9 +1,9 @@
 // The full read of the board's parameters into the window.
 #include "link/board_link.h"
-#include "monitor/conversions.h"
-#include "monitor/motometr.h"
-#include "monitor/valueind.h"
-#include "params/parameter_map.h"
+#include "core/conversions.h"
+#include "widgets/motometr.h"
+#include "widgets/valueind.h"
+#include "core/parameter_map.h"
 #include "shell/kes_main.h"
 #include "widgets/colors.h"
 #include "widgets/combobox.h"

@@ -1,6 +1,6 @@
-#include "params/parameter_map.h"
+#include "core/parameter_map.h"
 
-#include "monitor/conversions.h"
+#include "core/conversions.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "params/parameter_map.h"
+#include "core/parameter_map.h"
 
 #include <gtest/gtest.h>
 
