@@ -2,7 +2,7 @@
 //   build/bench/kes_bench [runs]
 #include "bench_common.h"
 
-#include "link/board_link.h"
+#include "link/board_session.h"
 #include "link/mscomm.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,7 @@ namespace {
 
 constexpr int Reads = 30;
 
-bench::Figure readBurst(BoardLink &link)
+bench::Figure readBurst(BoardSession &link)
 {
     const double wall0 = bench::wallMs();
     const double cpu0 = bench::cpuMs();
@@ -51,16 +51,15 @@ int main(int argc, char *argv[])
         return 1;
     }
     // The link is taken on line directly: the figure is about transactions, not the wake.
-    bool onLine = true;
-    bool reload = false;
-    BoardLink link(comm, onLine, reload, {});
+    BoardSession link(comm);
+    link.LinkOnLine = true;
     link.attach();
 
     std::printf("board: %s (paced, 9600 8N1, %.3f ms a byte)\n", qPrintable(device), bench::ByteMs);
     std::vector<bench::Figure> figures;
     for (int r = 0; r < runs; ++r) {
         figures.push_back(readBurst(link));
-        if (!onLine) {
+        if (!link.LinkOnLine) {
             std::fprintf(stderr, "kes_bench: the link went off line\n");
             return 1;
         }

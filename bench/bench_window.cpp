@@ -4,7 +4,7 @@
 //   build/bench/kes_bench_window [seconds of live polling, default 60]
 #include "bench_common.h"
 
-#include "link/board_link.h"
+#include "link/board_session.h"
 #include "link/mscomm.h"
 #include "shell/kes_main.h"
 #include "shell/ui_host.h"
@@ -45,14 +45,14 @@ bool waitFor(const std::function<bool()> &condition, int ms)
 template <typename F>
 bench::Figure measure(TMain &main, F &&work)
 {
-    const std::uint64_t before = main.Link->transactionsStarted();
+    const std::uint64_t before = main.Board->transactionsStarted();
     const double wall0 = bench::wallMs();
     const double cpu0 = bench::cpuMs();
     work();
     bench::Figure f;
     f.wall = bench::wallMs() - wall0;
     f.cpu = bench::cpuMs() - cpu0;
-    f.wire = double(main.Link->transactionsStarted() - before) * bench::BytesPerTransaction
+    f.wire = double(main.Board->transactionsStarted() - before) * bench::BytesPerTransaction
              * bench::ByteMs;
     return f;
 }
@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
 
     TMain main{AppOptions{}};
     main.show();
-    if (!waitFor([&] { return main.State.LinkOnLine && !main.State.ReloadPending; }, 10000)) {
+    if (!waitFor([&] { return main.Board->LinkOnLine && !main.Board->ReloadPending; }, 10000)) {
         std::fprintf(stderr, "kes_bench_window: the board did not come on line\n");
         return 1;
     }
@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
     std::vector<bench::Figure> reads, ticks;
     for (int i = 0; i < 5; ++i) {
         reads.push_back(measure(main, [&] {
-            main.State.ReloadPending = true;
+            main.Board->ReloadPending = true;
             main.InitParameter();
         }));
         bench::print("full read (InitParameter)", reads.back(), 1.10, 0);
@@ -128,5 +128,5 @@ int main(int argc, char *argv[])
     main.close();
     board.terminate();
     board.waitForFinished(2000);
-    return main.State.LinkOnLine ? 0 : 1;
+    return main.Board->LinkOnLine ? 0 : 1;
 }

@@ -1,7 +1,5 @@
 #include "core/conversions.h"
 
-#include "core/parameter_map.h"
-
 namespace {
 
 // Last raw byte of each band and its temperature, bands in raw order.
@@ -46,32 +44,9 @@ int probeTemperature(quint8 raw)
     return TemperatureTable()[raw];
 }
 
-QString probeTemperatureText(quint8 raw, const QString &unit)
-{
-    return temperatureText(probeTemperature(raw), unit);
-}
-
 double probeVolts(int raw)
 {
     return raw * 5.0 / 256.0;
-}
-
-QString volts(int raw, int width)
-{
-    // Thousandths in integer maths, half-way cases up (raw 16 is 0.3125 V ->
-    // 0.313), and a point whatever the locale says.
-    const qint64 magnitude = qAbs(qint64(raw));
-    const qint64 thousandths = (magnitude * 10000 + 256) / 512;
-    const QString text = QStringLiteral("%1%2.%3")
-                             .arg(raw < 0 ? QStringLiteral("-") : QString())
-                             .arg(thousandths / 1000)
-                             .arg(thousandths % 1000, 3, 10, QLatin1Char('0'));
-    return text.rightJustified(width, QLatin1Char(' '));
-}
-
-QString voltsText(int raw, int width, const QString &unit)
-{
-    return volts(raw, width) + QLatin1Char(' ') + unit;
 }
 
 quint8 mirroredReading(quint8 raw)
@@ -89,22 +64,7 @@ int engineSpeedRpm(quint8 hundreds)
     return hundreds * 100;
 }
 
-QString engineSpeedText(quint8 hundreds)
-{
-    return QString::number(hundreds) + QStringLiteral("00");
-}
-
-QString rpmThresholdText(quint8 hundreds)
-{
-    return engineSpeedText(hundreds);
-}
-
-int heatingSecondsLeft(quint8 raw)
+int HeatingSeconds(quint8 raw)
 {
     return 4 * raw;
-}
-
-QString heatingText(quint8 raw)
-{
-    return QString::number(heatingSecondsLeft(raw));
 }

@@ -22,9 +22,56 @@ std::optional<QStringList> findSection(const QStringList &fileLines, QChar key);
 
 } // namespace dictionary
 
+// The dictionary lines that the code uses by name; the number is the line of the section.
+// Lines that only label a control are in the loader's control table instead.
+enum class TextLine : int {
+    Caption = 2,            // main window caption, before " - Ver 1.5"
+    TPSBelow = 3,           // throttle at or below its switch point
+    TPSAbove = 4,           // throttle above its switch point
+    VoltUnit = 5,
+    BoostTimeUnit = 6,
+    HeatingUnit = 7,
+    ThresholdLabel = 8,
+    LambdaAbove = 9,        // lambda above its switch point
+    LambdaBelow = 10,       // lambda at or below its switch point
+    StepLabel = 11,         // before the step-motor position
+    NoGas = 12,             // fuel panel with the gas bit clear; status panel for status 1
+    GasFull = 13,
+    SpeedLabel = 14,        // before an engine speed; also its unit
+    CutOffAhead = 15,       // the speed reading runs ahead of the second one
+    CutOffBehind = 16,      // the speed reading lags the second one
+    CutOffSteady = 17,
+    CutOffActive = 18,
+    GasLow = 19,
+    BoardNormal = 20,
+    BoardLocked = 21,
+    OnLine = 22,
+    OffLine = 23,
+    TemperatureUnit = 24,
+    Cylinders = 27,         // after the cylinder count of an RPM option
+    Coils = 28,             // after the coil count of an RPM option
+    ProbeStraight = 70,     // the 0..5 V probe
+    ProbeInverted = 71,     // the 5..0 V probe
+    EmulationOutput = 76,   // the emulated output of the last two emulation items
+    FirstStyle = 81,        // the three driving-style presets, 81..83
+    CustomStyle = 84,       // the fourth driving style, for a stored value that matches none
+    FirstBand = 85,         // the three regulation-band presets, 85..87
+    CustomBand = 88,        // the fourth band, for stored cells that match none
+    FirstPage = 55,         // the six notebook page captions, 55..60
+    TesterReleased = 128,
+    CalibrationTPSLabel = 131,
+    NoteTooLow = 142,       // the step-motor default is too low for the fuel
+    NoteTooHigh = 143,
+    NoteFit = 144,
+    CalibrationGuide = 145, // the text of the calibration page's memo
+    PortNotOpened = 153,
+    NotOnLine = 154,
+};
+
 // The texts of the chosen language, by line number; lines never loaded read as empty.
 class Dictionary {
 public:
+    QString line(TextLine n) const { return line(static_cast<int>(n)); }
     QString line(int n) const;
     void setSection(const QStringList &section) { m_lines = section; }
     bool isLoaded() const { return !m_lines.isEmpty(); }

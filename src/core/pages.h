@@ -203,3 +203,13 @@ struct VariousPage {
     TRadioGroup *RadioComPort = nullptr;
     TRadioGroup *RadioLanguage = nullptr;
 };
+
+// The six pages together, as the procedures take them.
+struct Pages {
+    MonitorPage Mon;
+    SwitchPage Sw;
+    EnginePage Eng;
+    ReservedPage Res;
+    CalibrationPage Cal;
+    VariousPage Var;
+};

@@ -1,6 +1,6 @@
 #include "core/parameter_map.h"
 
-#include "core/conversions.h"
+#include "core/text_forms.h"
 
 #include <algorithm>
 
@@ -8,19 +8,6 @@ namespace {
 
 constexpr int DefOffset = 27;
 constexpr int BoostStepOffset = 127;
-
-// Fixed-point text with three decimals from a value in thousandths (never negative here).
-QString thousandths(int milli)
-{
-    return QString::number(milli / 1000) + QLatin1Char('.')
-           + QString::number(milli % 1000).rightJustified(3, QLatin1Char('0'));
-}
-
-// Integer quotient rounded to nearest, half-way cases up; num >= 0, den > 0.
-int roundedDiv(int num, int den)
-{
-    return (2 * num + den) / (2 * den);
-}
 
 struct CylCoils {
     int cylinders;
@@ -51,10 +38,10 @@ constexpr std::array<quint8, 4> EmulationCodes{1, 2, 8, 4};
 SuitabilityNote note(int steps, int low, int high)
 {
     if (steps < low)
-        return {142, NoteColor::Red};
+        return {TextLine::NoteTooLow, NoteColor::Red};
     if (steps > high)
-        return {143, NoteColor::Red};
-    return {144, NoteColor::Lime};
+        return {TextLine::NoteTooHigh, NoteColor::Red};
+    return {TextLine::NoteFit, NoteColor::Lime};
 }
 
 } // namespace
@@ -124,55 +111,6 @@ int Times25Shown(quint8 raw)
 quint8 Times25Raw(int value)
 {
     return quint8(std::clamp(value, Range::TimeMin, Range::TimeMax) / Range::TimeStep);
-}
-
-int HeatingSeconds(quint8 raw)
-{
-    return heatingSecondsLeft(raw);
-}
-
-// ---- Text forms -----------------------------------------------------------------------------
-
-QString volts(int raw)
-{
-    return volts(std::clamp(raw, 0, 255), 1);
-}
-
-QString thresholdVoltsText(int raw, const QString &line8, const QString &line5)
-{
-    return line8 + QStringLiteral(": ") + volts(raw) + QLatin1Char(' ') + line5;
-}
-
-QString speedThresholdText(int n, const QString &line8, const QString &line14)
-{
-    return line8 + QStringLiteral(": ") + decimal(n) + QStringLiteral("00 ") + line14;
-}
-
-QString temperatureText(int degrees, const QString &line24)
-{
-    return decimal(degrees) + QLatin1Char(' ') + QChar(0x00BA) + line24;
-}
-
-QString speedText(int raw)
-{
-    if (raw <= 0)
-        return SpeedTextNone;
-    return thousandths(roundedDiv(40000, raw)).rightJustified(5, QLatin1Char(' '));
-}
-
-QString decimal(int n)
-{
-    return QString::number(n);
-}
-
-QString heatingText(int raw, const QString &line7)
-{
-    return decimal(HeatingSeconds(quint8(raw))) + QLatin1Char(' ') + line7;
-}
-
-QString boostTimeText(int position, const QString &line6)
-{
-    return decimal(position) + QLatin1Char(' ') + line6;
 }
 
 // ---- RPM input option -----------------------------------------------------------------------

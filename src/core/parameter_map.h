@@ -1,8 +1,11 @@
 #pragma once
 // The board's parameter map: cell addresses, RAM addresses and bit masks by name, the raw <-> shown
-// encodings of the editors, their text forms, the fixed preset tables and the working copies.
+// encodings of the editors, the fixed preset tables and the working copies (the texts of the
+// values are in text_forms.h).
 // Everything here is a plain function of its arguments; the handlers move the results between the
 // controls and the board.
+#include "core/dictionary.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -130,30 +133,6 @@ quint8 BoostTimeRaw(int position);
 int Times25Shown(quint8 raw);
 quint8 Times25Raw(int value);
 
-// Heating: units of 4 seconds.
-int HeatingSeconds(quint8 raw);
-
-// ---- Text forms -----------------------------------------------------------------------------
-// Dictionary lines are passed in, so these stay pure.
-
-// r * 5 / 256 with three decimals and a point, half-way cases rounded up (raw 16 -> 0.313).
-QString volts(int raw);
-// line8 + ": " + volts(r) + " " + line5
-QString thresholdVoltsText(int raw, const QString &line8, const QString &line5);
-// line8 + ": " + decimal(n) + "00" + " " + line14
-QString speedThresholdText(int n, const QString &line8, const QString &line14);
-// decimal(degrees) + " " + U+00BA + line24
-QString temperatureText(int degrees, const QString &line24);
-// 40 / r with three decimals, right-aligned in width 5. Raw 0 (which no editor writes) has no
-// speed: it shows SpeedTextNone instead of a division by zero.
-QString speedText(int raw);
-inline const QString SpeedTextNone = QStringLiteral("  -  ");
-QString decimal(int n);
-// decimal(4 * raw) + " " + line7
-QString heatingText(int raw, const QString &line7);
-// decimal(position) + " " + line6
-QString boostTimeText(int position, const QString &line6);
-
 // ---- RPM input option -----------------------------------------------------------------------
 
 struct RPMOptionItem {
@@ -229,7 +208,7 @@ std::optional<std::array<CellWrite, 4>> RegulationBandWrites(int band);
 // ---- Suitability notes for Def_MAX ----------------------------------------------------------
 
 struct SuitabilityNote {
-    int line;      // dictionary line 142 (too low), 143 (too high) or 144 (fit)
+    TextLine line; // too low, too high or fit
     quint32 color; // 0xBBGGRR
     friend bool operator==(const SuitabilityNote &, const SuitabilityNote &) = default;
 };

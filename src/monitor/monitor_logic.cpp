@@ -87,13 +87,13 @@ bool SwitchMonitor::next(quint8 pattern)
     return lit;
 }
 
-int cutOffLine(quint8 speed, quint8 secondSpeed)
+TextLine cutOffLine(quint8 speed, quint8 secondSpeed)
 {
     const int a = speed;
     const int p = secondSpeed;
     if (a - p > 1)
-        return 15;
+        return TextLine::CutOffAhead;
     if (p - a > 1)
-        return 16;
-    return 17;
+        return TextLine::CutOffBehind;
+    return TextLine::CutOffSteady;
 }

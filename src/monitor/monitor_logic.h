@@ -1,6 +1,8 @@
 #pragma once
 // The monitor's per-tick rules that need no widget: the two hysteresis machines, the lambda
 // moving average, the switch-LED walker and the small panel choices.
+#include "core/dictionary.h"
+
 #include <QtGlobal>
 #include <array>
 #include <optional>
@@ -52,6 +54,17 @@ struct SwitchMonitor {
     void reset() { mask = 0; step = 0; }
 };
 
-// Dictionary line for the cut-off panel when no cut-off is active: 15 when the speed runs
-// ahead of the second reading by more than 1, 16 when it lags by more than 1, else 17.
-int cutOffLine(quint8 speed, quint8 secondSpeed);
+// What the live tick keeps between ticks besides the working copies; a full read starts it over.
+struct MonitorState {
+    LambdaFilter Filter;
+    SwitchMonitor Switch;
+    void restart()
+    {
+        Filter.clearFull();
+        Switch.reset();
+    }
+};
+
+// The cut-off panel's text when no cut-off is active: ahead when the speed runs ahead of the
+// second reading by more than 1, behind when it lags by more than 1, else steady.
+TextLine cutOffLine(quint8 speed, quint8 secondSpeed);

@@ -84,33 +84,34 @@ void TMain::LoadDictionary()
 void TMain::applyDictionary(const QStringList &section)
 {
     auto at = [&section](int n) { return n < section.size() ? section.at(n) : QString(); };
+    auto named = [&at](TextLine n) { return at(static_cast<int>(n)); };
 
-    setWindowTitle(at(2) + QStringLiteral(" - ") + VersionText);
+    setWindowTitle(named(TextLine::Caption) + QStringLiteral(" - ") + VersionText);
     for (const DictionaryTarget &t : dictionaryTargets())
         setControlText(this, t.control, t.item, at(t.line));
     for (int page = 0; page < Page::Count; ++page)
-        NoteBook->setTabText(page, at(FirstPageLine + page));
+        NoteBook->setTabText(page, at(static_cast<int>(TextLine::FirstPage) + page));
 
     // Composed items.
-    const QString volts = at(5);
+    const QString volts = named(TextLine::VoltUnit);
     setControlText(this, "RadioLambda", 0, QStringLiteral(" 0..0,8 ") + volts);
     setControlText(this, "RadioLambda", 1, QStringLiteral(" 0,8..1,6 ") + volts);
     setControlText(this, "RadioLambda", 2,
-                   QStringLiteral(" 0..5 ") + volts + QStringLiteral(" (") + at(70) + QStringLiteral(")"));
+                   QStringLiteral(" 0..5 ") + volts + QStringLiteral(" (") + named(TextLine::ProbeStraight) + QStringLiteral(")"));
     setControlText(this, "RadioLambda", 3,
-                   QStringLiteral(" 0..5 ") + volts + QStringLiteral(" (") + at(71) + QStringLiteral(")"));
-    setControlText(this, "RadioEmulation", 2, at(76) + QStringLiteral(" (0..0,8)"));
-    setControlText(this, "RadioEmulation", 3, at(76) + QStringLiteral(" (0..5)"));
+                   QStringLiteral(" 0..5 ") + volts + QStringLiteral(" (") + named(TextLine::ProbeInverted) + QStringLiteral(")"));
+    setControlText(this, "RadioEmulation", 2, named(TextLine::EmulationOutput) + QStringLiteral(" (0..0,8)"));
+    setControlText(this, "RadioEmulation", 3, named(TextLine::EmulationOutput) + QStringLiteral(" (0..5)"));
 
     // The three presets of each combo are replaced in place; a fourth custom item stays.
     for (int i = 0; i < 3; ++i) {
-        setControlText(this, "ComboGuida", i, at(81 + i));
-        setControlText(this, "ComboFascia", i, at(85 + i));
+        setControlText(this, "ComboGuida", i, at(static_cast<int>(TextLine::FirstStyle) + i));
+        setControlText(this, "ComboFascia", i, at(static_cast<int>(TextLine::FirstBand) + i));
     }
 
     if (auto *tarat = findChild<QPlainTextEdit *>(QStringLiteral("TaratMemo"))) {
         // Cleared, an empty line, then the text (appending to an empty memo adds no line).
-        tarat->setPlainText(QStringLiteral("\n") + at(145));
+        tarat->setPlainText(QStringLiteral("\n") + named(TextLine::CalibrationGuide));
     }
 
     for (const RunTimeCaption &c : runTimeCaptions(Texts))

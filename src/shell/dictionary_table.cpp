@@ -86,20 +86,20 @@ const std::vector<DictionaryTarget> &dictionaryTargets()
 std::vector<RunTimeCaption> runTimeCaptions(const Dictionary &texts)
 {
     const QString dash = QStringLiteral("  -  ");
-    const QString rpm = texts.line(14) + QStringLiteral(":") + dash;
+    const QString rpm = texts.line(TextLine::SpeedLabel) + QStringLiteral(":") + dash;
     return {
-        {"TesterPanel", texts.line(128)},
+        {"TesterPanel", texts.line(TextLine::TesterReleased)},
         {"LambdaStatusLabel", dash},
         {"LambdaFStatusLabel", dash},
-        {"HeatingLabelSec", dash + texts.line(7)},
-        {"VaporizerLabelTemp", QStringLiteral("  -   ") + QChar(0x00BA) + texts.line(24)},
+        {"HeatingLabelSec", dash + texts.line(TextLine::HeatingUnit)},
+        {"VaporizerLabelTemp", QStringLiteral("  -   ") + QChar(0x00BA) + texts.line(TextLine::TemperatureUnit)},
         {"RPMPanel", rpm},
         {"InfoRPMEdit", rpm},
         {"CUTOFFPanel", dash},
         {"TPS_Status_Panel", dash},
-        {"StepMPanel", texts.line(11) + QStringLiteral(": ") + dash},
-        {"TPS_Volts_Panel", dash + texts.line(5)},
-        {"Lam_Label_Vol", dash + texts.line(5)},
-        {"LamF_Label_Vol", dash + texts.line(5)},
+        {"StepMPanel", texts.line(TextLine::StepLabel) + QStringLiteral(": ") + dash},
+        {"TPS_Volts_Panel", dash + texts.line(TextLine::VoltUnit)},
+        {"Lam_Label_Vol", dash + texts.line(TextLine::VoltUnit)},
+        {"LamF_Label_Vol", dash + texts.line(TextLine::VoltUnit)},
     };
 }

@@ -13,9 +13,6 @@ struct DictionaryTarget {
 // Lines that set a caption or an item as they stand.
 const std::vector<DictionaryTarget> &dictionaryTargets();
 
-// The notebook page captions are lines FirstPageLine .. FirstPageLine + 5.
-constexpr int FirstPageLine = 55;
-
 // Run-time captions set after the last line, so that no design text stays visible before the
 // monitor overwrites them.
 struct RunTimeCaption {

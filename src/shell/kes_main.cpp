@@ -1,9 +1,10 @@
 #include "shell/kes_main.h"
 
-#include "link/board_link.h"
-#include "link/mscomm.h"
 #include "core/conversions.h"
-#include "widgets/valueind.h"
+#include "link/board_session.h"
+#include "link/mscomm.h"
+#include "monitor/monitor_polling.h"
+#include "params/full_read.h"
 #include "shell/kes_errr.h"
 #include "shell/notebook.h"
 #include "shell/textfile.h"
@@ -11,6 +12,7 @@
 #include "widgets/combobox.h"
 #include "widgets/panel.h"
 #include "widgets/radiogroup.h"
+#include "widgets/valueind.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,15 +26,13 @@ namespace {
 constexpr int TimerIntervalMs = 300;
 // The port of the form design, opened when the settings select none.
 constexpr int DesignPort = 2;
-// Line of the window caption in the dictionary.
-constexpr int CaptionLine = 2;
-constexpr int PortErrorLine = 153;
 } // namespace
 
 TMain::TMain(const AppOptions &options, QWidget *parent) : QWidget(parent), m_options(options)
 {
     buildFrame();
     buildLayout();
+    buildProcedures();
     FormCreate();
 }
 
@@ -86,15 +86,25 @@ void TMain::buildFrame()
     MSComm->setTxTimeout(100);
     MSComm->setEvents(0);
 
-    Link = std::make_unique<BoardLink>(*MSComm, State.LinkOnLine, State.ReloadPending, [this] {
-        // A new on-line period: the next off-line report is shown again.
-        State.OfflineReported = false;
-        TimerControl->start();
-    });
-    Link->attach();
+    BoardSession::Events events;
+    // A wake while the timer runs leaves it alone, so the ticks keep their pace.
+    events.onWake = [this] {
+        if (!TimerControl->isActive())
+            TimerControl->start();
+    };
+    Board = std::make_unique<BoardSession>(*MSComm, std::move(events));
+    Board->attach();
 
     // The window sees every key pressed while any of its controls has the focus.
     qApp->installEventFilter(this);
+}
+
+void TMain::buildProcedures()
+{
+    m_fullRead = std::make_unique<FullRead>(*Board, *this, State.Copies, Texts, *this,
+                                            [this] { State.Live.restart(); });
+    m_monitor = std::make_unique<MonitorPolling>(*Board, *this, State.Copies, State.Live, Texts,
+                                                 *this, *m_fullRead);
 }
 
 void TMain::FormCreate()
@@ -115,8 +125,8 @@ void TMain::FormCreate()
         }
         State.LanguageLoading = false;
 
-        State.ReloadPending = false;
-        State.LinkOnLine = false;
+        Board->ReloadPending = false;
+        Board->LinkOnLine = false;
 
         // Built once here, so no tick ever pays for it.
         TemperatureTable();
@@ -134,7 +144,7 @@ void TMain::FormCreate()
         State.DefaultTable = settings::readDefaultTable();
 
         if (!MSComm->OpenPort())
-            Errorproc(line(PortErrorLine), ErrorCode::PortNotOpened);
+            Errorproc(line(TextLine::PortNotOpened), ErrorCode::PortNotOpened);
 
         copyIndicatorColours();
     } catch (const FileError &error) {
@@ -164,38 +174,44 @@ void TMain::fillRPMOptionCombo()
     TComboBox *combo = Sw.RPMOptionCombo;
     combo->clearItems();
     for (const auto &o : options) {
-        combo->appendItem(QStringLiteral(" %1 ").arg(o[0]) + line(27) + QStringLiteral("  -  ")
-                       + QStringLiteral(" %1 ").arg(o[1]) + line(28));
+        combo->appendItem(QStringLiteral(" %1 ").arg(o[0]) + line(TextLine::Cylinders)
+                          + QStringLiteral("  -  ") + QStringLiteral(" %1 ").arg(o[1])
+                          + line(TextLine::Coils));
     }
 }
 
 void TMain::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply)
 {
-    Link->ReadSyncData(cmd, arg, reply);
+    Board->ReadSyncData(cmd, arg, reply);
 }
 
 void TMain::WriteSyncEE(std::uint8_t address, std::uint8_t value)
 {
-    Link->WriteSyncEE(address, value);
+    Board->WriteSyncEE(address, value);
 }
 
 void TMain::WriteSyncRAM(std::uint8_t address, std::uint8_t value)
 {
-    Link->WriteSyncRAM(address, value);
+    Board->WriteSyncRAM(address, value);
+}
+
+void TMain::InitParameter()
+{
+    m_fullRead->run();
+}
+
+void TMain::TimerControlTimer()
+{
+    m_monitor->tick(State.MonitorPageActive);
 }
 
 void TMain::Errorproc(const QString &text, int code)
 {
-    // The off-line report comes in long runs (every editor touched while off line, every control
-    // a broken read refills): show it once per off-line period.
-    if (code == ErrorCode::NotOnLine) {
-        State.LastErrorCode = static_cast<std::uint16_t>(code);
-        if (State.OfflineReported)
-            return;
-        State.OfflineReported = true;
-    }
-    auto *form = new TErrorForm();
     State.LastErrorCode = static_cast<std::uint16_t>(code);
+    // Shown once per off-line period.
+    if (code == ErrorCode::NotOnLine && !Board->takeOfflineReport())
+        return;
+    auto *form = new TErrorForm();
     form->ErrorMemo->setPlainText(text);
     uiHost().execModal(form);
     delete form;
@@ -206,8 +222,8 @@ void TMain::NoteBookChange(int newPage, bool &allowChange)
 {
     if (!State.ServiceMode && newPage == Page::Reserved)
         allowChange = false;
-    if (State.LinkOnLine) {
-        State.ReloadPending = true;
+    if (Board->LinkOnLine) {
+        Board->ReloadPending = true;
         InitParameter();
     } else {
         Cal.MetanoMemo->clear();
@@ -261,4 +277,42 @@ void TMain::copyIndicatorColours()
         to->setPart2Color(from->Part2Color());
         to->setPart3Color(from->Part3Color());
     }
+}
+
+void TMain::repaintWindow()
+{
+    update();
+}
+
+void TMain::hideWindow()
+{
+    hide();
+}
+
+void TMain::showWindow()
+{
+    show();
+}
+
+void TMain::setTimerEnabled(bool enabled)
+{
+    if (enabled)
+        TimerControl->start();
+    else
+        TimerControl->stop();
+}
+
+void TMain::setNotebookEnabled(bool enabled)
+{
+    NoteBook->setEnabled(enabled);
+}
+
+void TMain::reportError(const QString &text, int code)
+{
+    Errorproc(text, code);
+}
+
+int TMain::showModal(QDialog *dialog)
+{
+    return uiHost().execModal(dialog);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The main window: owns the notebook with every editor, the 300 ms timer, the serial component,
-// the board link and the state that the subsystems share. Its handlers are defined in the
-// folder of the subsystem that owns them.
-#include "monitor/monitor_logic.h"
-#include "core/parameter_map.h"
+// the board session and the state that the subsystems share. It is where the subsystems are put
+// together: each handler hands its work to the subsystem that owns it.
 #include "core/dictionary.h"
 #include "core/pages.h"
+#include "core/parameter_map.h"
+#include "core/window_frame.h"
+#include "monitor/monitor_logic.h"
 #include "shell/settings.h"
 
 #include <QKeySequence>
@@ -14,7 +15,9 @@
 #include <memory>
 #include <optional>
 
-class BoardLink;
+class BoardSession;
+class FullRead;
+class MonitorPolling;
 class QTimer;
 class TMSComm;
 class TNoteBook;
@@ -35,20 +38,16 @@ constexpr int Various = 5;
 constexpr int Count = 6;
 } // namespace Page
 
+// The window's own flags; the on-line state and ReloadPending are the board session's.
 struct MainState {
-    bool LinkOnLine = false;
-    bool ReloadPending = false;
     bool MonitorPageActive = true;
     bool ServiceMode = false;
     bool LanguageLoading = false;
     std::uint16_t LastErrorCode = 0;
-    // The off-line report has been shown in this off-line period.
-    bool OfflineReported = false;
     settings::DefaultTableType DefaultTable{};
     // Copies of board cells held between reads, and the monitor's state between ticks.
     WorkingCopies Copies;
-    LambdaFilter Filter;
-    SwitchMonitor Switch;
+    MonitorState Live;
 };
 
 // Error report codes.
@@ -65,7 +64,7 @@ constexpr int ExitLanguageMissing = 3;
 
 inline const QString VersionText = QStringLiteral("Ver 1.5");
 
-class TMain : public QWidget {
+class TMain : public QWidget, public Pages, public WindowFrame {
     Q_OBJECT
 public:
     explicit TMain(const AppOptions &options, QWidget *parent = nullptr);
@@ -75,18 +74,21 @@ public:
     TNoteBook *NoteBook = nullptr;
     QTimer *TimerControl = nullptr;
     TMSComm *MSComm = nullptr;
-    std::unique_ptr<BoardLink> Link;
-
-    MonitorPage Mon;
-    SwitchPage Sw;
-    EnginePage Eng;
-    ReservedPage Res;
-    CalibrationPage Cal;
-    VariousPage Var;
+    std::unique_ptr<BoardSession> Board;
 
     MainState State;
     Dictionary Texts;
+    QString line(TextLine n) const { return Texts.line(n); }
     QString line(int n) const { return Texts.line(n); }
+
+    // What the procedures ask of the window.
+    void repaintWindow() override;
+    void hideWindow() override;
+    void showWindow() override;
+    void setTimerEnabled(bool enabled) override;
+    void setNotebookEnabled(bool enabled) override;
+    void reportError(const QString &text, int code) override;
+    int showModal(QDialog *dialog) override;
 
     // Board link.
     void ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply);
@@ -165,17 +167,16 @@ private:
     void buildFrame();
     void buildLayout();
     void applyDictionary(const QStringList &section);
+    void buildProcedures();
     void fillRPMOptionCombo();
-    void readCell(std::uint8_t cell, std::uint8_t &reply);
-    void fillEngineEditors(std::uint8_t &reply);
-    void readEmulation(std::uint8_t &reply);
-    void liveTick();
     void copyIndicatorColours();
     // A handler that runs inside the create handler hands a file error back to it, so that the
     // rest of the create handler is skipped; at other times the error is shown at once.
     void reportFileError(const class FileError &error);
 
     AppOptions m_options;
+    std::unique_ptr<FullRead> m_fullRead;
+    std::unique_ptr<MonitorPolling> m_monitor;
     bool m_creating = false;
     std::optional<QString> m_createError;
 };

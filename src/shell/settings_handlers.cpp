@@ -4,10 +4,6 @@
 #include "shell/textfile.h"
 #include "widgets/radiogroup.h"
 
-namespace {
-constexpr int PortErrorLine = 153;
-}
-
 void TMain::RadioComPortClick()
 {
     const int entry = Var.RadioComPort->ItemIndex();
@@ -16,7 +12,7 @@ void TMain::RadioComPortClick()
     MSComm->ClosePort();
     MSComm->setPort(static_cast<quint8>(entry + 1));
     if (!MSComm->OpenPort())
-        Errorproc(line(PortErrorLine), ErrorCode::PortNotOpened);
+        Errorproc(line(TextLine::PortNotOpened), ErrorCode::PortNotOpened);
     // The choice is saved whether or not the port could be opened.
     try {
         settings::writeCfgLine(settings::withPort(settings::readCfgLine(), entry + 1));

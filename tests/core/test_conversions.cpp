@@ -43,36 +43,6 @@ TEST(TemperatureTable, EveryBandIsDistinct)
     EXPECT_EQ(bands, 43);
 }
 
-TEST(Conversions, ProbeTemperatureText)
-{
-    EXPECT_EQ(probeTemperatureText(0, "C"), QString::fromUtf8("180 \u00BA" "C"));
-    EXPECT_EQ(probeTemperatureText(255, "C"), QString::fromUtf8("-55 \u00BA" "C"));
-    EXPECT_EQ(probeTemperatureText(199, ""), QString::fromUtf8("0 \u00BA"));
-}
-
-TEST(Conversions, VoltsText)
-{
-    struct Case { int raw; int width; const char *text; };
-    const Case cases[] = {
-        {0, 1, "0.000"},   {128, 1, "2.500"}, {255, 1, "4.980"},
-        {13, 1, "0.254"},  {1, 1, "0.020"},   {255, 5, "4.980"},
-        {128, 7, "  2.500"}, {16, 1, "0.313"}, {240, 1, "4.688"}, {8, 1, "0.156"},
-        {254, 5, "4.961"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(volts(c.raw, c.width), QString::fromLatin1(c.text)) << c.raw << "/" << c.width;
-    EXPECT_EQ(voltsText(128, 5, "Volts"), QStringLiteral("2.500 Volts"));
-    EXPECT_DOUBLE_EQ(probeVolts(255), 4.98046875);
-}
-
-TEST(Conversions, VoltsIgnoreTheLocale)
-{
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    EXPECT_EQ(volts(128, 1), QStringLiteral("2.500"));
-    QLocale::setDefault(saved);
-}
-
 TEST(Conversions, ByteConversions)
 {
     EXPECT_EQ(mirroredReading(0), 255);
@@ -85,12 +55,5 @@ TEST(Conversions, ByteConversions)
         EXPECT_EQ(stepPosition(quint8(c.raw)), c.steps) << "raw " << c.raw;
 
     EXPECT_EQ(engineSpeedRpm(35), 3500);
-    EXPECT_EQ(engineSpeedText(35), QStringLiteral("3500"));
-    EXPECT_EQ(engineSpeedText(0), QStringLiteral("000"));
-    EXPECT_EQ(rpmThresholdText(25), QStringLiteral("2500"));
-    EXPECT_EQ(rpmThresholdText(100), QStringLiteral("10000"));
-
-    EXPECT_EQ(heatingSecondsLeft(200), 800);
-    EXPECT_EQ(heatingText(255), QStringLiteral("1020"));
-    EXPECT_EQ(heatingText(0), QStringLiteral("0"));
+    EXPECT_EQ(HeatingSeconds(200), 800);
 }

@@ -60,43 +60,7 @@ TEST(Encodings, RawToShownKeepsTheRawMathsForTheControlToLimit)
     EXPECT_EQ(SpeedBarPosition(120), 135); // below the bar's range: the bar stops at 175
     EXPECT_EQ(SpeedBarAvoidZero(255), 254);
     EXPECT_EQ(SpeedBarAvoidZero(200), 200);
-    EXPECT_EQ(HeatingSeconds(255), 1020);
-}
-
-// ---- Text forms -----------------------------------------------------------------------------
-
-TEST(TextForms, Volts)
-{
-    const std::pair<int, const char *> cases[] = {
-        {0, "0.000"}, {13, "0.254"}, {16, "0.313"}, {51, "0.996"},
-        {100, "1.953"}, {128, "2.500"}, {255, "4.980"},
-    };
-    for (auto [raw, want] : cases)
-        EXPECT_EQ(volts(raw), QString::fromLatin1(want)) << raw;
-}
-
-TEST(TextForms, SpeedTextIsFortyOverRawAndSafeForZero)
-{
-    const std::pair<int, const char *> cases[] = {
-        {1, "40.000"}, {3, "13.333"}, {40, "1.000"}, {80, "0.500"},
-        {128, "0.313"}, {200, "0.200"}, {255, "0.157"},
-    };
-    for (auto [raw, want] : cases)
-        EXPECT_EQ(speedText(raw), QString::fromLatin1(want)) << raw;
-    EXPECT_EQ(speedText(0), SpeedTextNone);
-    EXPECT_EQ(speedText(0).size(), 5);
-}
-
-TEST(TextForms, DictionaryLinesAreJoinedAsShown)
-{
-    EXPECT_EQ(thresholdVoltsText(13, "Threshold", "Volt"), QString("Threshold: 0.254 Volt"));
-    EXPECT_EQ(speedThresholdText(25, "Threshold", "rpm"), QString("Threshold: 2500 rpm"));
-    EXPECT_EQ(temperatureText(25, "C"), QString::fromUtf8("25 \u00BAC"));
-    EXPECT_EQ(temperatureText(-55, "C"), QString::fromUtf8("-55 \u00BAC"));
-    EXPECT_EQ(heatingText(30, "sec"), QString("120 sec"));
-    EXPECT_EQ(boostTimeText(1225, "ms"), QString("1225 ms"));
-    EXPECT_EQ(decimal(7), QString("7"));
-}
+    }
 
 // ---- RPM option -----------------------------------------------------------------------------
 
@@ -214,8 +178,8 @@ TEST(RegulationBand, WritesInCellOrder)
 TEST(SuitabilityNotes, FromTheWrappedDefaultMax)
 {
     struct Case { quint8 raw; SuitabilityNote cng; SuitabilityNote lpg; };
-    const SuitabilityNote low{142, NoteColor::Red}, high{143, NoteColor::Red},
-        fit{144, NoteColor::Lime};
+    const SuitabilityNote low{TextLine(142), NoteColor::Red}, high{TextLine(143), NoteColor::Red},
+        fit{TextLine(144), NoteColor::Lime};
     const Case cases[] = {
         {96, low, fit},    // 69 steps
         {137, fit, high},  // 110

@@ -3,7 +3,7 @@
 #include "app/demo_board.h"
 #include "kes_test_disk.h"
 #include "kes_test_support.h"
-#include "link/board_link.h"
+#include "link/board_session.h"
 #include "link/mscomm.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
@@ -64,7 +64,7 @@ protected:
     void goOnLine()
     {
         board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return main->State.LinkOnLine; }));
+        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine; }));
     }
     TRadioGroup *ports() const { return main->Var.RadioComPort; }
 
@@ -80,8 +80,8 @@ TEST_F(MainWindowTest, StartsWithoutABoardAndSendsNothing)
     boardOnPort(2);
     create();
     EXPECT_TRUE(main->MSComm->IsOpen());
-    EXPECT_FALSE(main->State.LinkOnLine);
-    EXPECT_FALSE(main->State.ReloadPending);
+    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(main->Board->ReloadPending);
     EXPECT_TRUE(main->State.MonitorPageActive);
     EXPECT_FALSE(main->TimerControl->isActive());
     for (TPanel *p : {main->Mon.ConnectionPanel, main->Mon.FuelPanel, main->Mon.StatusPanel})
@@ -306,7 +306,7 @@ TEST_F(MainWindowTest, GoesOnLineAtTheWakeAndShowsIt)
     EXPECT_TRUE(main->TimerControl->isActive());
     ASSERT_TRUE(waitUntil([&] { return main->Mon.ConnectionPanel->Caption() == main->line(22); }));
     EXPECT_EQ(main->Mon.ConnectionPanel->Color(), 0x00FF00u);
-    EXPECT_FALSE(main->State.ReloadPending) << "the first tick read the parameters";
+    EXPECT_FALSE(main->Board->ReloadPending) << "the first tick read the parameters";
     const auto record = board.transactions();
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record.front().cmd, CmdReadRAM);
@@ -318,7 +318,7 @@ TEST_F(MainWindowTest, RefusedPageChangeStillReadsTheBoardWhenOnLine)
     boardOnPort(2);
     create();
     goOnLine();
-    ASSERT_TRUE(waitUntil([&] { return !main->State.ReloadPending; }));
+    ASSERT_TRUE(waitUntil([&] { return !main->Board->ReloadPending; }));
     main->TimerControl->stop();
     board.clearTransactions();
     main->NoteBook->setCurrentIndex(Page::Reserved);
@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, RefusedPageChangeStillReadsTheBoardWhenOnLine)
     const auto record = board.transactions();
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record.front().arg, HardwareVersionCell);
-    EXPECT_FALSE(main->State.ReloadPending);
+    EXPECT_FALSE(main->Board->ReloadPending);
 }
 
 TEST_F(MainWindowTest, SilentBoardTakesTheLinkOffLineAndStopsTheTimer)
@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, SilentBoardTakesTheLinkOffLineAndStopsTheTimer)
     board.silentFrom(board.transactionCount());
     ASSERT_TRUE(waitUntil([&] { return !main->TimerControl->isActive(); }, 5000));
     EXPECT_EQ(board.transactions().back().cmd, CmdReadRAM);
-    EXPECT_FALSE(main->State.LinkOnLine);
+    EXPECT_FALSE(main->Board->LinkOnLine);
     EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
     EXPECT_EQ(main->Mon.ConnectionPanel->Color(), 0x0000FFu);
     EXPECT_EQ(main->Mon.ConnectionPanel->height(), 32);
@@ -370,7 +370,7 @@ TEST_F(MainWindowTest, OffLineReportIsShownOncePerOffLinePeriod)
     EXPECT_EQ(host.errorReports.size(), 3u);
 
     goOnLine();
-    main->State.LinkOnLine = false;
+    main->Board->LinkOnLine = false;
     main->Errorproc(main->line(154), ErrorCode::NotOnLine);
     EXPECT_EQ(host.errorReports.size(), 4u);
 }
@@ -406,11 +406,11 @@ TEST(DemoMode, WindowComesUpOffLineAndGoesOnLineAtTheBoardsWake)
     {
         TMain main{AppOptions{}};
         EXPECT_TRUE(main.MSComm->IsOpen());
-        EXPECT_FALSE(main.State.LinkOnLine);
+        EXPECT_FALSE(main.Board->LinkOnLine);
         EXPECT_EQ(main.Mon.ConnectionPanel->Caption(), "-");
         // Nothing is sent until the board announces itself, which the demo board does at once.
         ASSERT_TRUE(waitUntil([&] { return main.Mon.ConnectionPanel->Caption() == main.line(22); }));
-        EXPECT_TRUE(main.State.LinkOnLine);
+        EXPECT_TRUE(main.Board->LinkOnLine);
         EXPECT_TRUE(main.TimerControl->isActive());
         EXPECT_TRUE(host.errorReports.empty());
     }

@@ -1,11 +1,12 @@
 // The full read and the live tick against the simulated board: what goes on the wire, in which
 // order, and what the window shows of it.
 #include "kes_test_support.h"
-#include "link/board_link.h"
+#include "link/board_session.h"
 #include "link/mscomm.h"
 #include "widgets/motometr.h"
 #include "widgets/valueind.h"
 #include "core/parameter_map.h"
+#include "core/text_forms.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "sim/board_simulator.h"
@@ -74,7 +75,7 @@ protected:
             TMSComm::setPortPath(n, QString::fromStdString(board.devicePath()));
         main = std::make_unique<TMain>(AppOptions{});
         board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return main->State.LinkOnLine && !main->State.ReloadPending; }));
+        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
         // The tests run the ticks themselves.
         main->TimerControl->stop();
         board.clearTransactions();
@@ -89,7 +90,7 @@ protected:
     {
         for (const auto &[cell, value] : cells)
             board.setEeprom(cell, std::uint8_t(value));
-        main->State.ReloadPending = true;
+        main->Board->ReloadPending = true;
         main->InitParameter();
         board.clearTransactions();
     }
@@ -108,10 +109,10 @@ protected:
 
 TEST_F(MonitorTest, FullReadInItsWireOrderWritesNothing)
 {
-    main->State.ReloadPending = true;
+    main->Board->ReloadPending = true;
     main->InitParameter();
     EXPECT_EQ(wireOf(board.transactions()), FullRead);
-    EXPECT_FALSE(main->State.ReloadPending);
+    EXPECT_FALSE(main->Board->ReloadPending);
 }
 
 TEST_F(MonitorTest, LiveTickReadsWhatTheBoardsStateAsksFor)
@@ -156,10 +157,10 @@ TEST_F(MonitorTest, TimeOutInTheFullReadWritesNothingAndClearsTheReload)
     SteppingClock clock(1000);
     ClockScope scope(&clock);
     board.silentFrom(board.transactionCount() + 7);
-    main->State.ReloadPending = true;
+    main->Board->ReloadPending = true;
     main->InitParameter();
-    EXPECT_FALSE(main->State.LinkOnLine);
-    EXPECT_FALSE(main->State.ReloadPending);
+    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(main->Board->ReloadPending);
     for (const auto &t : board.transactions())
         EXPECT_TRUE(t.cmd == CmdReadEE || t.cmd == CmdReadRAM) << int(t.cmd);
     EXPECT_EQ(board.transactions().size(), 8u);
@@ -173,7 +174,7 @@ TEST_F(MonitorTest, TimeOutInTheFullReadWritesNothingAndClearsTheReload)
     board.silentFrom(-1);
     board.clearTransactions();
     board.sendWake();
-    ASSERT_TRUE(waitUntil([&] { return main->State.LinkOnLine; }));
+    ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine; }));
     EXPECT_TRUE(main->TimerControl->isActive());
     main->TimerControl->stop();
     main->TimerControlTimer();
@@ -312,13 +313,13 @@ TEST_F(MonitorTest, FilteredLambdaFollowsAfterTwentyTicks)
     readWith({{Cell::ConfigFlags, 0}, {Cell::OptionFlags, 0}});
     // The read cleared the ring's full flag: nothing is shown until it is written up to slot 20.
     const QString before = main->Mon.LamF_Label_Vol->text();
-    const int toGo = MonitorAverageCount - main->State.Filter.index();
+    const int toGo = MonitorAverageCount - main->State.Live.Filter.index();
     ASSERT_GT(toGo, 0);
     for (int i = 0; i < toGo; ++i) {
         tick();
         ASSERT_EQ(main->Mon.LamF_Label_Vol->text(), before) << "tick " << i + 1;
     }
-    EXPECT_TRUE(main->State.Filter.full());
+    EXPECT_TRUE(main->State.Live.Filter.full());
     tick();
     EXPECT_NE(main->Mon.LamF_Label_Vol->text(), before);
     EXPECT_TRUE(main->Mon.LamF_Label_Vol->text().endsWith(main->line(5)));

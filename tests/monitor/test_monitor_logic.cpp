@@ -132,7 +132,7 @@ TEST(CutOffPanel, SpeedDifferencesOfMoreThanOne)
         int a, p, line;
     } cases[] = {{30, 29, 17}, {31, 29, 15}, {29, 31, 16}, {29, 30, 17}, {0, 255, 16}, {255, 0, 15}};
     for (const Case &c : cases)
-        EXPECT_EQ(cutOffLine(quint8(c.a), quint8(c.p)), c.line) << c.a << "/" << c.p;
+        EXPECT_EQ(cutOffLine(quint8(c.a), quint8(c.p)), TextLine(c.line)) << c.a << "/" << c.p;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "link/board_link.h"
+#include "link/board_session.h"
 
 #include "link/clock.h"
 #include "link/mscomm.h"
@@ -11,19 +11,25 @@ std::uint16_t DiffTime(const QTime &t1, const QTime &t2)
     return static_cast<std::uint16_t>(d * 1000);
 }
 
-BoardLink::BoardLink(TMSComm &comm, bool &linkOnLine, bool &reloadPending,
-                     std::function<void()> onWake)
-    : m_comm(comm), m_linkOnLine(linkOnLine), m_reloadPending(reloadPending),
-      m_onWake(std::move(onWake))
+BoardSession::BoardSession(TMSComm &comm, Events events)
+    : m_comm(comm), m_events(std::move(events))
 {
 }
 
-void BoardLink::attach()
+bool BoardSession::takeOfflineReport()
+{
+    if (m_offlineReported)
+        return false;
+    m_offlineReported = true;
+    return true;
+}
+
+void BoardSession::attach()
 {
     m_comm.OnReceive = [this](TMSComm *sender, quint16 count) { MSCommReceive(sender, count); };
 }
 
-bool BoardLink::runPhase(Phase phase, std::uint8_t expected, std::uint8_t *received)
+bool BoardSession::runPhase(Phase phase, std::uint8_t expected, std::uint8_t *received)
 {
     Clock &clock = appClock();
     const QTime start = clock.timeOfDay();
@@ -52,9 +58,9 @@ bool BoardLink::runPhase(Phase phase, std::uint8_t expected, std::uint8_t *recei
     }
 }
 
-void BoardLink::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply)
+void BoardSession::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply)
 {
-    if (!m_linkOnLine)
+    if (!LinkOnLine)
         return;
     // Bytes that arrive during the transaction stay queued for it, not for the wake handler.
     m_comm.OnReceive = nullptr;
@@ -71,28 +77,31 @@ void BoardLink::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &r
     if (ok)
         ok = runPhase(Phase::Reply, 0, &answer);
 
-    if (ok)
-        reply = answer;
-    else
-        m_linkOnLine = false;
     attach();
+    if (ok) {
+        reply = answer;
+        return;
+    }
+    LinkOnLine = false;
+    if (m_events.onOffLine)
+        m_events.onOffLine();
 }
 
-void BoardLink::WriteSyncEE(std::uint8_t address, std::uint8_t value)
+void BoardSession::WriteSyncEE(std::uint8_t address, std::uint8_t value)
 {
     std::uint8_t ignored = 0;
     ReadSyncData(CmdSetAddress, address, ignored);
     ReadSyncData(CmdWriteEE, value, ignored);
 }
 
-void BoardLink::WriteSyncRAM(std::uint8_t address, std::uint8_t value)
+void BoardSession::WriteSyncRAM(std::uint8_t address, std::uint8_t value)
 {
     std::uint8_t ignored = 0;
     ReadSyncData(CmdSetAddress, address, ignored);
     ReadSyncData(CmdWriteRAM, value, ignored);
 }
 
-void BoardLink::MSCommReceive(TMSComm *sender, std::uint16_t count)
+void BoardSession::MSCommReceive(TMSComm *sender, std::uint16_t count)
 {
     Q_UNUSED(sender);
     for (std::uint16_t i = 0; i < count; ++i) {
@@ -103,9 +112,11 @@ void BoardLink::MSCommReceive(TMSComm *sender, std::uint16_t count)
             continue;
         const std::uint8_t echo = WakeByte;
         m_comm.WriteBytes(&echo, 1);
-        m_linkOnLine = true;
-        m_reloadPending = true;
-        if (m_onWake)
-            m_onWake();
+        LinkOnLine = true;
+        ReloadPending = true;
+        // A new on-line period: the next off-line report is shown again.
+        m_offlineReported = false;
+        if (m_events.onWake)
+            m_events.onWake();
     }
 }

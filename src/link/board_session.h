@@ -26,16 +26,35 @@ std::uint16_t DiffTime(const QTime &t1, const QTime &t2);
 // A phase has expired once DiffTime(start, now) exceeds this.
 constexpr std::uint16_t PhaseTimeoutMs = 5000;
 
-class BoardLink {
+// The board as the tool sees it: the link with its on-line state, the pending full read and
+// the rule for the off-line report. It tells its owner of each wake and of going off line.
+class BoardSession {
 public:
-    // linkOnLine and reloadPending are the main window's flags; onWake runs at every echoed
-    // wake byte (the main window enables its timer there).
-    BoardLink(TMSComm &comm, bool &linkOnLine, bool &reloadPending, std::function<void()> onWake);
+    struct Events {
+        // At every echoed wake byte, after LinkOnLine and ReloadPending have been set.
+        std::function<void()> onWake;
+        // When a transaction times out and takes the link off line.
+        std::function<void()> onOffLine;
+    };
 
-    // One transaction. reply is written only when the whole transaction succeeds.
+    explicit BoardSession(TMSComm &comm, Events events = {});
+
+    // Set by the wake handshake, cleared by any transaction time-out.
+    bool LinkOnLine = false;
+    // The display is being, or is to be, refilled from the board: set by the wake handshake and
+    // by every procedure before it refills the editors, so that their change events write nothing.
+    bool ReloadPending = false;
+
+    // One transaction. reply is written only when the whole transaction succeeds; off line it
+    // returns at once.
     void ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply);
     void WriteSyncEE(std::uint8_t address, std::uint8_t value);
     void WriteSyncRAM(std::uint8_t address, std::uint8_t value);
+
+    // The off-line report comes in long runs (every editor touched while off line, every control
+    // a broken read refills): it is due once per off-line period. True the first time it is asked
+    // for after the last wake.
+    bool takeOfflineReport();
 
     // The serial component's receive handler outside transactions: echoes every wake byte.
     void MSCommReceive(TMSComm *sender, std::uint16_t count);
@@ -43,7 +62,7 @@ public:
     // Attaches MSCommReceive as the component's receive handler.
     void attach();
 
-    // Transactions that went on the wire since the link was made (for the figures).
+    // Transactions that went on the wire since the session was made (for the figures).
     std::uint64_t transactionsStarted() const { return m_started; }
 
     // How long one wait on the port may block before the clock is read again.
@@ -54,8 +73,7 @@ private:
     bool runPhase(Phase phase, std::uint8_t expected, std::uint8_t *received);
 
     TMSComm &m_comm;
-    bool &m_linkOnLine;
-    bool &m_reloadPending;
-    std::function<void()> m_onWake;
+    Events m_events;
+    bool m_offlineReported = false;
     std::uint64_t m_started = 0;
 };

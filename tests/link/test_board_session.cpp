@@ -1,7 +1,7 @@
 // The board link against the simulated board, through the real serial component on a
 // pseudo-terminal.
 #include "kes_test_clock.h"
-#include "link/board_link.h"
+#include "link/board_session.h"
 #include "link/mscomm.h"
 #include "sim/board_simulator.h"
 
@@ -43,10 +43,11 @@ protected:
 
     sim::BoardSimulator board;
     TMSComm comm;
-    bool linkOnLine = false;
-    bool reloadPending = false;
     int wakes = 0;
-    BoardLink link{comm, linkOnLine, reloadPending, [this] { ++wakes; }};
+    int offLines = 0;
+    BoardSession link{comm, {[this] { ++wakes; }, [this] { ++offLines; }}};
+    bool &linkOnLine = link.LinkOnLine;
+    bool &reloadPending = link.ReloadPending;
 };
 
 TEST(DiffTime, CountsWholeSecondsOfTheMinute)
@@ -240,4 +241,24 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+TEST_F(LinkTest, OwnerHearsOfTheDropOnceAndTheOfflineReportIsDueOncePerPeriod)
+{
+    goOnLine();
+    EXPECT_TRUE(link.takeOfflineReport());
+    EXPECT_FALSE(link.takeOfflineReport()) << "a second report in the same period";
+
+    board.sendWake();
+    ASSERT_TRUE(waitUntil([&] { return wakes == 1; }));
+    EXPECT_TRUE(link.takeOfflineReport()) << "a wake starts a new period";
+
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    board.silentFrom(board.transactionCount());
+    std::uint8_t reply = 0;
+    link.ReadSyncData(CmdReadEE, SomeCell, reply);
+    link.ReadSyncData(CmdReadEE, SomeCell, reply);
+    EXPECT_FALSE(linkOnLine);
+    EXPECT_EQ(offLines, 1) << "only the transaction that timed out takes the link off line";
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The few things a procedure asks of the main window. The window implements it; a test can hand
+// a procedure a recorder instead.
+#include <QString>
+
+class QDialog;
+
+class WindowFrame {
+public:
+    virtual ~WindowFrame() = default;
+    // One repaint of the whole window, at the next pass of the event loop.
+    virtual void repaintWindow() = 0;
+    virtual void hideWindow() = 0;
+    virtual void showWindow() = 0;
+    // The 300 ms timer that drives the live display.
+    virtual void setTimerEnabled(bool enabled) = 0;
+    virtual void setNotebookEnabled(bool enabled) = 0;
+    // The error report: the error dialog with the text, and the code kept as the last error.
+    virtual void reportError(const QString &text, int code) = 0;
+    // Shows the dialog modally and returns its result.
+    virtual int showModal(QDialog *dialog) = 0;
+};

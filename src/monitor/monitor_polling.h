@@ -1,0 +1,54 @@
+#pragma once
+// The 300 ms heartbeat of the live display. Each tick first runs a pending full read; while the
+// "Monitor" or "Calibration" page is on show it reads the live values and shows them on both
+// pages; on the other pages it keeps the board awake; off line it shows so and stops the timer.
+#include "core/dictionary.h"
+
+#include <cstdint>
+
+class BoardSession;
+class FullRead;
+class WindowFrame;
+struct MonitorState;
+struct Pages;
+struct WorkingCopies;
+
+class MonitorPolling {
+public:
+    MonitorPolling(BoardSession &board, Pages &pages, WorkingCopies &copies, MonitorState &state,
+                   const Dictionary &texts, WindowFrame &frame, FullRead &fullRead);
+
+    // One tick. livePageShown: the "Monitor" or the "Calibration" page is on show.
+    void tick(bool livePageShown);
+
+private:
+    // One read; false when no reply came: the link is off line and the tick reads no more.
+    bool read(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &value);
+    QString text(TextLine line) const;
+
+    void liveTick();
+    void keepAlive();
+    void showOffLine();
+
+    void showConnection();
+    bool showFuel();
+    bool showThrottle();
+    bool showLambda(std::uint8_t &raw);
+    void showFilteredLambda(std::uint8_t raw);
+    bool showStepMotor();
+    bool showBoardStatus();
+    bool showEngineSpeed();
+    bool showVaporizer();
+    bool showHeating();
+    void showTesterLed();
+    bool showSwitchLamp();
+    void copyToCalibrationPage();
+
+    BoardSession &m_board;
+    Pages &m_pages;
+    WorkingCopies &m_copies;
+    MonitorState &m_state;
+    const Dictionary &m_texts;
+    WindowFrame &m_frame;
+    FullRead &m_fullRead;
+};

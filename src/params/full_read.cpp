@@ -1,0 +1,378 @@
+#include "params/full_read.h"
+
+#include "core/conversions.h"
+#include "core/pages.h"
+#include "core/parameter_map.h"
+#include "core/text_forms.h"
+#include "core/window_frame.h"
+#include "link/board_session.h"
+#include "widgets/colors.h"
+#include "widgets/combobox.h"
+#include "widgets/gauge.h"
+#include "widgets/motometr.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+#include "widgets/valueind.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+
+namespace {
+
+const QString HardwareVersionPrefix = QStringLiteral("HDVER: ");
+// What a panel shows where there is no value.
+const QString NoValue = QStringLiteral("  -  ");
+
+void showNote(QPlainTextEdit *memo, const QString &text, std::uint32_t bgr)
+{
+    memo->clear();
+    memo->appendPlainText(text);
+    QPalette p = memo->palette();
+    p.setColor(QPalette::Text, colorFromBGR(bgr));
+    p.setColor(QPalette::Disabled, QPalette::Text, colorFromBGR(bgr));
+    memo->setPalette(p);
+}
+
+// Selects the custom fourth item of a preset combo, adding it once.
+void selectPreset(TComboBox *combo, int item, int customItem, const QString &customText)
+{
+    if (item == customItem && combo->count() == customItem)
+        combo->appendItem(customText);
+    combo->setItemIndex(item);
+}
+
+void setEnabled(std::initializer_list<QWidget *> controls, bool enabled)
+{
+    for (QWidget *c : controls)
+        c->setEnabled(enabled);
+}
+
+} // namespace
+
+FullRead::FullRead(BoardSession &board, Pages &pages, WorkingCopies &copies,
+                   const Dictionary &texts, WindowFrame &frame,
+                   std::function<void()> restartMonitor)
+    : m_board(board), m_pages(pages), m_copies(copies), m_texts(texts), m_frame(frame),
+      m_restartMonitor(std::move(restartMonitor))
+{
+}
+
+bool FullRead::readCell(std::uint8_t cell, std::uint8_t &reply)
+{
+    m_board.ReadSyncData(CmdReadEE, cell, reply);
+    return m_board.LinkOnLine;
+}
+
+QString FullRead::text(TextLine line) const
+{
+    return m_texts.line(line);
+}
+
+void FullRead::run()
+{
+    readHardwareVersion();
+    if (m_restartMonitor)
+        m_restartMonitor();
+    readStepMotorDefaults();
+    readEmulationTimes();
+    readStepMotorSpeeds();
+    readRegulationWindow();
+    readBooster();
+
+    std::uint8_t heating = 0;
+    std::uint8_t configFlags = 0;
+    readCell(Cell::Heating, heating);
+    readHeating(heating);
+    const bool flagsRead = readCell(Cell::ConfigFlags, configFlags);
+    readTPSAndLambdaThresholds();
+    // The thresholds are read after the flags: the copies are seeded only when all came.
+    seedWorkingCopies(configFlags, flagsRead && m_board.LinkOnLine);
+    showProbeType();
+    showThrottle();
+    readDrivingStyle();
+
+    readSpeedThresholds();
+    readTemperatureThreshold();
+    readCutOffTimes();
+    readOptionFlags();
+    showSwitchMeter();
+    readRPMOption();
+    readEmulation();
+    showCalibrationSummary();
+
+    m_board.ReloadPending = false;
+    // One repaint at the next pass of the event loop: painting here would hold the wire up for
+    // the time a full paint takes.
+    m_frame.repaintWindow();
+}
+
+// The version panel; an empty caption also draws the connection panel at full height.
+void FullRead::readHardwareVersion()
+{
+    std::uint8_t version = 0;
+    m_board.ReadSyncData(CmdReadRAM, Ram::HardwareVersion, version);
+    m_pages.Mon.VersionPanel->setCaption(version != 0 ? HardwareVersionPrefix + decimal(version)
+                                                      : QString());
+}
+
+// The step motor's default positions, and how fit the maximum is for each gas.
+void FullRead::readStepMotorDefaults()
+{
+    EnginePage &eng = m_pages.Eng;
+    CalibrationPage &cal = m_pages.Cal;
+    readCell(Cell::Def_MAX, m_reply);
+    const int steps = DefStepsWrapped(m_reply);
+    eng.Def_MAX_Spin->setValue(steps);
+    const SuitabilityNote cng = CNGNote(steps);
+    showNote(cal.MetanoMemo, text(cng.line), cng.color);
+    const SuitabilityNote lpg = LPGNote(steps);
+    showNote(cal.GPLMemo, text(lpg.line), lpg.color);
+
+    readCell(Cell::Def_Min, m_reply);
+    eng.Def_Min_Spin->setValue(DefStepsWrapped(m_reply));
+}
+
+void FullRead::readEmulationTimes()
+{
+    readCell(Cell::TimeL, m_reply);
+    m_pages.Eng.TimeLSpin->setValue(Times25Shown(m_reply));
+    readCell(Cell::TimeH, m_reply);
+    m_pages.Eng.TimeHSpin->setValue(Times25Shown(m_reply));
+}
+
+void FullRead::readStepMotorSpeeds()
+{
+    ReservedPage &res = m_pages.Res;
+    const std::pair<std::uint8_t, std::pair<QScrollBar *, QLineEdit *>> speeds[] = {
+        {Cell::SpeedMaxOpen, {res.SpeedMaxOpenScrollBar, res.SpeedMaxOpenEdit}},
+        {Cell::SpeedMaxClose, {res.SpeedMaxCloseScrollBar, res.SpeedMaxCloseEdit}},
+        {Cell::SpeedMinOpen, {res.SpeedMinOpenScrollBar, res.SpeedMinOpenEdit}},
+        {Cell::SpeedMinClose, {res.SpeedMinCloseScrollBar, res.SpeedMinCloseEdit}},
+    };
+    for (const auto &[cell, controls] : speeds) {
+        readCell(cell, m_reply);
+        controls.first->setValue(SpeedBarPosition(m_reply));
+        controls.second->setText(speedText(m_reply));
+    }
+}
+
+// The regulation window's four cells, and the band preset they match.
+void FullRead::readRegulationWindow()
+{
+    ReservedPage &res = m_pages.Res;
+    WindowCells window{};
+    readCell(Cell::CloseMax, window.closeMax);
+    res.SpinCloseMax->setValue(window.closeMax);
+    readCell(Cell::CloseMin, window.closeMin);
+    res.SpinCloseMin->setValue(window.closeMin);
+    readCell(Cell::OpenMax, window.openMax);
+    res.SpinOpenMax->setValue(window.openMax);
+    readCell(Cell::OpenMin, window.openMin);
+    res.SpinOpenMin->setValue(window.openMin);
+    selectPreset(m_pages.Eng.ComboFascia, RegulationBandFor(window), CustomBand,
+                 text(TextLine::CustomBand));
+}
+
+void FullRead::readBooster()
+{
+    EnginePage &eng = m_pages.Eng;
+    readCell(Cell::BoostStep, m_reply);
+    eng.BoostStepSpin->setValue(BoostStepShown(m_reply));
+    readCell(Cell::BoostTime, m_reply);
+    eng.BoostTimeScrollBar->setValue(BoostTimePosition(m_reply));
+    // The bar has limited the position to its range: the text shows what the bar shows.
+    eng.BoostTimeEdit->setText(
+        boostTimeText(eng.BoostTimeScrollBar->value(), text(TextLine::BoostTimeUnit)));
+}
+
+// The configured lambda heating time, on its editor and as the range of the monitor's gauge.
+void FullRead::readHeating(std::uint8_t heating)
+{
+    const QString shown = heatingText(heating, text(TextLine::HeatingUnit));
+    m_pages.Eng.HeatingScrollbar->setValue(heating);
+    m_pages.Eng.HeatingEdit->setText(shown);
+    m_pages.Mon.HeatingGauge->setMaxValue(HeatingSeconds(heating));
+    m_pages.Mon.HeatingGauge->setProgress(0);
+    m_pages.Mon.HeatingLabelSec->setText(shown);
+}
+
+void FullRead::readTPSAndLambdaThresholds()
+{
+    ReservedPage &res = m_pages.Res;
+    const QString label = text(TextLine::ThresholdLabel);
+    const QString unit = text(TextLine::VoltUnit);
+    readCell(Cell::Soglia_TPS, m_copies.TPSThreshold);
+    readCell(Cell::TPSHyst, m_copies.TPSHysteresis);
+    res.TPSHystEdit->setText(thresholdVoltsText(m_copies.TPSHysteresis, label, unit));
+    res.TPSHystScrollBar->setValue(m_copies.TPSHysteresis);
+
+    readCell(Cell::SogliaLambda, m_copies.LambdaThreshold);
+    res.SogliaLambdaEdit->setText(thresholdVoltsText(m_copies.LambdaThreshold, label, unit));
+    res.SogliaLambdaScrollBar->setValue(m_copies.LambdaThreshold);
+}
+
+// The probe's inversion, the TPS's presence and direction and the switch points come from the
+// configuration flags. Without a reply the copies keep what the last read gave them, rather
+// than what a zero byte would mean.
+void FullRead::seedWorkingCopies(std::uint8_t configFlags, bool flagsRead)
+{
+    if (!flagsRead)
+        return;
+    SeedLambdaCopies(m_copies, configFlags);
+    SeedTPSCopies(m_copies, configFlags);
+}
+
+void FullRead::showProbeType()
+{
+    MonitorPage &mon = m_pages.Mon;
+    const int type = ProbeTypeFor(m_copies.LambdaThreshold, m_copies.LambdaInverted);
+    mon.LambdaIndicator->setMaxValue(LambdaBarMaximum(type));
+    mon.LambdaFIndicator->setMaxValue(LambdaBarMaximum(type));
+    m_pages.Eng.RadioLambda->setItemIndex(type);
+}
+
+// The TPS editors, enabled only with a TPS, and the threshold bar limited by the hysteresis.
+void FullRead::showThrottle()
+{
+    EnginePage &eng = m_pages.Eng;
+    ReservedPage &res = m_pages.Res;
+    MonitorPage &mon = m_pages.Mon;
+    const bool present = m_copies.TPSPresent;
+    if (present) {
+        eng.RadioTPS->setItemIndex(m_copies.TPSDecreasing ? 2 : 1);
+        eng.Soglia_TPS_Edit->setText(thresholdVoltsText(
+            m_copies.TPSThreshold, text(TextLine::ThresholdLabel), text(TextLine::VoltUnit)));
+    } else {
+        eng.Soglia_TPS_Edit->clear();
+        eng.RadioTPS->setItemIndex(0);
+        mon.TPSIndicator->setIndicator(0);
+        mon.TPS_Volts_Panel->setCaption(eng.RadioTPS->itemText(0));
+        mon.TPS_Status_Panel->setCaption(NoValue);
+    }
+    setEnabled({eng.Soglia_TPS_Edit, eng.Soglia_TPS_Scrollbar, res.TPSHystEdit,
+                res.TPSHystScrollBar, mon.TPSIndicator},
+               present);
+    mon.TPSIndicator->setFirstPoint(m_copies.TPSSwitchPoint);
+    mon.TPSIndicator->setSecondPoint(m_copies.TPSSwitchPoint);
+
+    // The range first, then the position: a narrower old range would otherwise clamp the
+    // threshold before the new range is known. Without a TPS the bar rests at its minimum.
+    const TPSThresholdRange range = TPSThresholdRangeFor(present ? m_copies.TPSThreshold : 0,
+                                                         res.TPSHystScrollBar->value());
+    eng.Soglia_TPS_Scrollbar->setRange(range.minimum, range.maximum);
+    eng.Soglia_TPS_Scrollbar->setValue(range.position);
+}
+
+// The driving style whose preset matches the lambda threshold for the probe type shown.
+void FullRead::readDrivingStyle()
+{
+    EnginePage &eng = m_pages.Eng;
+    readCell(Cell::SogliaLambda, m_reply);
+    selectPreset(eng.ComboGuida, DrivingStyleFor(eng.RadioLambda->ItemIndex(), m_reply),
+                 CustomStyle, text(TextLine::CustomStyle));
+}
+
+void FullRead::readSpeedThresholds()
+{
+    SwitchPage &sw = m_pages.Sw;
+    const QString label = text(TextLine::ThresholdLabel);
+    const QString unit = text(TextLine::SpeedLabel);
+    const std::tuple<std::uint8_t, std::uint8_t &, QScrollBar *, QLineEdit *> thresholds[] = {
+        {Cell::Soglia_Comm, m_copies.SwitchThreshold, sw.Soglia_Comm_Scrollbar,
+         sw.Soglia_Comm_Edit},
+        {Cell::Soglia_Lim, m_copies.LimiterThreshold, sw.Soglia_Lim_Scrollbar,
+         sw.Soglia_Lim_Edit},
+        {Cell::SogliaRestore, m_copies.RestoreThreshold, sw.SogliaRestoreScrollbar,
+         sw.SogliaRestoreEdit},
+    };
+    for (const auto &[cell, copy, bar, edit] : thresholds) {
+        readCell(cell, copy);
+        bar->setValue(copy);
+        edit->setText(speedThresholdText(copy, label, unit));
+    }
+}
+
+void FullRead::readTemperatureThreshold()
+{
+    SwitchPage &sw = m_pages.Sw;
+    readCell(Cell::SogliaTemp, m_copies.TempThreshold);
+    sw.TempEdit->setText(
+        probeTemperatureText(m_copies.TempThreshold, text(TextLine::TemperatureUnit)));
+    sw.TempScrollbar->setValue(m_copies.TempThreshold);
+}
+
+void FullRead::readCutOffTimes()
+{
+    readCell(Cell::CUTStep, m_reply);
+    m_pages.Sw.CUTStepSpin->setValue(m_reply);
+    readCell(Cell::Inibition, m_reply);
+    m_pages.Sw.InibitionSpin->setValue(Times25Shown(m_reply));
+}
+
+// The option bits select the switch page's radios and enable the groups they govern.
+void FullRead::readOptionFlags()
+{
+    SwitchPage &sw = m_pages.Sw;
+    readCell(Cell::OptionFlags, m_copies.OptionFlagsCopy);
+    const std::uint8_t o = m_copies.OptionFlagsCopy;
+
+    const bool cutOff = o & Mask::CutOff;
+    sw.RadioCUTOFF->setItemIndex(cutOff ? 0 : 1);
+    setEnabled({sw.CUTStepSpin, sw.InibitionSpin, sw.SogliaRestoreEdit, sw.SogliaRestoreScrollbar},
+               cutOff);
+
+    sw.RadioEmergenza->setItemIndex(OptionItemFor(o, Mask::Emergency));
+    sw.RadioCommutazione->setItemIndex(OptionItemFor(o, Mask::SwitchOnDeceleration));
+
+    const bool limiter = o & Mask::Limiter;
+    sw.RadioLimitatore->setItemIndex(limiter ? 0 : 1);
+    setEnabled({sw.Soglia_Lim_Edit, sw.Soglia_Lim_Scrollbar}, limiter);
+
+    const bool probe = o & Mask::TempProbe;
+    sw.RadioTemp->setItemIndex(probe ? 0 : 1);
+    setEnabled({sw.TempEdit, sw.TempScrollbar}, probe);
+}
+
+// The switch page's meter: the scale the limiter sets, the danger zone between the restore
+// (with cut-off) and the limiter, and the needle at the switching threshold, placed last so
+// that it is drawn on the new scale.
+void FullRead::showSwitchMeter()
+{
+    TMotoMetr *meter = m_pages.Sw.RPM_SP;
+    const std::uint8_t o = m_copies.OptionFlagsCopy;
+    const bool limiter = o & Mask::Limiter;
+    const RpmScale scale = RpmScaleFor(
+        limiter, m_copies.LimiterThreshold,
+        RpmScale{meter->MaxValue(), meter->Marks(), int(meter->DangerZoneMax())});
+    if (limiter) {
+        meter->setMaxValue(scale.maxValue);
+        meter->setMarks(qint16(scale.marks));
+    }
+    meter->setDangerZoneMax(scale.dangerZoneMax);
+    meter->setDangerZoneMin(RpmDangerZoneMin(o & Mask::CutOff, m_copies.RestoreThreshold));
+    meter->setPosition(m_copies.SwitchThreshold);
+}
+
+// A code without a row in the option table leaves the selection as it was.
+void FullRead::readRPMOption()
+{
+    readCell(Cell::RPMOption, m_reply);
+    if (const auto item = RPMOptionItemFor(m_reply))
+        m_pages.Sw.RPMOptionCombo->setItemIndex(*item);
+}
+
+void FullRead::readEmulation()
+{
+    readCell(Cell::Emulation, m_reply);
+    if (const auto item = EmulationItemFor(m_reply))
+        m_pages.Eng.RadioEmulation->setItemIndex(*item);
+}
+
+void FullRead::showCalibrationSummary()
+{
+    const EnginePage &eng = m_pages.Eng;
+    m_pages.Cal.InfoLambdaEdit->setText(eng.RadioLambda->itemText(eng.RadioLambda->ItemIndex()));
+    m_pages.Cal.InfoTPSEdit->setText(eng.RadioTPS->itemText(eng.RadioTPS->ItemIndex()));
+}
