@@ -343,6 +343,73 @@ TEST_F(MonitorTest, TemperatureAndHeatingDisplays)
     EXPECT_EQ(main->Mon.HeatingGauge->Progress(), 0);
 }
 
+TEST_F(MonitorTest, ADropBeforeTheFlagsKeepsTheWorkingCopiesOfTheLastRead)
+{
+    // Wire positions of the full read: 10 is the read of cell 7, 16 that of cell 20.
+    for (const int silentAt : {10, 16}) {
+        SCOPED_TRACE(silentAt);
+        readWith({{Cell::ConfigFlags, Mask::TPSPresent | Mask::TPSDecreasing | Mask::LambdaInverted},
+                  {Cell::Soglia_TPS, 100}, {Cell::TPSHyst, 40}, {Cell::SogliaLambda, 128}});
+        const WorkingCopies before = main->State.Copies;
+        ASSERT_TRUE(before.TPSPresent && before.TPSDecreasing && before.LambdaInverted);
+        {
+            SteppingClock clock(1000);
+            ClockScope scope(&clock);
+            board.silentFrom(board.transactionCount() + silentAt);
+            main->Board->ReloadPending = true;
+            main->InitParameter();
+        }
+        ASSERT_FALSE(main->Board->LinkOnLine);
+        const WorkingCopies &after = main->State.Copies;
+        EXPECT_TRUE(after.TPSPresent);
+        EXPECT_TRUE(after.TPSDecreasing);
+        EXPECT_TRUE(after.LambdaInverted);
+        EXPECT_EQ(after.TPSSwitchPoint, before.TPSSwitchPoint);
+        EXPECT_EQ(after.LambdaSwitchPoint, before.LambdaSwitchPoint);
+        EXPECT_EQ(after.LambdaThreshold, 128);
+        EXPECT_EQ(main->Eng.RadioTPS->ItemIndex(), 2) << "the TPS editors follow the copies";
+        EXPECT_TRUE(main->Eng.Soglia_TPS_Scrollbar->isEnabled());
+
+        board.silentFrom(-1);
+        board.sendWake();
+        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine; }));
+        main->TimerControl->stop();
+    }
+}
+
+TEST_F(MonitorTest, BarAndMeterTakeTheirNewRangeBeforeTheirPosition)
+{
+    QScrollBar *bar = main->Eng.Soglia_TPS_Scrollbar;
+    readWith({{Cell::ConfigFlags, Mask::TPSPresent}, {Cell::Soglia_TPS, 120}, {Cell::TPSHyst, 100}});
+    ASSERT_EQ(bar->maximum(), 155);
+    readWith({{Cell::Soglia_TPS, 200}, {Cell::TPSHyst, 20}});
+    EXPECT_EQ(bar->minimum(), 20);
+    EXPECT_EQ(bar->maximum(), 235);
+    EXPECT_EQ(bar->value(), 200);
+
+    TMotoMetr *meter = main->Sw.RPM_SP;
+    readWith({{Cell::OptionFlags, Mask::Limiter}, {Cell::Soglia_Lim, 65}, {Cell::Soglia_Comm, 30}});
+    ASSERT_EQ(meter->MaxValue(), 70);
+    readWith({{Cell::Soglia_Lim, 95}, {Cell::Soglia_Comm, 80}});
+    EXPECT_EQ(meter->MaxValue(), 100);
+    EXPECT_EQ(meter->Position(), 80) << "the needle is placed on the scale of the same read";
+}
+
+TEST_F(MonitorTest, AWakeWhileTheTimerRunsKeepsItsPace)
+{
+    // A long, precise interval, so that only a restart could bring the remaining time back
+    // near it.
+    main->TimerControl->setTimerType(Qt::PreciseTimer);
+    main->TimerControl->setInterval(10000);
+    main->TimerControl->start();
+    runEventsFor(300);
+    const int handshakes = board.handshakes();
+    board.sendWake();
+    ASSERT_TRUE(waitUntil([&] { return board.handshakes() > handshakes; }));
+    ASSERT_TRUE(main->TimerControl->isActive());
+    EXPECT_LT(main->TimerControl->remainingTime(), 9850) << "the wake restarted the timer";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
