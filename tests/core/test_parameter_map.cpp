@@ -74,6 +74,7 @@ TEST(RPMOption, TableCodesAndConstants)
         {14, 0x81, 6250, 0x18, 0x6A}, {17, 0x88, 50000, 0xC3, 0x50},
     };
     for (const Row &r : rows) {
+        ASSERT_LT(std::size_t(r.item), t.size());
         EXPECT_EQ(t[r.item].code, r.code) << r.item;
         EXPECT_EQ(t[r.item].constant, r.constant) << r.item;
         EXPECT_EQ(t[r.item].high(), r.high) << r.item;

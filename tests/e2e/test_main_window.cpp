@@ -341,7 +341,9 @@ TEST_F(MainWindowTest, SilentBoardTakesTheLinkOffLineAndStopsTheTimer)
     main->NoteBook->setCurrentIndex(Page::Switch);
     board.silentFrom(board.transactionCount());
     ASSERT_TRUE(waitUntil([&] { return !main->TimerControl->isActive(); }, 5000));
-    EXPECT_EQ(board.transactions().back().cmd, CmdReadRAM);
+    const auto record = board.transactions();
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.back().cmd, CmdReadRAM);
     EXPECT_FALSE(main->Board->LinkOnLine);
     EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
     EXPECT_EQ(main->Mon.ConnectionPanel->Color(), 0x0000FFu);

@@ -27,6 +27,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 using namespace kestest;
 
@@ -65,7 +66,7 @@ protected:
     void SetUp() override
     {
         work.copyShipped("VUPE.DEF");
-        work.copyShipped("VUPE.DIZ");
+        writeDictionary();
         work.write("VUPE.CFG", "12\r\n");
         board.setWakeEnabled(false);
         ASSERT_TRUE(board.start()) << board.lastError();
@@ -85,6 +86,7 @@ protected:
         main.reset();
         TMSComm::clearPortPaths();
     }
+    virtual void writeDictionary() { work.copyShipped("VUPE.DIZ"); }
     // Puts cells into the board and reads them into the window.
     void readWith(const std::map<int, int> &cells)
     {
@@ -408,6 +410,100 @@ TEST_F(MonitorTest, AWakeWhileTheTimerRunsKeepsItsPace)
     ASSERT_TRUE(waitUntil([&] { return board.handshakes() > handshakes; }));
     ASSERT_TRUE(main->TimerControl->isActive());
     EXPECT_LT(main->TimerControl->remainingTime(), 9850) << "the wake restarted the timer";
+}
+
+// ---- with a dictionary whose every line is its own text ------------------------------------
+
+// One section, language 1, whose line n reads "L<n>": a control showing the wrong line cannot
+// pass for the right one, as it can where two lines of the shipped file say the same.
+class MonitorDistinctLinesTest : public MonitorTest {
+protected:
+    void writeDictionary() override
+    {
+        QByteArray diz = "###\r\n#1\r\n";
+        for (int n = 1; n <= 170; ++n)
+            diz += "L" + QByteArray::number(n) + "\r\n";
+        work.write("VUPE.DIZ", diz);
+    }
+    TPanel *panel(const char *name) const { return main->findChild<TPanel *>(QString::fromLatin1(name)); }
+    TComboBox *combo(const char *name) const
+    {
+        return main->findChild<TComboBox *>(QString::fromLatin1(name));
+    }
+    static std::string L(int n) { return "L" + std::to_string(n); }
+};
+
+TEST_F(MonitorDistinctLinesTest, FuelAndStatusPanelsFollowTheBoardAtEachTick)
+{
+    constexpr std::uint32_t Red = 0x0000FF, Lime = 0x00FF00, Teal = 0x808000, Aqua = 0xFFFF00;
+    // One tick per row; a board status other than 0, 1 and 2 leaves the status panel as the
+    // row before left it.
+    struct Case {
+        int fuelFlags, gasLevel, boardStatus;
+        int fuelLine;
+        std::uint32_t fuelColour;
+        int statusLine;
+        std::uint32_t statusColour;
+    } cases[] = {
+        {0x00, 0, 0, 12, Red, 20, Lime},
+        {0x02, 49, 3, 19, Teal, 20, Lime},
+        {0x02, 50, 1, 13, Aqua, 12, Red},
+        {0xFD, 50, 3, 12, Red, 12, Red},      // every bit but the gas bit
+        {0x02, 0, 2, 19, Teal, 21, Teal},
+        {0xFF, 255, 3, 13, Aqua, 21, Teal},
+        {0x02, 49, 0, 19, Teal, 20, Lime},
+    };
+    readWith({{Cell::ConfigFlags, 0}, {Cell::OptionFlags, 0}});
+    TPanel *fuel = panel("FuelPanel");
+    TPanel *status = panel("StatusPanel");
+    ASSERT_TRUE(fuel && status);
+    int row = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(row++);
+        board.setRam(0xC3, std::uint8_t(c.fuelFlags));
+        board.setRam(0x8E, std::uint8_t(c.gasLevel));
+        board.setEeprom(Cell::BoardStatus, std::uint8_t(c.boardStatus));
+        tick();
+        EXPECT_EQ(fuel->Caption().toStdString(), L(c.fuelLine));
+        EXPECT_EQ(fuel->Color(), c.fuelColour);
+        EXPECT_EQ(status->Caption().toStdString(), L(c.statusLine));
+        EXPECT_EQ(status->Color(), c.statusColour);
+    }
+    TPanel *connection = panel("ConnectionPanel");
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(connection->Caption().toStdString(), L(22));
+    EXPECT_EQ(connection->Color(), Lime);
+}
+
+TEST_F(MonitorDistinctLinesTest, CustomStyleAndBandItemsCarryTheirOwnLines)
+{
+    TComboBox *style = combo("ComboGuida");
+    TComboBox *band = combo("ComboFascia");
+    ASSERT_TRUE(style && band);
+    // Probe type 1 (threshold 46..73) has the presets 59, 64 and 69; the window 5, 0, 15, 16
+    // is one count off band 0.
+    readWith({{Cell::SogliaLambda, 65}, {Cell::ConfigFlags, 0}, {Cell::CloseMax, 5},
+              {Cell::CloseMin, 0}, {Cell::OpenMax, 15}, {Cell::OpenMin, 16}});
+    ASSERT_EQ(style->count(), 4);
+    EXPECT_EQ(style->itemText(3).toStdString(), L(84));
+    EXPECT_EQ(style->ItemIndex(), 3);
+    ASSERT_EQ(band->count(), 4);
+    EXPECT_EQ(band->itemText(3).toStdString(), L(88));
+    EXPECT_EQ(band->ItemIndex(), 3);
+    // The fixed items are untouched by the custom one.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(style->itemText(i).toStdString(), L(81 + i));
+        EXPECT_EQ(band->itemText(i).toStdString(), L(85 + i));
+    }
+
+    // A preset found by a later read is selected, and the custom item stays in the list.
+    readWith({{Cell::SogliaLambda, 64}, {Cell::OpenMin, 15}});
+    EXPECT_EQ(style->ItemIndex(), 1);
+    EXPECT_EQ(band->ItemIndex(), 0);
+    ASSERT_EQ(style->count(), 4);
+    EXPECT_EQ(style->itemText(3).toStdString(), L(84));
+    ASSERT_EQ(band->count(), 4);
+    EXPECT_EQ(band->itemText(3).toStdString(), L(88));
 }
 
 } // namespace

@@ -451,6 +451,46 @@ TEST(MSCommWrite, WaitsForRoomInTheTransmitQueueThenQueues)
     EXPECT_GT(os.pauses, 0) << "the wait must sleep, not spin";
 }
 
+TEST(MSCommWrite, AWriteGoesOutAtOnceWhenItsRoomIsFreeAndWaitsWhenOneByteIsMissing)
+{
+    const struct {
+        const char *name;
+        quint16 txBufSize;
+        quint32 waiting;   // bytes still in the transmit queue
+        int count;
+        bool waits;
+    } cases[] = {
+        {"exactly the room", 2048, 1948, 100, false},
+        {"one byte short", 2048, 1949, 100, true},
+        {"one byte into the last free place", 2048, 2047, 1, false},
+        {"a whole queue into an empty one", 2048, 0, 2048, false},
+        {"a small queue filled exactly", 16, 6, 10, false},
+        {"a small queue one byte short", 16, 7, 10, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SteppingClock clock(100);
+        ClockScope scope(&clock);
+        FakeSerialOs os;
+        TMSComm comm(nullptr, &os);
+        comm.setTxBufSize(c.txBufSize);
+        comm.setTxTimeout(2);
+        ASSERT_TRUE(comm.OpenPort());
+        os.outQueue = {c.waiting};   // the queue never drains: only the time-out ends a wait
+        const QByteArray data = pattern(c.count);
+        const std::uint32_t before = clock.now();
+        comm.WriteBytes(data.constData(), quint16(c.count));
+        EXPECT_EQ(os.wire, data) << "queued in either case";
+        if (c.waits) {
+            EXPECT_GT(os.pauses, 0);
+            EXPECT_GE(clock.now() - before, 2000u) << "held until the time-out";
+        } else {
+            EXPECT_EQ(os.pauses, 0);
+            EXPECT_LT(clock.now() - before, 2000u) << "no wait for the time-out";
+        }
+    }
+}
+
 TEST(MSCommWrite, AFullQueueIsWrittenAnywayAfterTxTimeout)
 {
     SteppingClock clock(500);

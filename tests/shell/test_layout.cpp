@@ -4,7 +4,6 @@
 #include "link/mscomm.h"
 #include "widgets/motometr.h"
 #include "widgets/valueind.h"
-#include "shell/dictionary_table.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "widgets/bevel.h"
@@ -575,6 +574,125 @@ QString L(int n)
     return QStringLiteral("L%1").arg(n);
 }
 
+// How many items a list control holds; -1 for a control without items.
+int itemCount(QWidget *w)
+{
+    if (auto *radio = qobject_cast<TRadioGroup *>(w))
+        return radio->count();
+    if (auto *combo = qobject_cast<TComboBox *>(w))
+        return combo->count();
+    return -1;
+}
+
+// Where each dictionary line goes, written out line by line: the control, and the item of a
+// list (-1 for its caption).
+struct LineTarget {
+    int line;
+    const char *control;
+    int item;
+};
+
+const LineTarget lineTargets[] = {
+    // Switch Parameters
+    {25, "CilinderLabel", -1},
+    {26, "CoilLabel", -1},
+    {29, "RadioEmergenza", -1},
+    {30, "RadioEmergenza", 0},
+    {31, "RadioEmergenza", 1},
+    {32, "RadioCommutazione", -1},
+    {33, "RadioCommutazione", 0},
+    {34, "RadioCommutazione", 1},
+    {35, "Cil_Bob_Group", -1},
+    {36, "SogliaSwitchGroup", -1},
+    {37, "LimitatoreGroup", -1},
+    {38, "RadioLimitatore", 0},
+    {39, "RadioLimitatore", 1},
+    {40, "CUTOFFGroup", -1},
+    {41, "RadioCUTOFF", 0},
+    {42, "RadioCUTOFF", 1},
+    {43, "CUTStepLabel", -1},
+    {44, "InibitionLabel", -1},
+    {45, "TempGroup", -1},
+    {46, "RadioTemp", 0},
+    {47, "RadioTemp", 1},
+    // Monitor
+    {48, "ConnectionLabel", -1},
+    {49, "FuelLabel", -1},
+    {50, "StatusLabel", -1},
+    {51, "LambdaLabel", -1},
+    {52, "LambdaFLabel", -1},
+    {53, "VaporizerLabel", -1},
+    {54, "HeatingLabel", -1},
+    // Engine Parameters
+    {64, "TPSGroup", -1},
+    {65, "RadioTPS", -1},
+    {66, "RadioTPS", 0},
+    {67, "RadioTPS", 1},
+    {68, "RadioTPS", 2},
+    {69, "RadioLambda", -1},
+    {72, "EmulationGroup", -1},
+    {73, "RadioEmulation", -1},
+    {74, "RadioEmulation", 0},
+    {75, "RadioEmulation", 1},
+    {77, "TimeHLabel", -1},
+    {78, "TimeLLabel", -1},
+    {79, "GroupGuida", -1},
+    {80, "GroupFascia", -1},
+    {81, "ComboGuida", 0},
+    {82, "ComboGuida", 1},
+    {83, "ComboGuida", 2},
+    {85, "ComboFascia", 0},
+    {86, "ComboFascia", 1},
+    {87, "ComboFascia", 2},
+    {89, "StepMotorGroup", -1},
+    {90, "Def_MAX_Label", -1},
+    {91, "Def_Min_Label", -1},
+    // Reserved
+    {92, "SpeedMaxOpenLabel", -1},
+    {93, "SpeedMaxCloseLabel", -1},
+    {94, "SpeedMinOpenLabel", -1},
+    {95, "SpeedMinCloseLabel", -1},
+    {96, "HeatingGroup", -1},
+    {97, "WindowGroup", -1},
+    {98, "OpenMaxLabel", -1},
+    {99, "CloseMaxLabel", -1},
+    {100, "OpenMinLabel", -1},
+    {101, "CloseMinLabel", -1},
+    {102, "BoosterGroup", -1},
+    {103, "BoostTimeLabel", -1},
+    {104, "BoostStepLabel", -1},
+    {105, "LambdaGroup", -1},
+    {106, "TPSHystGroup", -1},
+    // Various
+    {108, "OptionGroup", -1},
+    {109, "RadioComPort", -1},
+    {110, "RadioLanguage", -1},
+    {111, "BoardOptionGroup", -1},
+    {112, "ResetBtn", -1},
+    {114, "BoardParamGroup", -1},
+    {115, "LoadBtn", -1},
+    {116, "SaveBtn", -1},
+    {117, "PrintBtn", -1},
+    // Calibration
+    {126, "TesterGroup", -1},
+    {129, "SwitchGroup", -1},
+    {130, "CalibrationInfoGroup", -1},
+    {140, "MetanoBox", -1},
+    {141, "GPLBox", -1},
+};
+
+// Texts made of a line and fixed words, and the run-time captions set after the last line.
+struct ComposedText {
+    const char *control;
+    int item;
+    QString text;
+};
+
+QString dash()
+{
+    return QStringLiteral("  -  ");
+}
+
 TEST_F(LayoutTest, EveryDictionaryLineReachesItsControl)
 {
     work.write("VUPE.DIZ", twoSectionDictionary());
@@ -582,59 +700,65 @@ TEST_F(LayoutTest, EveryDictionaryLineReachesItsControl)
     create();
     ASSERT_TRUE(host.exitCodes.empty());
 
-    for (const DictionaryTarget &t : dictionaryTargets()) {
-        SCOPED_TRACE(QStringLiteral("line %1, %2 item %3").arg(t.line).arg(t.control).arg(t.item).toStdString());
-        QWidget *w = find(t.control);
+    auto expectShown = [this](const char *control, int item, const QString &text) {
+        SCOPED_TRACE(QStringLiteral("%1 item %2").arg(control).arg(item).toStdString());
+        QWidget *w = find(control);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(textOf(w, t.item), L(t.line));
+        if (item >= 0)
+            ASSERT_LT(item, itemCount(w));
+        EXPECT_EQ(textOf(w, item).toStdString(), text.toStdString());
+    };
+
+    for (const LineTarget &t : lineTargets) {
+        SCOPED_TRACE(t.line);
+        expectShown(t.control, t.item, L(t.line));
     }
 
     EXPECT_EQ(main->windowTitle(), "L2 - Ver 1.5");
-    for (int page = 0; page < Page::Count; ++page)
-        EXPECT_EQ(main->NoteBook->tabText(page), L(55 + page));
+    const QStringList pages = {L(55), L(56), L(57), L(58), L(59), L(60)};
+    ASSERT_EQ(main->NoteBook->count(), int(pages.size()));
+    for (int page = 0; page < int(pages.size()); ++page)
+        EXPECT_EQ(main->NoteBook->tabText(page), pages.at(page)) << "page " << page;
 
-    struct Composed {
-        const char *control;
-        int item;
-        QString text;
-    };
-    const Composed composed[] = {
+    const QString rpm = L(14) + ":" + dash();
+    const ComposedText composed[] = {
         {"RadioLambda", 0, " 0..0,8 L5"},
         {"RadioLambda", 1, " 0,8..1,6 L5"},
         {"RadioLambda", 2, " 0..5 L5 (L70)"},
         {"RadioLambda", 3, " 0..5 L5 (L71)"},
         {"RadioEmulation", 2, "L76 (0..0,8)"},
         {"RadioEmulation", 3, "L76 (0..5)"},
-        {"ComboGuida", 0, L(81)},
-        {"ComboGuida", 1, L(82)},
-        {"ComboGuida", 2, L(83)},
-        {"ComboFascia", 0, L(85)},
-        {"ComboFascia", 1, L(86)},
-        {"ComboFascia", 2, L(87)},
         {"RPMOptionCombo", 6, " 4 L27  -   2 L28"},
+        // An empty line, then line 145.
+        {"TaratMemo", -1, "\n" + L(145)},
+        {"TesterPanel", -1, L(128)},
+        {"LambdaStatusLabel", -1, dash()},
+        {"LambdaFStatusLabel", -1, dash()},
+        {"HeatingLabelSec", -1, dash() + L(7)},
+        {"VaporizerLabelTemp", -1, QStringLiteral("  -   ") + QChar(0xBA) + L(24)},
+        {"RPMPanel", -1, rpm},
+        {"InfoRPMEdit", -1, rpm},
+        {"CUTOFFPanel", -1, dash()},
+        {"TPS_Status_Panel", -1, dash()},
+        {"StepMPanel", -1, L(11) + ": " + dash()},
+        {"TPS_Volts_Panel", -1, dash() + L(5)},
+        {"Lam_Label_Vol", -1, dash() + L(5)},
+        {"LamF_Label_Vol", -1, dash() + L(5)},
     };
-    for (const Composed &c : composed) {
-        SCOPED_TRACE(c.control);
-        EXPECT_EQ(textOf(find(c.control), c.item), c.text) << c.item;
-    }
-    // An empty line, then line 145.
-    EXPECT_EQ(main->Cal.TaratMemo->toPlainText(), "\n" + L(145));
-    EXPECT_EQ(main->Eng.ComboGuida->count(), 3);
-    EXPECT_EQ(main->Eng.ComboFascia->count(), 3);
+    for (const ComposedText &c : composed)
+        expectShown(c.control, c.item, c.text);
 
-    // The captions the monitor overwrites later: no design text is left on them.
-    const std::vector<RunTimeCaption> runTime = runTimeCaptions(main->Texts);
-    ASSERT_FALSE(runTime.empty());
-    for (const RunTimeCaption &c : runTime) {
-        SCOPED_TRACE(c.control);
-        QWidget *w = find(c.control);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(textOf(w, -1), c.text);
-    }
-    EXPECT_EQ(main->Mon.RPMPanel->Caption(), "L14:  -  ");
-    EXPECT_EQ(main->Cal.InfoRPMEdit->text(), "L14:  -  ");
-    EXPECT_EQ(main->Cal.TesterPanel->Caption(), L(128));
-    EXPECT_EQ(main->Cal.TesterPanel->FontColor(), Bgr::Lime);
+    // The lists keep their length; the combos get exactly their three fixed entries.
+    struct Count {
+        const char *control;
+        int items;
+    };
+    for (const Count &c : {Count{"RadioLambda", 4}, Count{"RadioEmulation", 4},
+                           Count{"ComboGuida", 3}, Count{"ComboFascia", 3}, Count{"RadioTPS", 3}})
+        EXPECT_EQ(itemCount(find(c.control)), c.items) << c.control;
+    // The language list takes line 1 of each section, its first character blanked.
+    EXPECT_EQ(find<TRadioGroup>("RadioLanguage")->Items(), QStringList({" irst 1", " 1"}));
+    EXPECT_EQ(find<TPanel>("TesterPanel")->FontColor(), 0x00FF00u);
 }
 
 } // namespace
