@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString LanguageFailedText = QStringLiteral("Language Initialization Failed - Error #01");
-
 // Sets a caption (item < 0) or a list item of whatever kind of control carries the name.
 // Controls this window does not have are skipped.
 void setControlText(QWidget *root, const char *name, int item, const QString &text)

@@ -59,7 +59,9 @@ constexpr int ResetCheckFailed = 4;
 constexpr int LambdaFailed = 6;
 } // namespace ErrorCode
 
-// The exit status when the chosen language has no section in the dictionary.
+// The report, word for word, and the exit status when the chosen language has no section in
+// the dictionary.
+inline const QString LanguageFailedText = QStringLiteral("Language Initialization Failed - Error #01");
 constexpr int ExitLanguageMissing = 3;
 
 inline const QString VersionText = QStringLiteral("Ver 1.5");

@@ -2,6 +2,7 @@
 #include "link/mscomm.h"
 #include "shell/kes_main.h"
 #include "shell/textfile.h"
+#include "shell/ui_host.h"
 #include "widgets/radiogroup.h"
 
 void TMain::RadioComPortClick()
@@ -30,7 +31,16 @@ void TMain::RadioLanguageClick()
     if (entry < 0)
         return;
     try {
-        settings::writeCfgLine(settings::withLanguage(settings::readCfgLine(), entry + 1));
+        const QString updated = settings::withLanguage(settings::readCfgLine(), entry + 1);
+        // A language without its section ends the program, and once saved it would end every
+        // later start as well: the file is left as it was.
+        const QChar key = settings::languageChar(updated);
+        if (!dictionary::findSection(textfile::readLines(dictionary::DizFileName), key)) {
+            Errorproc(LanguageFailedText, ErrorCode::LanguageMissing);
+            uiHost().endProgram(ExitLanguageMissing);
+            return;
+        }
+        settings::writeCfgLine(updated);
         LoadDictionary();
     } catch (const FileError &error) {
         reportFileError(error);

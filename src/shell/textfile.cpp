@@ -1,9 +1,9 @@
 #include "shell/textfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -26,13 +26,83 @@ constexpr char16_t High1252[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-QString systemReason(const QFileDevice &file)
+// The errno text is what a fitter knows from other tools.
+QString systemText(int err)
 {
-    // QFile's own text is fine, but the errno text is what a fitter knows from other tools.
-    const int err = errno;
-    if (err != 0)
-        return QString::fromLocal8Bit(std::strerror(err));
-    return file.errorString();
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+QString tooLargeText()
+{
+    return QStringLiteral("File too large (more than 1 MiB)");
+}
+
+// Why a file that opened is still not one of ours to read or rewrite; empty when it is.
+QString refusal(const struct stat &st)
+{
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("Is a folder, not a file");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("Not an ordinary file (a pipe or a device has taken its name)");
+    if (st.st_size > MaxFileSize)
+        return tooLargeText();
+    return QString();
+}
+
+// Writes all of bytes at the file's current offset; false with errno set on failure.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// The file a rewrite replaces: the target of a symbolic link, else the name itself.
+QByteArray rewriteTarget(const QString &fileName)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return name;
+    char *real = ::realpath(name.constData(), nullptr);
+    if (!real)
+        throw FileError(fileName, systemText(errno));
+    const QByteArray resolved(real);
+    std::free(real);
+    return resolved;
+}
+
+// Overwrites the file from its start and cuts it to the new length: for a folder where no
+// new file can be made. Not atomic, but the old bytes past a failed write are left alone.
+void rewriteInPlace(const QString &fileName, const QByteArray &target, const QByteArray &bytes)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError(fileName, systemText(errno));
+    auto fail = [&](const QString &reason) {
+        ::close(fd);
+        throw FileError(fileName, reason);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        fail(systemText(errno));
+    if (!S_ISREG(st.st_mode))
+        fail(refusal(st));
+    if (!writeAll(fd, bytes) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0)
+        fail(systemText(errno));
+    if (::close(fd) != 0)
+        throw FileError(fileName, systemText(errno));
 }
 } // namespace
 
@@ -60,6 +130,11 @@ QByteArray encode1252(const QString &text)
             out.append(static_cast<char>(u));
             continue;
         }
+        // An undefined position came in as itself and goes out as itself.
+        if (u >= 0x80 && u <= 0x9F && High1252[u - 0x80] == 0) {
+            out.append(static_cast<char>(u));
+            continue;
+        }
         char mapped = '?';
         for (int i = 0; i < 32; ++i) {
             if (High1252[i] == u && u != 0) {
@@ -74,14 +149,46 @@ QByteArray encode1252(const QString &text)
 
 QStringList readLines(const QString &fileName)
 {
-    QFile file(fileName);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(fileName, systemReason(file));
-    const QByteArray all = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(fileName, file.errorString());
-    file.close();
+    // Non-blocking, so that a pipe in the file's place cannot hold the open up; only regular
+    // files of a sane size are read, so a link to a device cannot be read without end.
+    const QByteArray name = QFile::encodeName(fileName);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError(fileName, systemText(errno));
+    auto fail = [&](const QString &reason) {
+        ::close(fd);
+        throw FileError(fileName, reason);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        fail(systemText(errno));
+    if (const QString why = refusal(st); !why.isEmpty())
+        fail(why);
+
+    // Room for one byte more than fstat gave, to see a file that grew meanwhile; it grows up to
+    // one byte past the limit.
+    const qsizetype limit = qsizetype(MaxFileSize) + 1;
+    QByteArray all(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == all.size()) {
+            if (all.size() >= limit)
+                break;
+            all.resize(qMin(limit, all.size() * 2));
+        }
+        const ssize_t n = ::read(fd, all.data() + got, size_t(all.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(systemText(errno));
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > MaxFileSize)
+        fail(tooLargeText());
+    ::close(fd);
+    all.truncate(got);
 
     QStringList lines;
     qsizetype start = 0;
@@ -111,37 +218,45 @@ void writeLinesAtomically(const QString &fileName, const QStringList &lines)
     for (const QString &line : lines)
         bytes += encode1252(line) + "\r\n";
 
-    // Every step is checked by hand: a buffered writer can report a short write to a full disk
-    // as success and leave a truncated file behind.
-    const QByteArray target = QFile::encodeName(fileName);
-    const QByteArray temp = target + ".tmp-" + QByteArray::number(::getpid());
-    auto fail = [&](int err, int fd) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(temp.constData());
-        throw FileError(fileName, QString::fromLocal8Bit(std::strerror(err)));
-    };
-
+    const QByteArray target = rewriteTarget(fileName);
     struct stat old {};
     const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0)
-        throw FileError(fileName, QString::fromLocal8Bit(std::strerror(errno)));
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fail(n < 0 ? errno : ENOSPC, fd);
-        done += n;
+
+    // The temporary file must be a new file of our own: never one that was there already,
+    // nor whatever a link of that name points to.
+    const QByteArray base = target + ".tmp-" + QByteArray::number(::getpid());
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = attempt == 0 ? base : base + '-' + QByteArray::number(attempt);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM) {
+            rewriteInPlace(fileName, target, bytes);
+            return;
+        }
+        throw FileError(fileName, systemText(errno));
+    }
+
+    // Every step is checked by hand: a buffered writer can report a short write to a full disk
+    // as success and leave a truncated file behind.
+    auto fail = [&](int err, bool open) {
+        if (open)
+            ::close(fd);
+        ::unlink(temp.constData());
+        throw FileError(fileName, systemText(err));
+    };
+    if (!writeAll(fd, bytes))
+        fail(errno, true);
     if (::fsync(fd) != 0)
-        fail(errno, fd);
+        fail(errno, true);
     if (::close(fd) != 0)
-        fail(errno, -1);
+        fail(errno, false);
     if (::rename(temp.constData(), target.constData()) != 0)
-        fail(errno, -1);
+        fail(errno, false);
 }
 
 } // namespace textfile

@@ -20,17 +20,27 @@ namespace textfile {
 
 // Longest line the tool takes; the rest of a longer line is dropped.
 constexpr int MaxLineLength = 255;
+// Largest file the tool reads. Its own files are a few kilobytes; anything bigger is not one.
+constexpr qint64 MaxFileSize = 1024 * 1024;
 
+// The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the
+// control characters of the same number and encode back to themselves, so a line that is read
+// and written again keeps every byte.
 QString decode1252(const QByteArray &bytes);
-QByteArray encode1252(const QString &text);   // characters outside the code page become '?'
+QByteArray encode1252(const QString &text);   // other characters outside the code page become '?'
 
-// Every line of the file, without line ends (CR LF or LF), cut to MaxLineLength.
+// Every line of the file, without line ends (CR LF or LF), cut to MaxLineLength. Only a regular
+// file (or a link to one) of at most MaxFileSize bytes is read; a pipe, a device, a folder or a
+// larger file is a FileError.
 QStringList readLines(const QString &fileName);
 // Only the first line; an empty file gives an empty line.
 QString readFirstLine(const QString &fileName);
 
-// Writes the lines (CR LF ends) to a temporary file beside the target and renames it over the
-// target, so a crash or a full disk never leaves the old file empty or half-written.
+// Writes the lines (CR LF ends) to a new temporary file beside the target, named
+// "<target>.tmp-<pid>" (with "-<n>" added while that name is taken), and renames it over the
+// target, so a crash or a full disk never leaves the old file empty or half-written. When the
+// target is a symbolic link, the file it points to is replaced and the link stays. When its
+// folder does not let us create the temporary file, the file is rewritten in place instead.
 void writeLinesAtomically(const QString &fileName, const QStringList &lines);
 
 } // namespace textfile

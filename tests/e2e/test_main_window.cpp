@@ -13,6 +13,7 @@
 #include "widgets/radiogroup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -417,6 +418,59 @@ TEST(DemoMode, WindowComesUpOffLineAndGoesOnLineAtTheBoardsWake)
         EXPECT_TRUE(host.errorReports.empty());
     }
     TMSComm::clearPortPaths();
+}
+
+TEST_F(MainWindowTest, SettingsInAFolderWithoutWriteAccessAreRewrittenInPlace)
+{
+    work.write("VUPE.DIZ", testDictionary());
+    work.write("VUPE.CFG", "13\r\n");
+    ASSERT_TRUE(QFile::setPermissions(work.path("VUPE.CFG"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                          | QFile::WriteOther));
+    FolderWithoutWriteAccess folder(QFileInfo(work.path("VUPE.CFG")).absolutePath().toStdString());
+    ASSERT_TRUE(folder.active());
+
+    create();   // no port leads anywhere here: each open is reported
+    EXPECT_TRUE(host.fileErrors.empty()) << host.fileErrors.front().toStdString();
+    EXPECT_EQ(ports()->ItemIndex(), 2);
+    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), "-") << "the rest of start-up ran";
+    EXPECT_EQ(host.errorReports.size(), 2u);
+    EXPECT_EQ(work.read("VUPE.CFG"), "13\r\n");
+
+    main->Var.RadioLanguage->setItemIndex(1);
+    EXPECT_EQ(work.read("VUPE.CFG"), "23\r\n");
+    EXPECT_EQ(main->windowTitle(), "Caption2 - Ver 1.5");
+    ports()->setItemIndex(0);
+    EXPECT_EQ(work.read("VUPE.CFG"), "21\r\n");
+    EXPECT_TRUE(host.fileErrors.empty());
+}
+
+TEST_F(MainWindowTest, ChosenLanguageWithoutASectionEndsTheProgramAndKeepsTheSettings)
+{
+    boardOnPort(2);
+    // The third language is listed, but its key line does not name it.
+    QByteArray diz = testDictionary();
+    diz.replace("#3\r\n", "#7\r\n");
+    work.write("VUPE.DIZ", diz);
+    work.write("VUPE.CFG", "12abc\r\n");
+    create();
+    TRadioGroup *languages = main->Var.RadioLanguage;
+    ASSERT_EQ(languages->count(), 3);
+    ASSERT_TRUE(host.exitCodes.empty());
+    ASSERT_EQ(work.read("VUPE.CFG"), "12abc\r\n");
+
+    languages->setItemIndex(2);
+    ASSERT_EQ(host.errorReports.size(), 1u);
+    EXPECT_EQ(host.errorReports[0], "Language Initialization Failed - Error #01");
+    ASSERT_EQ(host.exitCodes.size(), 1u);
+    EXPECT_NE(host.exitCodes[0], 0);
+    EXPECT_EQ(work.read("VUPE.CFG"), "12abc\r\n");
+
+    // The next start comes up in the language that was saved.
+    main.reset();
+    create();
+    EXPECT_EQ(host.exitCodes.size(), 1u);
+    EXPECT_EQ(main->windowTitle(), "Caption1 - Ver 1.5");
 }
 
 } // namespace

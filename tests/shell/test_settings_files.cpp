@@ -5,13 +5,26 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "kes_test_disk.h"
 
 namespace {
+
+// The largest settings file the tool reads.
+constexpr qint64 OneMiB = 1024 * 1024;
 
 class WorkDir : public ::testing::Test {
 protected:
@@ -33,6 +46,14 @@ protected:
     {
         QFile f(dir.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QByteArray local(const QString &name) const { return QFile::encodeName(dir.filePath(name)); }
+    // Everything in the folder, links and special files too.
+    QStringList entries(const QString &sub = QString()) const
+    {
+        return QDir(sub.isEmpty() ? dir.path() : dir.filePath(sub))
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDir::Name);
     }
 
     QTemporaryDir dir;
@@ -100,6 +121,139 @@ TEST_F(WorkDir, CfgRewriteOnAFullDiskLeavesTheOldFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"VUPE.CFG"});
 }
 
+TEST_F(WorkDir, CfgInAFolderWithoutWriteAccessIsRewrittenInPlaceWhenTheFileAllows)
+{
+    struct Case {
+        QFile::Permissions mode;
+        bool rewritten;
+    } cases[] = {
+        {QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+             | QFile::ReadOther | QFile::WriteOther,
+         true},
+        {QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rewritten ? "writable file" : "read-only file");
+        write("VUPE.CFG", "12abc\r\nsecond line\r\n");
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath("VUPE.CFG"), c.mode));
+        QString error;
+        {
+            kestest::FolderWithoutWriteAccess folder(dir.path().toStdString());
+            ASSERT_TRUE(folder.active());
+            try {
+                settings::writeCfgLine(settings::withPort(settings::readCfgLine(), 3));
+            } catch (const FileError &e) {
+                error = e.text();
+            }
+        }
+        if (c.rewritten) {
+            EXPECT_EQ(error, QString());
+            EXPECT_EQ(read("VUPE.CFG"), "13abc\r\n");
+        } else {
+            EXPECT_TRUE(error.startsWith("VUPE.CFG: ")) << error.toStdString();
+            EXPECT_EQ(read("VUPE.CFG"), "12abc\r\nsecond line\r\n");
+        }
+        EXPECT_EQ(entries(), QStringList{"VUPE.CFG"});
+        QFile::setPermissions(dir.filePath("VUPE.CFG"), QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+TEST_F(WorkDir, CfgRewrittenInPlaceOnAFullDiskIsAFileError)
+{
+    write("VUPE.CFG", "1\r\n");
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("VUPE.CFG"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                          | QFile::WriteOther));
+    QString error;
+    {
+        kestest::FolderWithoutWriteAccess folder(dir.path().toStdString());
+        ASSERT_TRUE(folder.active());
+        kestest::FileSizeLimit fullDisk(3);
+        ASSERT_TRUE(fullDisk.active());
+        try {
+            settings::writeCfgLine("13");
+        } catch (const FileError &e) {
+            error = e.text();
+        }
+    }
+    EXPECT_TRUE(error.startsWith("VUPE.CFG: ")) << error.toStdString();
+    EXPECT_EQ(entries(), QStringList{"VUPE.CFG"});
+}
+
+TEST_F(WorkDir, CfgThatIsALinkStaysALinkAndItsTargetIsRewritten)
+{
+    // The target's folder writable (a new file renamed over it) and not (rewritten in place).
+    for (const bool targetFolderWritable : {true, false}) {
+        SCOPED_TRACE(targetFolderWritable ? "writable folder" : "folder without write access");
+        ASSERT_TRUE(QDir(dir.path()).mkpath("real"));
+        write("real/settings.cfg", "12abc\r\nsecond line\r\n");
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath("real/settings.cfg"),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                              | QFile::WriteOther));
+        ASSERT_EQ(::symlink("real/settings.cfg", local("VUPE.CFG").constData()), 0);
+        // Others may pass through the working folder to the target's.
+        ASSERT_EQ(::chmod(local("").constData(), 0755), 0);
+        {
+            std::unique_ptr<kestest::FolderWithoutWriteAccess> folder;
+            if (!targetFolderWritable) {
+                folder = std::make_unique<kestest::FolderWithoutWriteAccess>(
+                    dir.filePath("real").toStdString());
+                ASSERT_TRUE(folder->active());
+            }
+            EXPECT_NO_THROW(
+                settings::writeCfgLine(settings::withLanguage(settings::readCfgLine(), 2)));
+        }
+        const QFileInfo link(dir.filePath("VUPE.CFG"));
+        EXPECT_TRUE(link.isSymLink());
+        EXPECT_EQ(link.symLinkTarget(), QFileInfo(dir.filePath("real/settings.cfg")).absoluteFilePath());
+        EXPECT_EQ(read("real/settings.cfg"), "22abc\r\n");
+        EXPECT_EQ(entries(), (QStringList{"VUPE.CFG", "real"}));
+        EXPECT_EQ(entries("real"), QStringList{"settings.cfg"});
+        ASSERT_TRUE(QFile::remove(dir.filePath("VUPE.CFG")));
+        ASSERT_TRUE(QDir(dir.filePath("real")).removeRecursively());
+    }
+}
+
+TEST_F(WorkDir, CfgRewriteNeverWritesThroughWhatHoldsTheTemporaryName)
+{
+    // What another user may have left under the temporary names: a link to a file of theirs
+    // and a file of their own. Neither is written to or taken away.
+    const QString first = QString("VUPE.CFG.tmp-%1").arg(::getpid());
+    const QString second = first + "-1";
+    write("VUPE.CFG", "12abc\r\n");
+    write("victim", "keep\n");
+    write(second, "theirs\n");
+    ASSERT_EQ(::symlink("victim", local(first).constData()), 0);
+
+    settings::writeCfgLine(settings::withLanguage(settings::readCfgLine(), 2));
+
+    EXPECT_FALSE(QFileInfo(dir.filePath("VUPE.CFG")).isSymLink());
+    EXPECT_EQ(read("VUPE.CFG"), "22abc\r\n");
+    EXPECT_EQ(read("victim"), "keep\n");
+    EXPECT_EQ(read(second), "theirs\n");
+    EXPECT_TRUE(QFileInfo(dir.filePath(first)).isSymLink());
+    EXPECT_EQ(entries(), (QStringList{"VUPE.CFG", first, second, "victim"}));
+}
+
+TEST_F(WorkDir, CfgRewriteKeepsEveryByteAfterTheTwoSettings)
+{
+    // Every byte but the line end, in two lines short enough to be read whole; the high half
+    // holds the five bytes the code page leaves undefined.
+    QByteArray low, high;
+    for (int b = 0x00; b < 0x80; ++b) {
+        if (b != '\n')
+            low.append(char(b));
+    }
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high.append(char(b));
+    for (const QByteArray &rest : {low, high, QByteArray("\x81\x8D\x8F\x90\x9D")}) {
+        SCOPED_TRACE(rest.toHex().toStdString());
+        write("VUPE.CFG", "12" + rest + "\r\n");
+        settings::writeCfgLine(settings::withPort(settings::readCfgLine(), 3));
+        EXPECT_EQ(read("VUPE.CFG").toHex(), ("13" + rest + "\r\n").toHex());
+    }
+}
+
 TEST_F(WorkDir, MissingFilesRaiseTheSystemText)
 {
     try {
@@ -110,6 +264,71 @@ TEST_F(WorkDir, MissingFilesRaiseTheSystemText)
         EXPECT_TRUE(e.text().contains("No such file")) << e.text().toStdString();
     }
     EXPECT_THROW(settings::readDefaultTable(), FileError);
+}
+
+TEST_F(WorkDir, PipeInPlaceOfTheDefaultsFileIsAFileErrorAtOnce)
+{
+    ASSERT_EQ(::mkfifo(local("VUPE.DEF").constData(), 0644), 0);
+    auto reading = std::async(std::launch::async, [] {
+        try {
+            settings::readDefaultTable();
+            return QString("<no error>");
+        } catch (const FileError &e) {
+            return e.text();
+        }
+    });
+    if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "opening the pipe blocked";
+        // A writer that comes and goes lets the blocked open go on, so the test can end.
+        const int fd = ::open(local("VUPE.DEF").constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    const QString text = reading.get();
+    EXPECT_TRUE(text.startsWith("VUPE.DEF: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("pipe")) << text.toStdString();
+}
+
+TEST_F(WorkDir, OnlyRegularFilesUpTo1MiBAreRead)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("VUPE.CFG"));
+    ASSERT_EQ(::symlink("/dev/zero", local("VUPE.DIZ").constData()), 0);
+    write("VUPE.DEF", QByteArray(OneMiB + 1, '1'));
+    struct Case {
+        const char *name;
+        std::function<void()> read;
+        const char *reason;
+    } cases[] = {
+        {"VUPE.CFG", [] { settings::readCfgLine(); }, "folder"},
+        {"VUPE.DIZ", [] { textfile::readLines("VUPE.DIZ"); }, "device"},
+        {"VUPE.DEF", [] { settings::readDefaultTable(); }, "1 MiB"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.read();
+            ADD_FAILURE() << "read without an error";
+        } catch (const FileError &e) {
+            EXPECT_EQ(e.fileName(), c.name);
+            EXPECT_TRUE(e.text().startsWith(QString(c.name) + ": ")) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(c.reason)) << e.text().toStdString();
+        }
+    }
+}
+
+TEST_F(WorkDir, LinkToARegularFileAndAFileOfExactly1MiBAreRead)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("real"));
+    write("real/settings.cfg", "21\r\n");
+    ASSERT_EQ(::symlink("real/settings.cfg", local("VUPE.CFG").constData()), 0);
+    EXPECT_EQ(settings::readCfgLine(), "21");
+
+    // 1 MiB exactly: lines of 1023 characters and a line end.
+    write("VUPE.DIZ", QByteArray(1023, 'x').append('\n').repeated(1024));
+    ASSERT_EQ(QFileInfo(dir.filePath("VUPE.DIZ")).size(), OneMiB);
+    const QStringList lines = textfile::readLines("VUPE.DIZ");
+    ASSERT_EQ(lines.size(), 1024);
+    EXPECT_EQ(lines.last().size(), textfile::MaxLineLength);
 }
 
 TEST(DefaultTable, NumbersModulo256AndZeroForAnythingElse)
