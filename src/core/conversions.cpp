@@ -64,7 +64,7 @@ int engineSpeedRpm(quint8 hundreds)
     return hundreds * 100;
 }
 
-int HeatingSeconds(quint8 raw)
+int heatingSeconds(quint8 raw)
 {
     return 4 * raw;
 }

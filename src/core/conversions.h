@@ -30,4 +30,4 @@ quint8 stepPosition(quint8 raw);
 int engineSpeedRpm(quint8 hundreds);
 
 // Lambda heating: the configured time and the time left both count in units of 4 seconds.
-int HeatingSeconds(quint8 raw);
+int heatingSeconds(quint8 raw);

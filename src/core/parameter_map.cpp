@@ -48,74 +48,74 @@ SuitabilityNote note(int steps, int low, int high)
 
 // ---- Encodings ------------------------------------------------------------------------------
 
-int DefStepsWrapped(quint8 raw)
+int defStepsWrapped(quint8 raw)
 {
     return (raw - DefOffset) & 0xFF;
 }
 
-int DefStepsSigned(quint8 raw)
+int defStepsSigned(quint8 raw)
 {
     return raw - DefOffset;
 }
 
-quint8 DefRaw(int steps)
+quint8 defRaw(int steps)
 {
     return quint8(std::clamp(steps, Range::DefMin, Range::DefMax) + DefOffset);
 }
 
-int SpeedBarPosition(quint8 raw)
+int speedBarPosition(quint8 raw)
 {
     return Range::SpeedBarMax - raw;
 }
 
-int SpeedBarAvoidZero(int position)
+int speedBarAvoidZero(int position)
 {
     return position >= Range::SpeedBarMax ? Range::SpeedBarMax - 1 : position;
 }
 
-quint8 SpeedRaw(int position)
+quint8 speedRaw(int position)
 {
     return quint8(Range::SpeedBarMax - std::clamp(position, Range::SpeedBarMin, Range::SpeedBarMax - 1));
 }
 
-int BoostStepShown(quint8 raw)
+int boostStepShown(quint8 raw)
 {
     return raw - BoostStepOffset;
 }
 
-quint8 BoostStepRaw(int steps)
+quint8 boostStepRaw(int steps)
 {
     return quint8(std::clamp(steps, Range::BoostStepMin, Range::BoostStepMax) + BoostStepOffset);
 }
 
-int BoostTimePosition(quint8 raw)
+int boostTimePosition(quint8 raw)
 {
     return (raw - 1) * Range::TimeStep;
 }
 
-int BoostTimeSnap(int position)
+int boostTimeSnap(int position)
 {
     return std::clamp(position, Range::TimeMin, Range::TimeMax) / Range::TimeStep * Range::TimeStep;
 }
 
-quint8 BoostTimeRaw(int position)
+quint8 boostTimeRaw(int position)
 {
-    return quint8(BoostTimeSnap(position) / Range::TimeStep + 1);
+    return quint8(boostTimeSnap(position) / Range::TimeStep + 1);
 }
 
-int Times25Shown(quint8 raw)
+int times25Shown(quint8 raw)
 {
     return raw * Range::TimeStep;
 }
 
-quint8 Times25Raw(int value)
+quint8 times25Raw(int value)
 {
     return quint8(std::clamp(value, Range::TimeMin, Range::TimeMax) / Range::TimeStep);
 }
 
 // ---- RPM input option -----------------------------------------------------------------------
 
-const std::array<RPMOptionItem, RPMOptionCount> &RPMOptionTable()
+const std::array<RPMOptionItem, RPMOptionCount> &rpmOptionTable()
 {
     static const std::array<RPMOptionItem, RPMOptionCount> table = [] {
         std::array<RPMOptionItem, RPMOptionCount> t{};
@@ -128,20 +128,20 @@ const std::array<RPMOptionItem, RPMOptionCount> &RPMOptionTable()
     return table;
 }
 
-std::optional<int> RPMOptionItemFor(quint8 code)
+std::optional<int> rpmOptionItemFor(quint8 code)
 {
-    const auto &t = RPMOptionTable();
+    const auto &t = rpmOptionTable();
     for (int i = 0; i < RPMOptionCount; ++i)
         if (t[i].code == code)
             return i;
     return std::nullopt;
 }
 
-std::optional<std::array<CellWrite, 3>> RPMOptionWrites(int item)
+std::optional<std::array<CellWrite, 3>> rpmOptionWrites(int item)
 {
     if (item < 0 || item >= RPMOptionCount)
         return std::nullopt;
-    const RPMOptionItem &o = RPMOptionTable()[item];
+    const RPMOptionItem &o = rpmOptionTable()[item];
     return std::array<CellWrite, 3>{{
         {Cell::RPMOption, o.code},
         {Cell::RPMConstHigh, o.high()},
@@ -149,18 +149,18 @@ std::optional<std::array<CellWrite, 3>> RPMOptionWrites(int item)
     }};
 }
 
-QString RPMOptionText(int item, const QString &line27, const QString &line28)
+QString rpmOptionText(int item, const QString &line27, const QString &line28)
 {
     if (item < 0 || item >= RPMOptionCount)
         return {};
-    const RPMOptionItem &o = RPMOptionTable()[item];
+    const RPMOptionItem &o = rpmOptionTable()[item];
     auto count = [](int n) { return QLatin1Char(' ') + decimal(n) + QLatin1Char(' '); };
     return count(o.cylinders) + line27 + QStringLiteral("  -  ") + count(o.coils) + line28;
 }
 
 // ---- Lambda emulation -----------------------------------------------------------------------
 
-std::optional<int> EmulationItemFor(quint8 code)
+std::optional<int> emulationItemFor(quint8 code)
 {
     for (int i = 0; i < int(EmulationCodes.size()); ++i)
         if (EmulationCodes[i] == code)
@@ -168,7 +168,7 @@ std::optional<int> EmulationItemFor(quint8 code)
     return std::nullopt;
 }
 
-std::optional<quint8> EmulationCodeFor(int item)
+std::optional<quint8> emulationCodeFor(int item)
 {
     if (item < 0 || item >= int(EmulationCodes.size()))
         return std::nullopt;
@@ -177,7 +177,7 @@ std::optional<quint8> EmulationCodeFor(int item)
 
 // ---- Probe type -----------------------------------------------------------------------------
 
-int ProbeTypeFor(quint8 sogliaLambda, bool lambdaInverted)
+int probeTypeFor(quint8 sogliaLambda, bool lambdaInverted)
 {
     if (sogliaLambda <= 45)
         return Probe::Low;
@@ -186,7 +186,7 @@ int ProbeTypeFor(quint8 sogliaLambda, bool lambdaInverted)
     return lambdaInverted ? Probe::Inverted : Probe::Straight;
 }
 
-int LambdaBarMaximum(int probeType)
+int lambdaBarMaximum(int probeType)
 {
     switch (probeType) {
     case Probe::Low: return 45;
@@ -195,19 +195,19 @@ int LambdaBarMaximum(int probeType)
     }
 }
 
-quint8 ProbeEmulationCode(int probeType)
+quint8 probeEmulationCode(int probeType)
 {
     return probeType == Probe::Low ? 8 : 4;
 }
 
 // ---- Driving style --------------------------------------------------------------------------
 
-quint8 DrivingStylePreset(int probeType, int style)
+quint8 drivingStylePreset(int probeType, int style)
 {
     return StylePresets[std::clamp(probeType, 0, 3)][std::clamp(style, 0, 2)];
 }
 
-int DrivingStyleFor(int probeType, quint8 sogliaLambda)
+int drivingStyleFor(int probeType, quint8 sogliaLambda)
 {
     if (probeType < 0 || probeType >= int(StylePresets.size()))
         return CustomStyle;
@@ -218,19 +218,19 @@ int DrivingStyleFor(int probeType, quint8 sogliaLambda)
     return CustomStyle;
 }
 
-int StyleForProbeChange(int shownStyle)
+int styleForProbeChange(int shownStyle)
 {
     return (shownStyle == 0 || shownStyle == 2) ? shownStyle : 1;
 }
 
 // ---- Regulation band ------------------------------------------------------------------------
 
-WindowCells RegulationBandPreset(int band)
+WindowCells regulationBandPreset(int band)
 {
     return BandPresets[std::clamp(band, 0, 2)];
 }
 
-int RegulationBandFor(const WindowCells &cells)
+int regulationBandFor(const WindowCells &cells)
 {
     for (int b = 0; b < int(BandPresets.size()); ++b)
         if (BandPresets[b] == cells)
@@ -238,7 +238,7 @@ int RegulationBandFor(const WindowCells &cells)
     return CustomBand;
 }
 
-std::optional<std::array<CellWrite, 4>> RegulationBandWrites(int band)
+std::optional<std::array<CellWrite, 4>> regulationBandWrites(int band)
 {
     if (band < 0 || band >= int(BandPresets.size()))
         return std::nullopt;
@@ -253,12 +253,12 @@ std::optional<std::array<CellWrite, 4>> RegulationBandWrites(int band)
 
 // ---- Suitability notes ----------------------------------------------------------------------
 
-SuitabilityNote CNGNote(int steps)
+SuitabilityNote cngNote(int steps)
 {
     return note(steps, 70, 110);
 }
 
-SuitabilityNote LPGNote(int steps)
+SuitabilityNote lpgNote(int steps)
 {
     return note(steps, 55, 95);
 }
@@ -270,14 +270,14 @@ quint8 withBits(quint8 value, quint8 mask, bool set)
     return set ? quint8(value | mask) : quint8(value & ~mask);
 }
 
-int TPSTypeItem(quint8 configFlags)
+int tpsTypeItem(quint8 configFlags)
 {
     if (!(configFlags & Mask::TPSPresent))
         return 0;
     return (configFlags & Mask::TPSDecreasing) ? 2 : 1;
 }
 
-quint8 ConfigFlagsForTPSType(quint8 configFlags, int item)
+quint8 configFlagsForTPSType(quint8 configFlags, int item)
 {
     switch (item) {
     case 0: return withBits(configFlags, Mask::TPSPresent | Mask::TPSDecreasing, false);
@@ -287,26 +287,26 @@ quint8 ConfigFlagsForTPSType(quint8 configFlags, int item)
     }
 }
 
-quint8 ConfigFlagsForProbeType(quint8 configFlags, int probeType)
+quint8 configFlagsForProbeType(quint8 configFlags, int probeType)
 {
     return withBits(configFlags, Mask::LambdaInverted, probeType == Probe::Inverted);
 }
 
-int OptionSetItem(quint8 mask)
+int optionSetItem(quint8 mask)
 {
     return mask == Mask::SwitchOnDeceleration ? 1 : 0;
 }
 
-std::optional<quint8> OptionFlagsForItem(quint8 optionFlagsCopy, quint8 mask, int item)
+std::optional<quint8> optionFlagsForItem(quint8 optionFlagsCopy, quint8 mask, int item)
 {
     if (item != 0 && item != 1)
         return std::nullopt;
-    return withBits(optionFlagsCopy, mask, item == OptionSetItem(mask));
+    return withBits(optionFlagsCopy, mask, item == optionSetItem(mask));
 }
 
-int OptionItemFor(quint8 optionFlags, quint8 mask)
+int optionItemFor(quint8 optionFlags, quint8 mask)
 {
-    const int setItem = OptionSetItem(mask);
+    const int setItem = optionSetItem(mask);
     return (optionFlags & mask) ? setItem : 1 - setItem;
 }
 
@@ -321,37 +321,37 @@ GuardAction EditorWriteGuard(bool reloadPending, bool linkOnLine)
 
 // ---- Working copies -------------------------------------------------------------------------
 
-quint8 TPSSwitchPointFor(quint8 threshold, quint8 hysteresis, bool decreasing)
+quint8 tpsSwitchPointFor(quint8 threshold, quint8 hysteresis, bool decreasing)
 {
     const quint8 point = quint8(threshold - hysteresis);
     return decreasing ? quint8(255 - point) : point;
 }
 
-quint8 LambdaSwitchPointFor(quint8 threshold, bool inverted)
+quint8 lambdaSwitchPointFor(quint8 threshold, bool inverted)
 {
     const quint8 point = quint8(threshold - 1);
     return inverted ? quint8(255 - point) : point;
 }
 
-void SeedLambdaCopies(WorkingCopies &copies, quint8 configFlags)
+void seedLambdaCopies(WorkingCopies &copies, quint8 configFlags)
 {
     copies.LambdaInverted = (configFlags & Mask::LambdaInverted) != 0;
-    copies.LambdaSwitchPoint = LambdaSwitchPointFor(copies.LambdaThreshold, copies.LambdaInverted);
+    copies.LambdaSwitchPoint = lambdaSwitchPointFor(copies.LambdaThreshold, copies.LambdaInverted);
 }
 
-void SeedTPSCopies(WorkingCopies &copies, quint8 configFlags)
+void seedTPSCopies(WorkingCopies &copies, quint8 configFlags)
 {
     copies.TPSPresent = (configFlags & Mask::TPSPresent) != 0;
     if (!copies.TPSPresent)
         return;
     copies.TPSDecreasing = (configFlags & Mask::TPSDecreasing) != 0;
     copies.TPSSwitchPoint =
-        TPSSwitchPointFor(copies.TPSThreshold, copies.TPSHysteresis, copies.TPSDecreasing);
+        tpsSwitchPointFor(copies.TPSThreshold, copies.TPSHysteresis, copies.TPSDecreasing);
 }
 
 // ---- TPS threshold bar range ----------------------------------------------------------------
 
-TPSThresholdRange TPSThresholdRangeFor(int position, int hysteresis)
+TPSThresholdRange tpsThresholdRangeFor(int position, int hysteresis)
 {
     const int top = 255 - hysteresis;
     if (position > top)
@@ -363,7 +363,7 @@ TPSThresholdRange TPSThresholdRangeFor(int position, int hysteresis)
 
 // ---- RPM_SP scale ---------------------------------------------------------------------------
 
-RpmScale RpmScaleFor(bool limiterEnabled, quint8 limiterThreshold, const RpmScale &current)
+RpmScale rpmScaleFor(bool limiterEnabled, quint8 limiterThreshold, const RpmScale &current)
 {
     if (!limiterEnabled)
         return {current.maxValue, current.marks, current.maxValue};
@@ -371,7 +371,7 @@ RpmScale RpmScaleFor(bool limiterEnabled, quint8 limiterThreshold, const RpmScal
     return {maxValue, maxValue / 10, limiterThreshold};
 }
 
-int RpmDangerZoneMin(bool cutOffEnabled, quint8 restoreThreshold)
+int rpmDangerZoneMin(bool cutOffEnabled, quint8 restoreThreshold)
 {
     return cutOffEnabled ? restoreThreshold : 0;
 }

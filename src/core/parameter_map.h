@@ -110,28 +110,28 @@ constexpr int TPSHystMin = 0, TPSHystMax = 100;
 
 // Def_MAX / Def_Min: raw = steps + 27. The full read wraps (raw 20 -> 249), the engine-page
 // refresh keeps the sign (raw 20 -> -7); the spin clamps either to 0..200.
-int DefStepsWrapped(quint8 raw);
-int DefStepsSigned(quint8 raw);
-quint8 DefRaw(int steps);
+int defStepsWrapped(quint8 raw);
+int defStepsSigned(quint8 raw);
+quint8 defRaw(int steps);
 
 // Step-motor speeds: bar position = 255 - raw. A bar left at 255 would write 0, so the editor
-// moves it to 254 first (SpeedBarAvoidZero).
-int SpeedBarPosition(quint8 raw);
-int SpeedBarAvoidZero(int position);
-quint8 SpeedRaw(int position); // position limited to 175..254 first, so the result is 1..80
+// moves it to 254 first (speedBarAvoidZero).
+int speedBarPosition(quint8 raw);
+int speedBarAvoidZero(int position);
+quint8 speedRaw(int position); // position limited to 175..254 first, so the result is 1..80
 
 // BoostStep: raw = steps + 127.
-int BoostStepShown(quint8 raw);
-quint8 BoostStepRaw(int steps);
+int boostStepShown(quint8 raw);
+quint8 boostStepRaw(int steps);
 
 // BoostTime: position = (raw - 1) * 25; raw 0 gives -25, which the bar limits to 0.
-int BoostTimePosition(quint8 raw);
-int BoostTimeSnap(int position); // down to the multiple of 25 at or below
-quint8 BoostTimeRaw(int position);
+int boostTimePosition(quint8 raw);
+int boostTimeSnap(int position); // down to the multiple of 25 at or below
+quint8 boostTimeRaw(int position);
 
 // TimeL, TimeH, Inibition: shown = raw * 25, raw = value div 25.
-int Times25Shown(quint8 raw);
-quint8 Times25Raw(int value);
+int times25Shown(quint8 raw);
+quint8 times25Raw(int value);
 
 // ---- RPM input option -----------------------------------------------------------------------
 
@@ -150,17 +150,17 @@ constexpr quint16 RPMConstant(int cylinders, int coils)
 }
 
 constexpr int RPMOptionCount = 18;
-const std::array<RPMOptionItem, RPMOptionCount> &RPMOptionTable();
-std::optional<int> RPMOptionItemFor(quint8 code);
+const std::array<RPMOptionItem, RPMOptionCount> &rpmOptionTable();
+std::optional<int> rpmOptionItemFor(quint8 code);
 // Cell 32, then 21 and 22; empty for an index outside the list (nothing is written).
-std::optional<std::array<CellWrite, 3>> RPMOptionWrites(int item);
+std::optional<std::array<CellWrite, 3>> rpmOptionWrites(int item);
 // " 4 " + line27 + "  -  " + " 2 " + line28
-QString RPMOptionText(int item, const QString &line27, const QString &line28);
+QString rpmOptionText(int item, const QString &line27, const QString &line28);
 
 // ---- Lambda emulation -----------------------------------------------------------------------
 
-std::optional<int> EmulationItemFor(quint8 code);  // 1->0, 2->1, 8->2, 4->3
-std::optional<quint8> EmulationCodeFor(int item);
+std::optional<int> emulationItemFor(quint8 code);  // 1->0, 2->1, 8->2, 4->3
+std::optional<quint8> emulationCodeFor(int item);
 
 // ---- Probe type -----------------------------------------------------------------------------
 
@@ -172,22 +172,22 @@ constexpr int Inverted = 3; // 5..0 V
 } // namespace Probe
 
 // Inverted counts only in the upper range: 46 with the bit set is still type 1.
-int ProbeTypeFor(quint8 sogliaLambda, bool lambdaInverted);
+int probeTypeFor(quint8 sogliaLambda, bool lambdaInverted);
 // Maximum of the two lambda bars of the monitor page: 45, 128 or 255.
-int LambdaBarMaximum(int probeType);
+int lambdaBarMaximum(int probeType);
 // Emulation code written when the user picks a probe type: 8 for type 0, 4 otherwise.
-quint8 ProbeEmulationCode(int probeType);
+quint8 probeEmulationCode(int probeType);
 
 // ---- Driving style --------------------------------------------------------------------------
 
 constexpr int CustomStyle = 3;
 // SogliaLambda preset for probe type 0..3 and style 0..2 (arguments outside are clamped).
-quint8 DrivingStylePreset(int probeType, int style);
+quint8 drivingStylePreset(int probeType, int style);
 // Style whose preset matches the stored threshold, or CustomStyle.
-int DrivingStyleFor(int probeType, quint8 sogliaLambda);
+int drivingStyleFor(int probeType, quint8 sogliaLambda);
 // The style whose preset the probe-type editor writes: 0 and 2 stay, anything else (1, custom,
 // none) becomes 1.
-int StyleForProbeChange(int shownStyle);
+int styleForProbeChange(int shownStyle);
 
 // ---- Regulation band ------------------------------------------------------------------------
 
@@ -200,10 +200,10 @@ struct WindowCells {
 };
 
 constexpr int CustomBand = 3;
-WindowCells RegulationBandPreset(int band); // band 0..2, clamped
-int RegulationBandFor(const WindowCells &cells);
+WindowCells regulationBandPreset(int band); // band 0..2, clamped
+int regulationBandFor(const WindowCells &cells);
 // Cells 2, 7, 3, 8 in this order; empty for the custom item or no selection.
-std::optional<std::array<CellWrite, 4>> RegulationBandWrites(int band);
+std::optional<std::array<CellWrite, 4>> regulationBandWrites(int band);
 
 // ---- Suitability notes for Def_MAX ----------------------------------------------------------
 
@@ -218,27 +218,27 @@ constexpr quint32 Red = 0x0000FF;
 constexpr quint32 Lime = 0x00FF00;
 } // namespace NoteColor
 
-// steps is the wrapped Def_MAX value (DefStepsWrapped), not the clamped spin value.
-SuitabilityNote CNGNote(int steps); // limits 70 / 110
-SuitabilityNote LPGNote(int steps); // limits 55 / 95
+// steps is the wrapped Def_MAX value (defStepsWrapped), not the clamped spin value.
+SuitabilityNote cngNote(int steps); // limits 70 / 110
+SuitabilityNote lpgNote(int steps); // limits 55 / 95
 
 // ---- Bit fields: read-modify-write keeping every other bit ----------------------------------
 
 quint8 withBits(quint8 value, quint8 mask, bool set);
 
 // RadioTPS item from ConfigFlags: 0 none, 1 increasing, 2 decreasing.
-int TPSTypeItem(quint8 configFlags);
+int tpsTypeItem(quint8 configFlags);
 // ConfigFlags after choosing RadioTPS item 0..2; another item leaves the byte as it was.
-quint8 ConfigFlagsForTPSType(quint8 configFlags, int item);
+quint8 configFlagsForTPSType(quint8 configFlags, int item);
 // ConfigFlags after choosing a probe type: only type 3 sets the inversion bit.
-quint8 ConfigFlagsForProbeType(quint8 configFlags, int probeType);
+quint8 configFlagsForProbeType(quint8 configFlags, int probeType);
 
 // The option radios set their bit for item 0, except RadioCommutazione, which sets it for item 1.
-int OptionSetItem(quint8 mask);
+int optionSetItem(quint8 mask);
 // OptionFlags after a click on item 0 or 1 of the radio of mask; empty with no item shown.
-std::optional<quint8> OptionFlagsForItem(quint8 optionFlagsCopy, quint8 mask, int item);
+std::optional<quint8> optionFlagsForItem(quint8 optionFlagsCopy, quint8 mask, int item);
 // The item a radio shows for the stored byte.
-int OptionItemFor(quint8 optionFlags, quint8 mask);
+int optionItemFor(quint8 optionFlags, quint8 mask);
 
 // ---- Editor write guard ---------------------------------------------------------------------
 
@@ -266,14 +266,14 @@ struct WorkingCopies {
 };
 
 // Byte arithmetic, modulo 256.
-quint8 TPSSwitchPointFor(quint8 threshold, quint8 hysteresis, bool decreasing);
-quint8 LambdaSwitchPointFor(quint8 threshold, bool inverted);
+quint8 tpsSwitchPointFor(quint8 threshold, quint8 hysteresis, bool decreasing);
+quint8 lambdaSwitchPointFor(quint8 threshold, bool inverted);
 
 // From ConfigFlags and the thresholds already in the copies: LambdaInverted and
 // LambdaSwitchPoint always; TPSDecreasing and TPSSwitchPoint only while the TPS is present (they
 // keep their values otherwise); TPSPresent always.
-void SeedLambdaCopies(WorkingCopies &copies, quint8 configFlags);
-void SeedTPSCopies(WorkingCopies &copies, quint8 configFlags);
+void seedLambdaCopies(WorkingCopies &copies, quint8 configFlags);
+void seedTPSCopies(WorkingCopies &copies, quint8 configFlags);
 
 // ---- TPS threshold bar range ----------------------------------------------------------------
 
@@ -286,7 +286,7 @@ struct TPSThresholdRange {
 
 // From the threshold bar's position and the hysteresis bar's position (0..100) as they stand:
 // the position is kept inside hysteresis..255 - hysteresis, which becomes the bar's range.
-TPSThresholdRange TPSThresholdRangeFor(int position, int hysteresis);
+TPSThresholdRange tpsThresholdRangeFor(int position, int hysteresis);
 
 // ---- RPM_SP scale ---------------------------------------------------------------------------
 
@@ -299,6 +299,6 @@ struct RpmScale {
 
 // Limiter enabled: the scale ends at the next multiple of 10 above the limiter, one mark per 10,
 // the danger zone ends at the limiter. Disabled: the scale stays and the zone runs to its end.
-RpmScale RpmScaleFor(bool limiterEnabled, quint8 limiterThreshold, const RpmScale &current);
+RpmScale rpmScaleFor(bool limiterEnabled, quint8 limiterThreshold, const RpmScale &current);
 // Lower end of the danger zone: the restore threshold with cut-off enabled, otherwise 0.
-int RpmDangerZoneMin(bool cutOffEnabled, quint8 restoreThreshold);
+int rpmDangerZoneMin(bool cutOffEnabled, quint8 restoreThreshold);

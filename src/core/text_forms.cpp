@@ -74,7 +74,7 @@ QString probeTemperatureText(quint8 raw, const QString &unit)
 
 QString heatingText(int raw, const QString &unit)
 {
-    return decimal(HeatingSeconds(quint8(raw))) + QLatin1Char(' ') + unit;
+    return decimal(heatingSeconds(quint8(raw))) + QLatin1Char(' ') + unit;
 }
 
 QString boostTimeText(int position, const QString &unit)

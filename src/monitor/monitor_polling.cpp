@@ -280,7 +280,7 @@ bool MonitorPolling::showHeating()
         std::uint8_t left = 0;
         if (!read(CmdReadRAM, Ram::HeatingLeft, left))
             return false;
-        remaining = HeatingSeconds(left);
+        remaining = heatingSeconds(left);
         // Past the configured time the gauge ignores the progress and only the label moves.
         mon.HeatingGauge->setProgress(mon.HeatingGauge->MaxValue() - remaining);
         mon.HeatingGauge->setForeColor(Bgr::Red);

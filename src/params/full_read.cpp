@@ -123,23 +123,23 @@ void FullRead::readStepMotorDefaults()
     EnginePage &eng = m_pages.Eng;
     CalibrationPage &cal = m_pages.Cal;
     readCell(Cell::Def_MAX, m_reply);
-    const int steps = DefStepsWrapped(m_reply);
+    const int steps = defStepsWrapped(m_reply);
     eng.Def_MAX_Spin->setValue(steps);
-    const SuitabilityNote cng = CNGNote(steps);
+    const SuitabilityNote cng = cngNote(steps);
     showNote(cal.MetanoMemo, text(cng.line), cng.color);
-    const SuitabilityNote lpg = LPGNote(steps);
+    const SuitabilityNote lpg = lpgNote(steps);
     showNote(cal.GPLMemo, text(lpg.line), lpg.color);
 
     readCell(Cell::Def_Min, m_reply);
-    eng.Def_Min_Spin->setValue(DefStepsWrapped(m_reply));
+    eng.Def_Min_Spin->setValue(defStepsWrapped(m_reply));
 }
 
 void FullRead::readEmulationTimes()
 {
     readCell(Cell::TimeL, m_reply);
-    m_pages.Eng.TimeLSpin->setValue(Times25Shown(m_reply));
+    m_pages.Eng.TimeLSpin->setValue(times25Shown(m_reply));
     readCell(Cell::TimeH, m_reply);
-    m_pages.Eng.TimeHSpin->setValue(Times25Shown(m_reply));
+    m_pages.Eng.TimeHSpin->setValue(times25Shown(m_reply));
 }
 
 void FullRead::readStepMotorSpeeds()
@@ -153,7 +153,7 @@ void FullRead::readStepMotorSpeeds()
     };
     for (const auto &[cell, controls] : speeds) {
         readCell(cell, m_reply);
-        controls.first->setValue(SpeedBarPosition(m_reply));
+        controls.first->setValue(speedBarPosition(m_reply));
         controls.second->setText(speedText(m_reply));
     }
 }
@@ -171,7 +171,7 @@ void FullRead::readRegulationWindow()
     res.SpinOpenMax->setValue(window.openMax);
     readCell(Cell::OpenMin, window.openMin);
     res.SpinOpenMin->setValue(window.openMin);
-    selectPreset(m_pages.Eng.ComboFascia, RegulationBandFor(window), CustomBand,
+    selectPreset(m_pages.Eng.ComboFascia, regulationBandFor(window), CustomBand,
                  text(TextLine::CustomBand));
 }
 
@@ -179,9 +179,9 @@ void FullRead::readBooster()
 {
     EnginePage &eng = m_pages.Eng;
     readCell(Cell::BoostStep, m_reply);
-    eng.BoostStepSpin->setValue(BoostStepShown(m_reply));
+    eng.BoostStepSpin->setValue(boostStepShown(m_reply));
     readCell(Cell::BoostTime, m_reply);
-    eng.BoostTimeScrollBar->setValue(BoostTimePosition(m_reply));
+    eng.BoostTimeScrollBar->setValue(boostTimePosition(m_reply));
     // The bar has limited the position to its range: the text shows what the bar shows.
     eng.BoostTimeEdit->setText(
         boostTimeText(eng.BoostTimeScrollBar->value(), text(TextLine::BoostTimeUnit)));
@@ -193,7 +193,7 @@ void FullRead::readHeating(std::uint8_t heating)
     const QString shown = heatingText(heating, text(TextLine::HeatingUnit));
     m_pages.Eng.HeatingScrollbar->setValue(heating);
     m_pages.Eng.HeatingEdit->setText(shown);
-    m_pages.Mon.HeatingGauge->setMaxValue(HeatingSeconds(heating));
+    m_pages.Mon.HeatingGauge->setMaxValue(heatingSeconds(heating));
     m_pages.Mon.HeatingGauge->setProgress(0);
     m_pages.Mon.HeatingLabelSec->setText(shown);
 }
@@ -220,16 +220,16 @@ void FullRead::seedWorkingCopies(std::uint8_t configFlags, bool flagsRead)
 {
     if (!flagsRead)
         return;
-    SeedLambdaCopies(m_copies, configFlags);
-    SeedTPSCopies(m_copies, configFlags);
+    seedLambdaCopies(m_copies, configFlags);
+    seedTPSCopies(m_copies, configFlags);
 }
 
 void FullRead::showProbeType()
 {
     MonitorPage &mon = m_pages.Mon;
-    const int type = ProbeTypeFor(m_copies.LambdaThreshold, m_copies.LambdaInverted);
-    mon.LambdaIndicator->setMaxValue(LambdaBarMaximum(type));
-    mon.LambdaFIndicator->setMaxValue(LambdaBarMaximum(type));
+    const int type = probeTypeFor(m_copies.LambdaThreshold, m_copies.LambdaInverted);
+    mon.LambdaIndicator->setMaxValue(lambdaBarMaximum(type));
+    mon.LambdaFIndicator->setMaxValue(lambdaBarMaximum(type));
     m_pages.Eng.RadioLambda->setItemIndex(type);
 }
 
@@ -259,7 +259,7 @@ void FullRead::showThrottle()
 
     // The range first, then the position: a narrower old range would otherwise clamp the
     // threshold before the new range is known. Without a TPS the bar rests at its minimum.
-    const TPSThresholdRange range = TPSThresholdRangeFor(present ? m_copies.TPSThreshold : 0,
+    const TPSThresholdRange range = tpsThresholdRangeFor(present ? m_copies.TPSThreshold : 0,
                                                          res.TPSHystScrollBar->value());
     eng.Soglia_TPS_Scrollbar->setRange(range.minimum, range.maximum);
     eng.Soglia_TPS_Scrollbar->setValue(range.position);
@@ -270,7 +270,7 @@ void FullRead::readDrivingStyle()
 {
     EnginePage &eng = m_pages.Eng;
     readCell(Cell::SogliaLambda, m_reply);
-    selectPreset(eng.ComboGuida, DrivingStyleFor(eng.RadioLambda->ItemIndex(), m_reply),
+    selectPreset(eng.ComboGuida, drivingStyleFor(eng.RadioLambda->ItemIndex(), m_reply),
                  CustomStyle, text(TextLine::CustomStyle));
 }
 
@@ -308,7 +308,7 @@ void FullRead::readCutOffTimes()
     readCell(Cell::CUTStep, m_reply);
     m_pages.Sw.CUTStepSpin->setValue(m_reply);
     readCell(Cell::Inibition, m_reply);
-    m_pages.Sw.InibitionSpin->setValue(Times25Shown(m_reply));
+    m_pages.Sw.InibitionSpin->setValue(times25Shown(m_reply));
 }
 
 // The option bits select the switch page's radios and enable the groups they govern.
@@ -323,8 +323,8 @@ void FullRead::readOptionFlags()
     setEnabled({sw.CUTStepSpin, sw.InibitionSpin, sw.SogliaRestoreEdit, sw.SogliaRestoreScrollbar},
                cutOff);
 
-    sw.RadioEmergenza->setItemIndex(OptionItemFor(o, Mask::Emergency));
-    sw.RadioCommutazione->setItemIndex(OptionItemFor(o, Mask::SwitchOnDeceleration));
+    sw.RadioEmergenza->setItemIndex(optionItemFor(o, Mask::Emergency));
+    sw.RadioCommutazione->setItemIndex(optionItemFor(o, Mask::SwitchOnDeceleration));
 
     const bool limiter = o & Mask::Limiter;
     sw.RadioLimitatore->setItemIndex(limiter ? 0 : 1);
@@ -343,7 +343,7 @@ void FullRead::showSwitchMeter()
     TMotoMetr *meter = m_pages.Sw.RPM_SP;
     const std::uint8_t o = m_copies.OptionFlagsCopy;
     const bool limiter = o & Mask::Limiter;
-    const RpmScale scale = RpmScaleFor(
+    const RpmScale scale = rpmScaleFor(
         limiter, m_copies.LimiterThreshold,
         RpmScale{meter->MaxValue(), meter->Marks(), int(meter->DangerZoneMax())});
     if (limiter) {
@@ -351,7 +351,7 @@ void FullRead::showSwitchMeter()
         meter->setMarks(qint16(scale.marks));
     }
     meter->setDangerZoneMax(scale.dangerZoneMax);
-    meter->setDangerZoneMin(RpmDangerZoneMin(o & Mask::CutOff, m_copies.RestoreThreshold));
+    meter->setDangerZoneMin(rpmDangerZoneMin(o & Mask::CutOff, m_copies.RestoreThreshold));
     meter->setPosition(m_copies.SwitchThreshold);
 }
 
@@ -359,14 +359,14 @@ void FullRead::showSwitchMeter()
 void FullRead::readRPMOption()
 {
     readCell(Cell::RPMOption, m_reply);
-    if (const auto item = RPMOptionItemFor(m_reply))
+    if (const auto item = rpmOptionItemFor(m_reply))
         m_pages.Sw.RPMOptionCombo->setItemIndex(*item);
 }
 
 void FullRead::readEmulation()
 {
     readCell(Cell::Emulation, m_reply);
-    if (const auto item = EmulationItemFor(m_reply))
+    if (const auto item = emulationItemFor(m_reply))
         m_pages.Eng.RadioEmulation->setItemIndex(*item);
 }
 

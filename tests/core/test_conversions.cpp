@@ -55,5 +55,5 @@ TEST(Conversions, ByteConversions)
         EXPECT_EQ(stepPosition(quint8(c.raw)), c.steps) << "raw " << c.raw;
 
     EXPECT_EQ(engineSpeedRpm(35), 3500);
-    EXPECT_EQ(HeatingSeconds(200), 800);
+    EXPECT_EQ(heatingSeconds(200), 800);
 }

@@ -8,38 +8,38 @@ namespace {
 
 TEST(Encodings, DefaultPositionsWrapInTheFullReadAndKeepTheSignInTheRefresh)
 {
-    EXPECT_EQ(DefStepsWrapped(27), 0);
-    EXPECT_EQ(DefStepsWrapped(227), 200);
-    EXPECT_EQ(DefStepsWrapped(20), 249);
-    EXPECT_EQ(DefStepsSigned(20), -7);
-    EXPECT_EQ(DefStepsSigned(227), 200);
+    EXPECT_EQ(defStepsWrapped(27), 0);
+    EXPECT_EQ(defStepsWrapped(227), 200);
+    EXPECT_EQ(defStepsWrapped(20), 249);
+    EXPECT_EQ(defStepsSigned(20), -7);
+    EXPECT_EQ(defStepsSigned(227), 200);
 }
 
 TEST(Encodings, ShownToRawStaysInsideTheEditorRange)
 {
     struct Case { const char *what; int got; int want; };
     const Case cases[] = {
-        {"Def 0", DefRaw(0), 27},
-        {"Def 200", DefRaw(200), 227},
-        {"Def typed 250", DefRaw(250), 227},
-        {"Def typed -3", DefRaw(-3), 27},
-        {"BoostStep -127", BoostStepRaw(-127), 0},
-        {"BoostStep 0", BoostStepRaw(0), 127},
-        {"BoostStep 127", BoostStepRaw(127), 254},
-        {"BoostStep typed 500", BoostStepRaw(500), 254},
-        {"TimeH 5000", Times25Raw(5000), 200},
-        {"TimeL 25", Times25Raw(25), 1},
-        {"Inibition 75", Times25Raw(75), 3},
-        {"time not a multiple of 25", Times25Raw(1010), 40},
-        {"time typed 9999", Times25Raw(9999), 200},
-        {"time typed -25", Times25Raw(-25), 0},
-        {"BoostTime 0", BoostTimeRaw(0), 1},
-        {"BoostTime 1237", BoostTimeRaw(1237), 50},
-        {"BoostTime 5000", BoostTimeRaw(5000), 201},
-        {"speed bar 254", SpeedRaw(254), 1},
-        {"speed bar 255 never writes 0", SpeedRaw(255), 1},
-        {"speed bar 215", SpeedRaw(215), 40},
-        {"speed bar 175", SpeedRaw(175), 80},
+        {"Def 0", defRaw(0), 27},
+        {"Def 200", defRaw(200), 227},
+        {"Def typed 250", defRaw(250), 227},
+        {"Def typed -3", defRaw(-3), 27},
+        {"BoostStep -127", boostStepRaw(-127), 0},
+        {"BoostStep 0", boostStepRaw(0), 127},
+        {"BoostStep 127", boostStepRaw(127), 254},
+        {"BoostStep typed 500", boostStepRaw(500), 254},
+        {"TimeH 5000", times25Raw(5000), 200},
+        {"TimeL 25", times25Raw(25), 1},
+        {"Inibition 75", times25Raw(75), 3},
+        {"time not a multiple of 25", times25Raw(1010), 40},
+        {"time typed 9999", times25Raw(9999), 200},
+        {"time typed -25", times25Raw(-25), 0},
+        {"BoostTime 0", boostTimeRaw(0), 1},
+        {"BoostTime 1237", boostTimeRaw(1237), 50},
+        {"BoostTime 5000", boostTimeRaw(5000), 201},
+        {"speed bar 254", speedRaw(254), 1},
+        {"speed bar 255 never writes 0", speedRaw(255), 1},
+        {"speed bar 215", speedRaw(215), 40},
+        {"speed bar 175", speedRaw(175), 80},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.got, c.want) << c.what;
@@ -47,26 +47,26 @@ TEST(Encodings, ShownToRawStaysInsideTheEditorRange)
 
 TEST(Encodings, RawToShownKeepsTheRawMathsForTheControlToLimit)
 {
-    EXPECT_EQ(BoostTimePosition(1), 0);
-    EXPECT_EQ(BoostTimePosition(201), 5000);
-    EXPECT_EQ(BoostTimePosition(0), -25);
-    EXPECT_EQ(BoostTimeSnap(1237), 1225);
-    EXPECT_EQ(BoostStepShown(0), -127);
-    EXPECT_EQ(BoostStepShown(254), 127);
-    EXPECT_EQ(Times25Shown(200), 5000);
-    EXPECT_EQ(Times25Shown(40), 1000);
-    EXPECT_EQ(SpeedBarPosition(1), 254);
-    EXPECT_EQ(SpeedBarPosition(80), 175);
-    EXPECT_EQ(SpeedBarPosition(120), 135); // below the bar's range: the bar stops at 175
-    EXPECT_EQ(SpeedBarAvoidZero(255), 254);
-    EXPECT_EQ(SpeedBarAvoidZero(200), 200);
+    EXPECT_EQ(boostTimePosition(1), 0);
+    EXPECT_EQ(boostTimePosition(201), 5000);
+    EXPECT_EQ(boostTimePosition(0), -25);
+    EXPECT_EQ(boostTimeSnap(1237), 1225);
+    EXPECT_EQ(boostStepShown(0), -127);
+    EXPECT_EQ(boostStepShown(254), 127);
+    EXPECT_EQ(times25Shown(200), 5000);
+    EXPECT_EQ(times25Shown(40), 1000);
+    EXPECT_EQ(speedBarPosition(1), 254);
+    EXPECT_EQ(speedBarPosition(80), 175);
+    EXPECT_EQ(speedBarPosition(120), 135); // below the bar's range: the bar stops at 175
+    EXPECT_EQ(speedBarAvoidZero(255), 254);
+    EXPECT_EQ(speedBarAvoidZero(200), 200);
     }
 
 // ---- RPM option -----------------------------------------------------------------------------
 
 TEST(RPMOption, TableCodesAndConstants)
 {
-    const auto &t = RPMOptionTable();
+    const auto &t = rpmOptionTable();
     struct Row { int item; quint8 code; quint16 constant; quint8 high, low; };
     const Row rows[] = {
         {0, 0x11, 50000, 0xC3, 0x50}, {1, 0x21, 25000, 0x61, 0xA8}, {3, 0x31, 16666, 0x41, 0x1A},
@@ -81,38 +81,38 @@ TEST(RPMOption, TableCodesAndConstants)
         EXPECT_EQ(t[r.item].low(), r.low) << r.item;
     }
     for (int i = 0; i < RPMOptionCount; ++i)
-        EXPECT_EQ(RPMOptionItemFor(t[i].code), i);
+        EXPECT_EQ(rpmOptionItemFor(t[i].code), i);
 }
 
 TEST(RPMOption, CodeToItemAndItemToWrites)
 {
-    EXPECT_EQ(RPMOptionItemFor(0x42), 6);
-    EXPECT_EQ(RPMOptionItemFor(0x43), std::nullopt);
-    EXPECT_EQ(RPMOptionItemFor(0x23), std::nullopt);
+    EXPECT_EQ(rpmOptionItemFor(0x42), 6);
+    EXPECT_EQ(rpmOptionItemFor(0x43), std::nullopt);
+    EXPECT_EQ(rpmOptionItemFor(0x23), std::nullopt);
 
-    const auto item6 = RPMOptionWrites(6);
+    const auto item6 = rpmOptionWrites(6);
     ASSERT_TRUE(item6);
     EXPECT_EQ(*item6, (std::array<CellWrite, 3>{{{32, 0x42}, {21, 0x61}, {22, 0xA8}}}));
-    const auto item10 = RPMOptionWrites(10);
+    const auto item10 = rpmOptionWrites(10);
     ASSERT_TRUE(item10);
     EXPECT_EQ(*item10, (std::array<CellWrite, 3>{{{32, 0x61}, {21, 0x20}, {22, 0x8D}}}));
-    EXPECT_FALSE(RPMOptionWrites(-1));
-    EXPECT_FALSE(RPMOptionWrites(18));
+    EXPECT_FALSE(rpmOptionWrites(-1));
+    EXPECT_FALSE(rpmOptionWrites(18));
 
-    EXPECT_EQ(RPMOptionText(6, "Cyl.", "Coils"), QString(" 4 Cyl.  -   2 Coils"));
+    EXPECT_EQ(rpmOptionText(6, "Cyl.", "Coils"), QString(" 4 Cyl.  -   2 Coils"));
 }
 
 TEST(Emulation, CodesAndItems)
 {
     const std::pair<quint8, int> pairs[] = {{1, 0}, {2, 1}, {8, 2}, {4, 3}};
     for (auto [code, item] : pairs) {
-        EXPECT_EQ(EmulationItemFor(code), item);
-        EXPECT_EQ(EmulationCodeFor(item), code);
+        EXPECT_EQ(emulationItemFor(code), item);
+        EXPECT_EQ(emulationCodeFor(item), code);
     }
-    EXPECT_EQ(EmulationItemFor(3), std::nullopt);
-    EXPECT_EQ(EmulationItemFor(0), std::nullopt);
-    EXPECT_EQ(EmulationCodeFor(4), std::nullopt);
-    EXPECT_EQ(EmulationCodeFor(-1), std::nullopt);
+    EXPECT_EQ(emulationItemFor(3), std::nullopt);
+    EXPECT_EQ(emulationItemFor(0), std::nullopt);
+    EXPECT_EQ(emulationCodeFor(4), std::nullopt);
+    EXPECT_EQ(emulationCodeFor(-1), std::nullopt);
 }
 
 // ---- Probe type, style, band ----------------------------------------------------------------
@@ -126,13 +126,13 @@ TEST(ProbeType, RangeBordersAndInversionBit)
         {255, false, 2, 255},
     };
     for (const Case &c : cases) {
-        const int type = ProbeTypeFor(c.threshold, c.inverted);
+        const int type = probeTypeFor(c.threshold, c.inverted);
         EXPECT_EQ(type, c.type) << int(c.threshold) << " " << c.inverted;
-        EXPECT_EQ(LambdaBarMaximum(type), c.barMax) << int(c.threshold);
+        EXPECT_EQ(lambdaBarMaximum(type), c.barMax) << int(c.threshold);
     }
-    EXPECT_EQ(ProbeEmulationCode(0), 8);
+    EXPECT_EQ(probeEmulationCode(0), 8);
     for (int t : {1, 2, 3})
-        EXPECT_EQ(ProbeEmulationCode(t), 4);
+        EXPECT_EQ(probeEmulationCode(t), 4);
 }
 
 TEST(DrivingStyle, StoredValueToStyleOrCustom)
@@ -143,37 +143,37 @@ TEST(DrivingStyle, StoredValueToStyleOrCustom)
         {3, 179, 0}, {2, 179, 2}, {0, 20, 0}, {0, 59, CustomStyle},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(DrivingStyleFor(c.type, c.stored), c.style) << c.type << " " << int(c.stored);
-    EXPECT_EQ(DrivingStylePreset(2, 2), 179);
-    EXPECT_EQ(DrivingStylePreset(3, 2), 77);
+        EXPECT_EQ(drivingStyleFor(c.type, c.stored), c.style) << c.type << " " << int(c.stored);
+    EXPECT_EQ(drivingStylePreset(2, 2), 179);
+    EXPECT_EQ(drivingStylePreset(3, 2), 77);
 }
 
 TEST(DrivingStyle, ProbeChangeKeepsTheStyleOrFallsBackToOne)
 {
-    EXPECT_EQ(DrivingStylePreset(Probe::Inverted, StyleForProbeChange(0)), 179);
-    EXPECT_EQ(DrivingStylePreset(Probe::Low, StyleForProbeChange(CustomStyle)), 23);
-    EXPECT_EQ(StyleForProbeChange(2), 2);
-    EXPECT_EQ(StyleForProbeChange(-1), 1);
+    EXPECT_EQ(drivingStylePreset(Probe::Inverted, styleForProbeChange(0)), 179);
+    EXPECT_EQ(drivingStylePreset(Probe::Low, styleForProbeChange(CustomStyle)), 23);
+    EXPECT_EQ(styleForProbeChange(2), 2);
+    EXPECT_EQ(styleForProbeChange(-1), 1);
 }
 
 TEST(RegulationBand, StoredCellsToBandOrCustom)
 {
-    EXPECT_EQ(RegulationBandFor({5, 0, 15, 15}), 0);
-    EXPECT_EQ(RegulationBandFor({5, 0, 15, 16}), CustomBand);
-    EXPECT_EQ(RegulationBandFor({15, 10, 30, 20}), 1);
-    EXPECT_EQ(RegulationBandFor({15, 10, 30, 21}), CustomBand);
-    EXPECT_EQ(RegulationBandFor({25, 15, 45, 30}), 2);
+    EXPECT_EQ(regulationBandFor({5, 0, 15, 15}), 0);
+    EXPECT_EQ(regulationBandFor({5, 0, 15, 16}), CustomBand);
+    EXPECT_EQ(regulationBandFor({15, 10, 30, 20}), 1);
+    EXPECT_EQ(regulationBandFor({15, 10, 30, 21}), CustomBand);
+    EXPECT_EQ(regulationBandFor({25, 15, 45, 30}), 2);
     for (int b = 0; b < 3; ++b)
-        EXPECT_EQ(RegulationBandFor(RegulationBandPreset(b)), b);
+        EXPECT_EQ(regulationBandFor(regulationBandPreset(b)), b);
 }
 
 TEST(RegulationBand, WritesInCellOrder)
 {
-    const auto band1 = RegulationBandWrites(1);
+    const auto band1 = regulationBandWrites(1);
     ASSERT_TRUE(band1);
     EXPECT_EQ(*band1, (std::array<CellWrite, 4>{{{2, 15}, {7, 10}, {3, 30}, {8, 20}}}));
-    EXPECT_FALSE(RegulationBandWrites(CustomBand));
-    EXPECT_FALSE(RegulationBandWrites(-1));
+    EXPECT_FALSE(regulationBandWrites(CustomBand));
+    EXPECT_FALSE(regulationBandWrites(-1));
 }
 
 TEST(SuitabilityNotes, FromTheWrappedDefaultMax)
@@ -190,9 +190,9 @@ TEST(SuitabilityNotes, FromTheWrappedDefaultMax)
         {123, fit, high},  // 96
     };
     for (const Case &c : cases) {
-        const int d = DefStepsWrapped(c.raw);
-        EXPECT_EQ(CNGNote(d), c.cng) << int(c.raw);
-        EXPECT_EQ(LPGNote(d), c.lpg) << int(c.raw);
+        const int d = defStepsWrapped(c.raw);
+        EXPECT_EQ(cngNote(d), c.cng) << int(c.raw);
+        EXPECT_EQ(lpgNote(d), c.lpg) << int(c.raw);
     }
 }
 
@@ -200,32 +200,32 @@ TEST(SuitabilityNotes, FromTheWrappedDefaultMax)
 
 TEST(BitFields, TPSAndProbeTypeKeepTheOtherBits)
 {
-    EXPECT_EQ(ConfigFlagsForTPSType(0xC6, 0), 0xC0);
-    EXPECT_EQ(ConfigFlagsForTPSType(0x80, 2), 0x86);
-    EXPECT_EQ(ConfigFlagsForTPSType(0x42, 1), 0x44);
-    EXPECT_EQ(ConfigFlagsForTPSType(0x42, -1), 0x42);
-    EXPECT_EQ(ConfigFlagsForProbeType(0x04, Probe::Inverted), 0x44);
-    EXPECT_EQ(ConfigFlagsForProbeType(0xFF, Probe::Straight), 0xBF);
+    EXPECT_EQ(configFlagsForTPSType(0xC6, 0), 0xC0);
+    EXPECT_EQ(configFlagsForTPSType(0x80, 2), 0x86);
+    EXPECT_EQ(configFlagsForTPSType(0x42, 1), 0x44);
+    EXPECT_EQ(configFlagsForTPSType(0x42, -1), 0x42);
+    EXPECT_EQ(configFlagsForProbeType(0x04, Probe::Inverted), 0x44);
+    EXPECT_EQ(configFlagsForProbeType(0xFF, Probe::Straight), 0xBF);
 
-    EXPECT_EQ(TPSTypeItem(0x06), 2);
-    EXPECT_EQ(TPSTypeItem(0x04), 1);
-    EXPECT_EQ(TPSTypeItem(0x02), 0); // decreasing without present means none
+    EXPECT_EQ(tpsTypeItem(0x06), 2);
+    EXPECT_EQ(tpsTypeItem(0x04), 1);
+    EXPECT_EQ(tpsTypeItem(0x02), 0); // decreasing without present means none
 }
 
 TEST(BitFields, OptionRadiosBuildFromTheCopy)
 {
-    EXPECT_EQ(OptionFlagsForItem(0x0D, Mask::CutOff, 1), quint8(0x05));
-    EXPECT_EQ(OptionFlagsForItem(0x05, Mask::SwitchOnDeceleration, 1), quint8(0x07));
-    EXPECT_EQ(OptionFlagsForItem(0x07, Mask::SwitchOnDeceleration, 0), quint8(0x05));
-    EXPECT_EQ(OptionFlagsForItem(0xE0, Mask::Emergency, 0), quint8(0xE1));
-    EXPECT_EQ(OptionFlagsForItem(0xFF, Mask::TempProbe, 1), quint8(0xEF));
-    EXPECT_EQ(OptionFlagsForItem(0x0D, Mask::Limiter, -1), std::nullopt);
+    EXPECT_EQ(optionFlagsForItem(0x0D, Mask::CutOff, 1), quint8(0x05));
+    EXPECT_EQ(optionFlagsForItem(0x05, Mask::SwitchOnDeceleration, 1), quint8(0x07));
+    EXPECT_EQ(optionFlagsForItem(0x07, Mask::SwitchOnDeceleration, 0), quint8(0x05));
+    EXPECT_EQ(optionFlagsForItem(0xE0, Mask::Emergency, 0), quint8(0xE1));
+    EXPECT_EQ(optionFlagsForItem(0xFF, Mask::TempProbe, 1), quint8(0xEF));
+    EXPECT_EQ(optionFlagsForItem(0x0D, Mask::Limiter, -1), std::nullopt);
 
     // Flags 0: emergency disabled, switching on acceleration, the rest disabled.
-    EXPECT_EQ(OptionItemFor(0x00, Mask::Emergency), 1);
-    EXPECT_EQ(OptionItemFor(0x00, Mask::SwitchOnDeceleration), 0);
-    EXPECT_EQ(OptionItemFor(0x02, Mask::SwitchOnDeceleration), 1);
-    EXPECT_EQ(OptionItemFor(0x08, Mask::CutOff), 0);
+    EXPECT_EQ(optionItemFor(0x00, Mask::Emergency), 1);
+    EXPECT_EQ(optionItemFor(0x00, Mask::SwitchOnDeceleration), 0);
+    EXPECT_EQ(optionItemFor(0x02, Mask::SwitchOnDeceleration), 1);
+    EXPECT_EQ(optionItemFor(0x08, Mask::CutOff), 0);
 }
 
 TEST(Guard, WritesOnlyOnLineAndOutsideARefresh)
@@ -242,14 +242,14 @@ TEST(WorkingCopies, LambdaSwitchPoint)
 {
     WorkingCopies w;
     w.LambdaThreshold = 128;
-    SeedLambdaCopies(w, Mask::LambdaInverted);
+    seedLambdaCopies(w, Mask::LambdaInverted);
     EXPECT_TRUE(w.LambdaInverted);
     EXPECT_EQ(w.LambdaSwitchPoint, 128);
-    SeedLambdaCopies(w, 0);
+    seedLambdaCopies(w, 0);
     EXPECT_FALSE(w.LambdaInverted);
     EXPECT_EQ(w.LambdaSwitchPoint, 127);
-    EXPECT_EQ(LambdaSwitchPointFor(0, false), 255);
-    EXPECT_EQ(LambdaSwitchPointFor(0, true), 0);
+    EXPECT_EQ(lambdaSwitchPointFor(0, false), 255);
+    EXPECT_EQ(lambdaSwitchPointFor(0, true), 0);
 }
 
 TEST(WorkingCopies, TPSSwitchPointFollowsOnlyAPresentTPS)
@@ -257,24 +257,24 @@ TEST(WorkingCopies, TPSSwitchPointFollowsOnlyAPresentTPS)
     WorkingCopies w;
     w.TPSThreshold = 100;
     w.TPSHysteresis = 40;
-    SeedTPSCopies(w, 0x06);
+    seedTPSCopies(w, 0x06);
     EXPECT_TRUE(w.TPSPresent);
     EXPECT_TRUE(w.TPSDecreasing);
     EXPECT_EQ(w.TPSSwitchPoint, 195);
 
-    SeedTPSCopies(w, 0x04);
+    seedTPSCopies(w, 0x04);
     EXPECT_FALSE(w.TPSDecreasing);
     EXPECT_EQ(w.TPSSwitchPoint, 60);
 
     w.TPSDecreasing = true;
     w.TPSSwitchPoint = 7;
-    SeedTPSCopies(w, 0x02); // no TPS: the direction and the point stay as they were
+    seedTPSCopies(w, 0x02); // no TPS: the direction and the point stay as they were
     EXPECT_FALSE(w.TPSPresent);
     EXPECT_TRUE(w.TPSDecreasing);
     EXPECT_EQ(w.TPSSwitchPoint, 7);
 
-    EXPECT_EQ(TPSSwitchPointFor(10, 40, false), 226); // modulo 256
-    EXPECT_EQ(TPSSwitchPointFor(10, 40, true), 29);
+    EXPECT_EQ(tpsSwitchPointFor(10, 40, false), 226); // modulo 256
+    EXPECT_EQ(tpsSwitchPointFor(10, 40, true), 29);
 }
 
 TEST(TPSThresholdRange, PositionIsKeptInsideHysteresisBounds)
@@ -288,18 +288,18 @@ TEST(TPSThresholdRange, PositionIsKeptInsideHysteresisBounds)
         {255, 100, {155, 100, 155}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TPSThresholdRangeFor(c.position, c.hyst), c.want) << c.position << "/" << c.hyst;
+        EXPECT_EQ(tpsThresholdRangeFor(c.position, c.hyst), c.want) << c.position << "/" << c.hyst;
 }
 
 TEST(RpmScale, LimiterSetsTheScaleAndTheZone)
 {
     const RpmScale layout{70, 7, 70};
-    EXPECT_EQ(RpmScaleFor(true, 65, layout), (RpmScale{70, 7, 65}));
-    EXPECT_EQ(RpmScaleFor(true, 70, layout), (RpmScale{80, 8, 70}));
-    EXPECT_EQ(RpmScaleFor(true, 0, layout), (RpmScale{10, 1, 0}));
-    EXPECT_EQ(RpmScaleFor(false, 30, RpmScale{80, 8, 70}), (RpmScale{80, 8, 80}));
-    EXPECT_EQ(RpmDangerZoneMin(true, 23), 23);
-    EXPECT_EQ(RpmDangerZoneMin(false, 23), 0);
+    EXPECT_EQ(rpmScaleFor(true, 65, layout), (RpmScale{70, 7, 65}));
+    EXPECT_EQ(rpmScaleFor(true, 70, layout), (RpmScale{80, 8, 70}));
+    EXPECT_EQ(rpmScaleFor(true, 0, layout), (RpmScale{10, 1, 0}));
+    EXPECT_EQ(rpmScaleFor(false, 30, RpmScale{80, 8, 70}), (RpmScale{80, 8, 80}));
+    EXPECT_EQ(rpmDangerZoneMin(true, 23), 23);
+    EXPECT_EQ(rpmDangerZoneMin(false, 23), 0);
 }
 
 } // namespace
