@@ -3,15 +3,21 @@
 #   scripts/kes.sh demo [kestrilon options]   install what is missing, build, start --demo
 #   scripts/kes.sh run  [kestrilon options]   the same against a real board
 #   scripts/kes.sh test                        install, build, run the whole suite headless
+#   scripts/kes.sh sanitize                    the same in build-asan/ under ASan and UBSan
 #   scripts/kes.sh build                       install and build only
+# KES_WERROR=ON makes compiler warnings errors (CI); KES_JOBS sets the parallel jobs.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build"
 rundir="${KESTRILON_RUN_DIR:-$top/run}"
+jobs="${KES_JOBS:-$(nproc)}"
+werror="${KES_WERROR:-OFF}"
 
+# g++ brings the sanitizer runtimes (libasan8, libubsan1 through gcc's libgcc-12-dev);
+# python3 runs the dictionary checker's tests.
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev googletest
-          xvfb xauth)
+          xvfb xauth python3)
 
 install_missing() {
     local missing=()
@@ -27,9 +33,16 @@ install_missing() {
     "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# do_build DIR [cmake options]
 do_build() {
-    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" -j "$(nproc)"
+    local dir=$1
+    shift
+    cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKES_WERROR="$werror" "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+run_tests() {
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$jobs"
 }
 
 # The program reads its files by bare name from its working directory: ship the dictionary
@@ -53,13 +66,15 @@ start() {
 cmd=${1:-}
 [ $# -gt 0 ] && shift
 case "$cmd" in
-    demo)  install_missing; do_build; start --demo "$@" ;;
-    run)   install_missing; do_build; start "$@" ;;
-    build) install_missing; do_build ;;
-    test)
+    demo)  install_missing; do_build "$build"; start --demo "$@" ;;
+    run)   install_missing; do_build "$build"; start "$@" ;;
+    build) install_missing; do_build "$build" ;;
+    test)  install_missing; do_build "$build"; run_tests "$build" ;;
+    # The test environment makes any sanitizer report fail its test (tests/CMakeLists.txt).
+    sanitize)
         install_missing
-        do_build
-        QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+        do_build "$top/build-asan" -DKES_SANITIZE=ON
+        run_tests "$top/build-asan"
         ;;
-    *) sed -n '2,7p' "$0"; exit 2 ;;
+    *) sed -n '2,8p' "$0"; exit 2 ;;
 esac

@@ -6,7 +6,8 @@ exactly 170 text lines, so one missing or extra line shifts every caption
 after it. This script catches that before the file ships.
 
 Usage: tools/check_diz.py [path/to/VUPE.DIZ]   (default: data/VUPE.DIZ)
-Exit status 0 when the file is sound, 1 when a rule is broken, 2 on usage.
+Exit status 0 when the file is sound, 1 when a rule is broken, 2 on usage or
+when the file cannot be read.
 """
 
 import os
@@ -81,11 +82,23 @@ def check_sections(text, errors):
                           % (n + 1, len(body), LINES_PER_SECTION))
         sections.append((n + 1, key_at + 1, body))
 
-    # The key search scans from the top of the file, so a text line equal to a
-    # key would be taken for that language's section.
+    # The key search scans from the top of the file, so a text line equal to a key
+    # is taken for that language's section when it comes before the real key line.
+    # With no such section, a settings file naming it would load the lines after the
+    # text instead of reporting the missing language.
+    key_line_at = {keys[n]: start + 1 for n, start in enumerate(markers)}
     for i, line in enumerate(text):
-        if line in keys and i - 1 not in markers:
-            errors.append("file line %d: text %r equals a section key" % (i + 1, line))
+        if not (len(line) == 2 and line[0] == "#" and line[1] in "123456789"):
+            continue
+        if i - 1 in markers:
+            continue
+        real = key_line_at.get(line)
+        if real is None:
+            errors.append("file line %d: text %r equals the key of a language the file "
+                          "does not have" % (i + 1, line))
+        elif i < real:
+            errors.append("file line %d: text %r equals the key of the section at file "
+                          "line %d and comes before it" % (i + 1, line, real + 1))
 
     for n, key_line, body in sections:
         if body and not body[0].startswith(" "):
@@ -106,8 +119,12 @@ def main(argv):
         return 2
     here = os.path.dirname(os.path.abspath(__file__))
     path = argv[1] if len(argv) == 2 else os.path.join(here, "..", "data", "VUPE.DIZ")
-    with open(path, "rb") as f:
-        data = f.read()
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError as exc:
+        print("ERROR: cannot read %s: %s" % (path, exc.strerror or exc))
+        return 2
 
     errors = []
     lines, ending = split_lines(data, errors)

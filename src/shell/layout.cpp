@@ -90,7 +90,7 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    std::optional<std::uint32_t> color;
+    std::optional<std::uint32_t> color{};
 };
 
 void setSystemFont(QWidget *w, const FontSpec &spec)
@@ -184,7 +184,7 @@ struct IndicatorSpec {
     int max = 100;
     bool border = true;
     bool vertical = false;
-    std::optional<std::uint32_t> part1, part2, part3;
+    std::optional<std::uint32_t> part1{}, part2{}, part3{};
     int first = 50;
     int second = 90;
     int value = 0;

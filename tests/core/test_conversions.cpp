@@ -25,8 +25,9 @@ TEST(TemperatureTable, NonIncreasingInStepsOfFive)
     const TTemperatureTable &table = TemperatureTable();
     for (int raw = 0; raw < 256; ++raw) {
         EXPECT_EQ(table[raw] % 5, 0) << "raw " << raw;
-        if (raw > 0)
+        if (raw > 0) {
             EXPECT_LE(table[raw], table[raw - 1]) << "raw " << raw;
+        }
     }
     // The ends are the range the vaporizer bar is given.
     EXPECT_EQ(table.front(), 180);

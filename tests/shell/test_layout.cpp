@@ -331,8 +331,9 @@ TEST_F(LayoutTest, LabelsHaveTheirAlignmentFontsAndColours)
         EXPECT_EQ(f.bold(), l.bold);
         EXPECT_EQ(f.italic(), l.italic);
         EXPECT_EQ(f.underline(), l.underline);
-        if (l.color)
+        if (l.color) {
             EXPECT_EQ(label->palette().color(QPalette::WindowText), colorFromBGR(*l.color));
+        }
     }
 }
 
