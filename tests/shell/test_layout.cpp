@@ -705,8 +705,9 @@ TEST_F(LayoutTest, EveryDictionaryLineReachesItsControl)
         SCOPED_TRACE(QStringLiteral("%1 item %2").arg(control).arg(item).toStdString());
         QWidget *w = find(control);
         ASSERT_NE(w, nullptr);
-        if (item >= 0)
+        if (item >= 0) {
             ASSERT_LT(item, itemCount(w));
+        }
         EXPECT_EQ(textOf(w, item).toStdString(), text.toStdString());
     };
 
