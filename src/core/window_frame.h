@@ -5,6 +5,15 @@
 
 class QDialog;
 
+// Codes of the error report.
+namespace ErrorCode {
+constexpr int LanguageMissing = 1;
+constexpr int PortNotOpened = 2;
+constexpr int NotOnLine = 3;
+constexpr int ResetCheckFailed = 4;
+constexpr int LambdaFailed = 6;
+} // namespace ErrorCode
+
 class WindowFrame {
 public:
     virtual ~WindowFrame() = default;

@@ -54,15 +54,10 @@ struct SwitchMonitor {
     void reset() { mask = 0; step = 0; }
 };
 
-// What the live tick keeps between ticks besides the working copies; a full read starts it over.
+// What the live tick keeps between ticks besides the working copies.
 struct MonitorState {
     LambdaFilter Filter;
     SwitchMonitor Switch;
-    void restart()
-    {
-        Filter.clearFull();
-        Switch.reset();
-    }
 };
 
 // The cut-off panel's text when no cut-off is active: ahead when the speed runs ahead of the

@@ -7,7 +7,7 @@
 #include "core/window_frame.h"
 #include "link/board_session.h"
 #include "monitor/monitor_logic.h"
-#include "params/full_read.h"
+#include "params/parameter_reads.h"
 #include "widgets/colors.h"
 #include "widgets/gauge.h"
 #include "widgets/motometr.h"
@@ -35,9 +35,9 @@ constexpr int LambdaVoltsWidth = 5;
 
 MonitorPolling::MonitorPolling(BoardSession &board, Pages &pages, WorkingCopies &copies,
                                MonitorState &state, const Dictionary &texts, WindowFrame &frame,
-                               FullRead &fullRead)
+                               ParameterReads &reads)
     : m_board(board), m_pages(pages), m_copies(copies), m_state(state), m_texts(texts),
-      m_frame(frame), m_fullRead(fullRead)
+      m_frame(frame), m_reads(reads)
 {
 }
 
@@ -56,7 +56,7 @@ void MonitorPolling::tick(bool livePageShown)
 {
     // A pending full read comes first, whatever page is on show.
     if (m_board.ReloadPending && m_board.LinkOnLine)
-        m_fullRead.run();
+        m_reads.InitParameter();
     if (m_board.LinkOnLine && livePageShown)
         liveTick();
     else if (m_board.LinkOnLine)

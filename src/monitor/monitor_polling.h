@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class BoardSession;
-class FullRead;
+class ParameterReads;
 class WindowFrame;
 struct MonitorState;
 struct Pages;
@@ -16,7 +16,7 @@ struct WorkingCopies;
 class MonitorPolling {
 public:
     MonitorPolling(BoardSession &board, Pages &pages, WorkingCopies &copies, MonitorState &state,
-                   const Dictionary &texts, WindowFrame &frame, FullRead &fullRead);
+                   const Dictionary &texts, WindowFrame &frame, ParameterReads &reads);
 
     // One tick. livePageShown: the "Monitor" or the "Calibration" page is on show.
     void tick(bool livePageShown);
@@ -50,5 +50,5 @@ private:
     MonitorState &m_state;
     const Dictionary &m_texts;
     WindowFrame &m_frame;
-    FullRead &m_fullRead;
+    ParameterReads &m_reads;
 };

@@ -4,7 +4,7 @@
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "monitor/monitor_polling.h"
-#include "params/full_read.h"
+#include "params/parameter_reads.h"
 #include "shell/kes_errr.h"
 #include "shell/notebook.h"
 #include "shell/textfile.h"
@@ -101,10 +101,13 @@ void TMain::buildFrame()
 
 void TMain::buildProcedures()
 {
-    m_fullRead = std::make_unique<FullRead>(*Board, *this, State.Copies, Texts, *this,
-                                            [this] { State.Live.restart(); });
+    ParameterReads::MonitorHooks monitor;
+    monitor.clearLambdaFilter = [this] { State.Live.Filter.clearFull(); };
+    monitor.resetSwitchLamp = [this] { State.Live.Switch.reset(); };
+    m_reads = std::make_unique<ParameterReads>(*Board, *this, State.Copies, Texts, *this,
+                                               std::move(monitor));
     m_monitor = std::make_unique<MonitorPolling>(*Board, *this, State.Copies, State.Live, Texts,
-                                                 *this, *m_fullRead);
+                                                 *this, *m_reads);
 }
 
 void TMain::FormCreate()
@@ -197,7 +200,17 @@ void TMain::WriteSyncRAM(std::uint8_t address, std::uint8_t value)
 
 void TMain::InitParameter()
 {
-    m_fullRead->run();
+    m_reads->InitParameter();
+}
+
+void TMain::AggiornaParametri()
+{
+    m_reads->AggiornaParametri();
+}
+
+void TMain::AggiornaCommutatore()
+{
+    m_reads->AggiornaCommutatore();
 }
 
 void TMain::TimerControlTimer()

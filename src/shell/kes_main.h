@@ -16,7 +16,7 @@
 #include <optional>
 
 class BoardSession;
-class FullRead;
+class ParameterReads;
 class MonitorPolling;
 class QTimer;
 class TMSComm;
@@ -49,15 +49,6 @@ struct MainState {
     WorkingCopies Copies;
     MonitorState Live;
 };
-
-// Error report codes.
-namespace ErrorCode {
-constexpr int LanguageMissing = 1;
-constexpr int PortNotOpened = 2;
-constexpr int NotOnLine = 3;
-constexpr int ResetCheckFailed = 4;
-constexpr int LambdaFailed = 6;
-} // namespace ErrorCode
 
 // The report, word for word, and the exit status when the chosen language has no section in
 // the dictionary.
@@ -106,6 +97,8 @@ public:
 
     // Board parameters and the monitor.
     void InitParameter();
+    void AggiornaParametri();
+    void AggiornaCommutatore();
     void TimerControlTimer();
 
     // Editors of the "Switch Parameters" page.
@@ -177,7 +170,7 @@ private:
     void reportFileError(const class FileError &error);
 
     AppOptions m_options;
-    std::unique_ptr<FullRead> m_fullRead;
+    std::unique_ptr<ParameterReads> m_reads;
     std::unique_ptr<MonitorPolling> m_monitor;
     bool m_creating = false;
     std::optional<QString> m_createError;

@@ -345,6 +345,82 @@ TEST_F(MonitorTest, TemperatureAndHeatingDisplays)
     EXPECT_EQ(main->Mon.HeatingGauge->Progress(), 0);
 }
 
+TEST_F(MonitorTest, RefreshesReadTheirOwnCellsInWireOrder)
+{
+    main->Board->ReloadPending = true;
+    main->AggiornaParametri();
+    EXPECT_EQ(wireOf(board.transactions()),
+              reads(CmdReadEE, {1, 6, 16, 17, 5, 4, 10, 9, 2, 7, 3, 8, 14, 15, 19, 20, 11, 12, 13,
+                                13, 29}));
+    EXPECT_FALSE(main->Board->ReloadPending);
+
+    board.clearTransactions();
+    main->Board->ReloadPending = true;
+    main->AggiornaCommutatore();
+    EXPECT_EQ(wireOf(board.transactions()), reads(CmdReadEE, {23, 31, 26, 25, 27, 28, 30, 32}));
+    EXPECT_FALSE(main->Board->ReloadPending);
+}
+
+TEST_F(MonitorTest, EngineRefreshKeepsTheSignOfTheDefaultsAndLeavesTheSwitchPage)
+{
+    readWith({{Cell::Def_MAX, 20}, {Cell::Soglia_Comm, 25}, {Cell::OptionFlags, Mask::Limiter},
+              {Cell::Soglia_Lim, 65}});
+    ASSERT_EQ(main->Eng.Def_MAX_Spin->value(), 200);
+    const QString notes = main->Cal.MetanoMemo->toPlainText();
+
+    for (const auto &[cell, value] : std::map<int, int>{{Cell::Soglia_Comm, 40}, {Cell::Soglia_Lim, 90},
+                                                        {Cell::OptionFlags, 0}, {Cell::Def_MAX, 20},
+                                                        {Cell::SogliaLambda, 65}})
+        board.setEeprom(cell, std::uint8_t(value));
+    board.setRam(0xB5, 7);
+    main->Board->ReloadPending = true;
+    main->AggiornaParametri();
+    EXPECT_EQ(main->Eng.Def_MAX_Spin->value(), 0) << "raw 20 is -7 here, held at the minimum";
+    EXPECT_EQ(main->Cal.MetanoMemo->toPlainText(), notes);
+    EXPECT_EQ(main->Sw.Soglia_Comm_Scrollbar->value(), 25);
+    EXPECT_EQ(main->Sw.RPM_SP->MaxValue(), 70);
+    EXPECT_EQ(main->State.Copies.SwitchThreshold, 25);
+    EXPECT_NE(main->Mon.VersionPanel->Caption(), "HDVER: 7");
+    EXPECT_EQ(main->State.Copies.LambdaThreshold, 65) << "its own copies follow the board";
+}
+
+TEST_F(MonitorTest, SwitchRefreshScalesTheMeterByTheLimiter)
+{
+    TMotoMetr *meter = main->Sw.RPM_SP;
+    struct Case {
+        int options, limiter, maxValue, marks, zoneMax, zoneMin;
+    } cases[] = {
+        {Mask::Limiter, 65, 70, 7, 65, 0},
+        {Mask::Limiter, 70, 80, 8, 70, 0},
+        {Mask::Limiter, 0, 10, 1, 0, 0},
+        {0, 65, 10, 1, 10, 0},                         // limiter off: the scale stays
+        {Mask::Limiter | Mask::CutOff, 65, 70, 7, 65, 20},
+    };
+    board.setEeprom(Cell::SogliaRestore, 20);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.limiter);
+        board.setEeprom(Cell::OptionFlags, std::uint8_t(c.options));
+        board.setEeprom(Cell::Soglia_Lim, std::uint8_t(c.limiter));
+        main->Board->ReloadPending = true;
+        main->AggiornaCommutatore();
+        EXPECT_EQ(meter->MaxValue(), c.maxValue);
+        EXPECT_EQ(meter->Marks(), c.marks);
+        EXPECT_EQ(meter->DangerZoneMax(), c.zoneMax);
+        EXPECT_EQ(meter->DangerZoneMin(), c.zoneMin);
+    }
+
+    board.setEeprom(Cell::RPMOption, 0x42);
+    board.setEeprom(Cell::Inibition, 40);
+    main->Board->ReloadPending = true;
+    main->AggiornaCommutatore();
+    ASSERT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), 6);
+    EXPECT_EQ(main->Sw.InibitionSpin->value(), 1000);
+    board.setEeprom(Cell::RPMOption, 0x23);
+    main->Board->ReloadPending = true;
+    main->AggiornaCommutatore();
+    EXPECT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), 6) << "a code without a row keeps the item";
+}
+
 TEST_F(MonitorTest, ADropBeforeTheFlagsKeepsTheWorkingCopiesOfTheLastRead)
 {
     // Wire positions of the full read: 10 is the read of cell 7, 16 that of cell 20.

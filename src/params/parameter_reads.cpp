@@ -1,4 +1,4 @@
-#include "params/full_read.h"
+#include "params/parameter_reads.h"
 
 #include "core/conversions.h"
 #include "core/pages.h"
@@ -51,65 +51,99 @@ void setEnabled(std::initializer_list<QWidget *> controls, bool enabled)
 
 } // namespace
 
-FullRead::FullRead(BoardSession &board, Pages &pages, WorkingCopies &copies,
-                   const Dictionary &texts, WindowFrame &frame,
-                   std::function<void()> restartMonitor)
+ParameterReads::ParameterReads(BoardSession &board, Pages &pages, WorkingCopies &copies,
+                               const Dictionary &texts, WindowFrame &frame, MonitorHooks monitor)
     : m_board(board), m_pages(pages), m_copies(copies), m_texts(texts), m_frame(frame),
-      m_restartMonitor(std::move(restartMonitor))
+      m_monitor(std::move(monitor))
 {
 }
 
-bool FullRead::readCell(std::uint8_t cell, std::uint8_t &reply)
+bool ParameterReads::readCell(std::uint8_t cell, std::uint8_t &reply)
 {
     m_board.ReadSyncData(CmdReadEE, cell, reply);
     return m_board.LinkOnLine;
 }
 
-QString FullRead::text(TextLine line) const
+QString ParameterReads::text(TextLine line) const
 {
     return m_texts.line(line);
 }
 
-void FullRead::run()
+void ParameterReads::InitParameter()
 {
     readHardwareVersion();
-    if (m_restartMonitor)
-        m_restartMonitor();
-    readStepMotorDefaults();
-    readEmulationTimes();
-    readStepMotorSpeeds();
-    readRegulationWindow();
-    readBooster();
-
-    std::uint8_t heating = 0;
-    std::uint8_t configFlags = 0;
-    readCell(Cell::Heating, heating);
-    readHeating(heating);
-    const bool flagsRead = readCell(Cell::ConfigFlags, configFlags);
-    readTPSAndLambdaThresholds();
-    // The thresholds are read after the flags: the copies are seeded only when all came.
-    seedWorkingCopies(configFlags, flagsRead && m_board.LinkOnLine);
-    showProbeType();
-    showThrottle();
-    readDrivingStyle();
-
-    readSpeedThresholds();
-    readTemperatureThreshold();
-    readCutOffTimes();
-    readOptionFlags();
-    showSwitchMeter();
-    readRPMOption();
+    if (m_monitor.clearLambdaFilter)
+        m_monitor.clearLambdaFilter();
+    if (m_monitor.resetSwitchLamp)
+        m_monitor.resetSwitchLamp();
+    readStepMotorDefaults(true);
+    readEnginePages();
+    readSwitchPage();
     readEmulation();
     showCalibrationSummary();
+    finish();
+}
 
+void ParameterReads::AggiornaParametri()
+{
+    if (m_monitor.clearLambdaFilter)
+        m_monitor.clearLambdaFilter();
+    readStepMotorDefaults(false);
+    readEnginePages();
+    readEmulation();
+    finish();
+}
+
+void ParameterReads::AggiornaCommutatore()
+{
+    readSwitchPage();
+    finish();
+}
+
+void ParameterReads::finish()
+{
     m_board.ReloadPending = false;
     // One repaint at the next pass of the event loop: painting here would hold the wire up for
     // the time a full paint takes.
     m_frame.repaintWindow();
 }
 
+// The cells of the engine and reserved pages after the step motor's defaults, the working
+// copies they seed and the choices derived from them (band, probe type, TPS state, style).
+void ParameterReads::readEnginePages()
+{
+    readEmulationTimes();
+    readStepMotorSpeeds();
+    readRegulationWindow();
+    readBooster();
+
+    std::uint8_t heating = 0;
+    if (readCell(Cell::Heating, heating))
+        readHeating(heating);
+    std::uint8_t configFlags = 0;
+    const bool flagsRead = readCell(Cell::ConfigFlags, configFlags);
+    readTPSAndLambdaThresholds();
+    // The copies are seeded only when the flags and the thresholds after them all came.
+    if (flagsRead && m_board.LinkOnLine)
+        seedWorkingCopies(configFlags);
+    showProbeType();
+    showThrottle();
+    readDrivingStyle();
+}
+
+// The switch page in the order of its cells; the meter follows the option bits.
+void ParameterReads::readSwitchPage()
+{
+    readSpeedThresholds();
+    readTemperatureThreshold();
+    readCutOffTimes();
+    if (readOptionFlags())
+        showSwitchMeter();
+    readRPMOption();
+}
+
 // The version panel; an empty caption also draws the connection panel at full height.
-void FullRead::readHardwareVersion()
+void ParameterReads::readHardwareVersion()
 {
     std::uint8_t version = 0;
     m_board.ReadSyncData(CmdReadRAM, Ram::HardwareVersion, version);
@@ -117,32 +151,40 @@ void FullRead::readHardwareVersion()
                                                       : QString());
 }
 
-// The step motor's default positions, and how fit the maximum is for each gas.
-void FullRead::readStepMotorDefaults()
+// The step motor's default positions. The full read shows them wrapped into a byte (raw 20 is
+// 249, which the spin shows as 200) and tells how fit the maximum is for each gas; the refresh
+// keeps the sign (raw 20 is -7, shown as 0) and leaves the notes alone.
+void ParameterReads::readStepMotorDefaults(bool wrapped)
 {
     EnginePage &eng = m_pages.Eng;
     CalibrationPage &cal = m_pages.Cal;
-    readCell(Cell::Def_MAX, m_reply);
-    const int steps = defStepsWrapped(m_reply);
-    eng.Def_MAX_Spin->setValue(steps);
-    const SuitabilityNote cng = cngNote(steps);
-    showNote(cal.MetanoMemo, text(cng.line), cng.color);
-    const SuitabilityNote lpg = lpgNote(steps);
-    showNote(cal.GPLMemo, text(lpg.line), lpg.color);
-
-    readCell(Cell::Def_Min, m_reply);
-    eng.Def_Min_Spin->setValue(defStepsWrapped(m_reply));
+    auto steps = [wrapped](std::uint8_t raw) {
+        return wrapped ? defStepsWrapped(raw) : defStepsSigned(raw);
+    };
+    std::uint8_t raw = 0;
+    if (readCell(Cell::Def_MAX, raw)) {
+        eng.Def_MAX_Spin->setValue(steps(raw));
+        if (wrapped) {
+            const SuitabilityNote cng = cngNote(steps(raw));
+            showNote(cal.MetanoMemo, text(cng.line), cng.color);
+            const SuitabilityNote lpg = lpgNote(steps(raw));
+            showNote(cal.GPLMemo, text(lpg.line), lpg.color);
+        }
+    }
+    if (readCell(Cell::Def_Min, raw))
+        eng.Def_Min_Spin->setValue(steps(raw));
 }
 
-void FullRead::readEmulationTimes()
+void ParameterReads::readEmulationTimes()
 {
-    readCell(Cell::TimeL, m_reply);
-    m_pages.Eng.TimeLSpin->setValue(times25Shown(m_reply));
-    readCell(Cell::TimeH, m_reply);
-    m_pages.Eng.TimeHSpin->setValue(times25Shown(m_reply));
+    std::uint8_t raw = 0;
+    if (readCell(Cell::TimeL, raw))
+        m_pages.Eng.TimeLSpin->setValue(times25Shown(raw));
+    if (readCell(Cell::TimeH, raw))
+        m_pages.Eng.TimeHSpin->setValue(times25Shown(raw));
 }
 
-void FullRead::readStepMotorSpeeds()
+void ParameterReads::readStepMotorSpeeds()
 {
     ReservedPage &res = m_pages.Res;
     const std::pair<std::uint8_t, std::pair<QScrollBar *, QLineEdit *>> speeds[] = {
@@ -152,43 +194,50 @@ void FullRead::readStepMotorSpeeds()
         {Cell::SpeedMinClose, {res.SpeedMinCloseScrollBar, res.SpeedMinCloseEdit}},
     };
     for (const auto &[cell, controls] : speeds) {
-        readCell(cell, m_reply);
-        controls.first->setValue(speedBarPosition(m_reply));
-        controls.second->setText(speedText(m_reply));
+        std::uint8_t raw = 0;
+        if (!readCell(cell, raw))
+            return;
+        controls.first->setValue(speedBarPosition(raw));
+        controls.second->setText(speedText(raw));
     }
 }
 
 // The regulation window's four cells, and the band preset they match.
-void FullRead::readRegulationWindow()
+void ParameterReads::readRegulationWindow()
 {
     ReservedPage &res = m_pages.Res;
     WindowCells window{};
-    readCell(Cell::CloseMax, window.closeMax);
-    res.SpinCloseMax->setValue(window.closeMax);
-    readCell(Cell::CloseMin, window.closeMin);
-    res.SpinCloseMin->setValue(window.closeMin);
-    readCell(Cell::OpenMax, window.openMax);
-    res.SpinOpenMax->setValue(window.openMax);
-    readCell(Cell::OpenMin, window.openMin);
-    res.SpinOpenMin->setValue(window.openMin);
+    const std::tuple<std::uint8_t, std::uint8_t &, QSpinBox *> cells[] = {
+        {Cell::CloseMax, window.closeMax, res.SpinCloseMax},
+        {Cell::CloseMin, window.closeMin, res.SpinCloseMin},
+        {Cell::OpenMax, window.openMax, res.SpinOpenMax},
+        {Cell::OpenMin, window.openMin, res.SpinOpenMin},
+    };
+    for (const auto &[cell, value, spin] : cells) {
+        if (!readCell(cell, value))
+            return;
+        spin->setValue(value);
+    }
     selectPreset(m_pages.Eng.ComboFascia, regulationBandFor(window), CustomBand,
                  text(TextLine::CustomBand));
 }
 
-void FullRead::readBooster()
+void ParameterReads::readBooster()
 {
     EnginePage &eng = m_pages.Eng;
-    readCell(Cell::BoostStep, m_reply);
-    eng.BoostStepSpin->setValue(boostStepShown(m_reply));
-    readCell(Cell::BoostTime, m_reply);
-    eng.BoostTimeScrollBar->setValue(boostTimePosition(m_reply));
+    std::uint8_t raw = 0;
+    if (readCell(Cell::BoostStep, raw))
+        eng.BoostStepSpin->setValue(boostStepShown(raw));
+    if (!readCell(Cell::BoostTime, raw))
+        return;
+    eng.BoostTimeScrollBar->setValue(boostTimePosition(raw));
     // The bar has limited the position to its range: the text shows what the bar shows.
     eng.BoostTimeEdit->setText(
         boostTimeText(eng.BoostTimeScrollBar->value(), text(TextLine::BoostTimeUnit)));
 }
 
 // The configured lambda heating time, on its editor and as the range of the monitor's gauge.
-void FullRead::readHeating(std::uint8_t heating)
+void ParameterReads::readHeating(std::uint8_t heating)
 {
     const QString shown = heatingText(heating, text(TextLine::HeatingUnit));
     m_pages.Eng.HeatingScrollbar->setValue(heating);
@@ -198,17 +247,19 @@ void FullRead::readHeating(std::uint8_t heating)
     m_pages.Mon.HeatingLabelSec->setText(shown);
 }
 
-void FullRead::readTPSAndLambdaThresholds()
+void ParameterReads::readTPSAndLambdaThresholds()
 {
     ReservedPage &res = m_pages.Res;
     const QString label = text(TextLine::ThresholdLabel);
     const QString unit = text(TextLine::VoltUnit);
-    readCell(Cell::Soglia_TPS, m_copies.TPSThreshold);
-    readCell(Cell::TPSHyst, m_copies.TPSHysteresis);
+    if (!readCell(Cell::Soglia_TPS, m_copies.TPSThreshold)
+        || !readCell(Cell::TPSHyst, m_copies.TPSHysteresis))
+        return;
     res.TPSHystEdit->setText(thresholdVoltsText(m_copies.TPSHysteresis, label, unit));
     res.TPSHystScrollBar->setValue(m_copies.TPSHysteresis);
 
-    readCell(Cell::SogliaLambda, m_copies.LambdaThreshold);
+    if (!readCell(Cell::SogliaLambda, m_copies.LambdaThreshold))
+        return;
     res.SogliaLambdaEdit->setText(thresholdVoltsText(m_copies.LambdaThreshold, label, unit));
     res.SogliaLambdaScrollBar->setValue(m_copies.LambdaThreshold);
 }
@@ -216,15 +267,13 @@ void FullRead::readTPSAndLambdaThresholds()
 // The probe's inversion, the TPS's presence and direction and the switch points come from the
 // configuration flags. Without a reply the copies keep what the last read gave them, rather
 // than what a zero byte would mean.
-void FullRead::seedWorkingCopies(std::uint8_t configFlags, bool flagsRead)
+void ParameterReads::seedWorkingCopies(std::uint8_t configFlags)
 {
-    if (!flagsRead)
-        return;
     seedLambdaCopies(m_copies, configFlags);
     seedTPSCopies(m_copies, configFlags);
 }
 
-void FullRead::showProbeType()
+void ParameterReads::showProbeType()
 {
     MonitorPage &mon = m_pages.Mon;
     const int type = probeTypeFor(m_copies.LambdaThreshold, m_copies.LambdaInverted);
@@ -234,7 +283,7 @@ void FullRead::showProbeType()
 }
 
 // The TPS editors, enabled only with a TPS, and the threshold bar limited by the hysteresis.
-void FullRead::showThrottle()
+void ParameterReads::showThrottle()
 {
     EnginePage &eng = m_pages.Eng;
     ReservedPage &res = m_pages.Res;
@@ -266,15 +315,17 @@ void FullRead::showThrottle()
 }
 
 // The driving style whose preset matches the lambda threshold for the probe type shown.
-void FullRead::readDrivingStyle()
+void ParameterReads::readDrivingStyle()
 {
     EnginePage &eng = m_pages.Eng;
-    readCell(Cell::SogliaLambda, m_reply);
-    selectPreset(eng.ComboGuida, drivingStyleFor(eng.RadioLambda->ItemIndex(), m_reply),
+    std::uint8_t threshold = 0;
+    if (!readCell(Cell::SogliaLambda, threshold))
+        return;
+    selectPreset(eng.ComboGuida, drivingStyleFor(eng.RadioLambda->ItemIndex(), threshold),
                  CustomStyle, text(TextLine::CustomStyle));
 }
 
-void FullRead::readSpeedThresholds()
+void ParameterReads::readSpeedThresholds()
 {
     SwitchPage &sw = m_pages.Sw;
     const QString label = text(TextLine::ThresholdLabel);
@@ -288,34 +339,38 @@ void FullRead::readSpeedThresholds()
          sw.SogliaRestoreEdit},
     };
     for (const auto &[cell, copy, bar, edit] : thresholds) {
-        readCell(cell, copy);
+        if (!readCell(cell, copy))
+            return;
         bar->setValue(copy);
         edit->setText(speedThresholdText(copy, label, unit));
     }
 }
 
-void FullRead::readTemperatureThreshold()
+void ParameterReads::readTemperatureThreshold()
 {
     SwitchPage &sw = m_pages.Sw;
-    readCell(Cell::SogliaTemp, m_copies.TempThreshold);
+    if (!readCell(Cell::SogliaTemp, m_copies.TempThreshold))
+        return;
     sw.TempEdit->setText(
         probeTemperatureText(m_copies.TempThreshold, text(TextLine::TemperatureUnit)));
     sw.TempScrollbar->setValue(m_copies.TempThreshold);
 }
 
-void FullRead::readCutOffTimes()
+void ParameterReads::readCutOffTimes()
 {
-    readCell(Cell::CUTStep, m_reply);
-    m_pages.Sw.CUTStepSpin->setValue(m_reply);
-    readCell(Cell::Inibition, m_reply);
-    m_pages.Sw.InibitionSpin->setValue(times25Shown(m_reply));
+    std::uint8_t raw = 0;
+    if (readCell(Cell::CUTStep, raw))
+        m_pages.Sw.CUTStepSpin->setValue(raw);
+    if (readCell(Cell::Inibition, raw))
+        m_pages.Sw.InibitionSpin->setValue(times25Shown(raw));
 }
 
 // The option bits select the switch page's radios and enable the groups they govern.
-void FullRead::readOptionFlags()
+bool ParameterReads::readOptionFlags()
 {
     SwitchPage &sw = m_pages.Sw;
-    readCell(Cell::OptionFlags, m_copies.OptionFlagsCopy);
+    if (!readCell(Cell::OptionFlags, m_copies.OptionFlagsCopy))
+        return false;
     const std::uint8_t o = m_copies.OptionFlagsCopy;
 
     const bool cutOff = o & Mask::CutOff;
@@ -333,12 +388,13 @@ void FullRead::readOptionFlags()
     const bool probe = o & Mask::TempProbe;
     sw.RadioTemp->setItemIndex(probe ? 0 : 1);
     setEnabled({sw.TempEdit, sw.TempScrollbar}, probe);
+    return true;
 }
 
 // The switch page's meter: the scale the limiter sets, the danger zone between the restore
 // (with cut-off) and the limiter, and the needle at the switching threshold, placed last so
 // that it is drawn on the new scale.
-void FullRead::showSwitchMeter()
+void ParameterReads::showSwitchMeter()
 {
     TMotoMetr *meter = m_pages.Sw.RPM_SP;
     const std::uint8_t o = m_copies.OptionFlagsCopy;
@@ -356,21 +412,25 @@ void FullRead::showSwitchMeter()
 }
 
 // A code without a row in the option table leaves the selection as it was.
-void FullRead::readRPMOption()
+void ParameterReads::readRPMOption()
 {
-    readCell(Cell::RPMOption, m_reply);
-    if (const auto item = rpmOptionItemFor(m_reply))
+    std::uint8_t code = 0;
+    if (!readCell(Cell::RPMOption, code))
+        return;
+    if (const auto item = rpmOptionItemFor(code))
         m_pages.Sw.RPMOptionCombo->setItemIndex(*item);
 }
 
-void FullRead::readEmulation()
+void ParameterReads::readEmulation()
 {
-    readCell(Cell::Emulation, m_reply);
-    if (const auto item = emulationItemFor(m_reply))
+    std::uint8_t code = 0;
+    if (!readCell(Cell::Emulation, code))
+        return;
+    if (const auto item = emulationItemFor(code))
         m_pages.Eng.RadioEmulation->setItemIndex(*item);
 }
 
-void FullRead::showCalibrationSummary()
+void ParameterReads::showCalibrationSummary()
 {
     const EnginePage &eng = m_pages.Eng;
     m_pages.Cal.InfoLambdaEdit->setText(eng.RadioLambda->itemText(eng.RadioLambda->ItemIndex()));

@@ -1,0 +1,76 @@
+#pragma once
+// The reads that fill the parameter pages from the board: the full read, which every operation
+// that may have changed the board's configuration ends with, and the two partial refreshes that
+// follow the editors: one of the engine and reserved pages, one of the switch page. They share
+// their steps, so a control is filled the same way whichever read fills it.
+//
+// Each caller sets ReloadPending first, so that the change events of the controls being filled
+// write nothing; it is clear at the end, whatever the replies. After a time-out every later
+// read returns nothing: the steps whose read got no reply leave their controls and working
+// copies as they were.
+#include "core/dictionary.h"
+
+#include <cstdint>
+#include <functional>
+
+class BoardSession;
+class WindowFrame;
+struct Pages;
+struct WorkingCopies;
+
+class ParameterReads {
+public:
+    // What a read asks of the live display: to start its lambda filter over, and its switch
+    // lamp.
+    struct MonitorHooks {
+        std::function<void()> clearLambdaFilter;
+        std::function<void()> resetSwitchLamp;
+    };
+
+    ParameterReads(BoardSession &board, Pages &pages, WorkingCopies &copies,
+                   const Dictionary &texts, WindowFrame &frame, MonitorHooks monitor);
+
+    // Every cell the editors show, the version panel, the calibration page's notes and summary.
+    void InitParameter();
+    // The engine and reserved pages only, with their working copies.
+    void AggiornaParametri();
+    // The switch page, its meter and its working copies.
+    void AggiornaCommutatore();
+
+private:
+    // One read of an EEPROM cell; false when no reply came (the link is off line).
+    bool readCell(std::uint8_t cell, std::uint8_t &reply);
+    QString text(TextLine line) const;
+    void finish();
+
+    void readHardwareVersion();
+    void readStepMotorDefaults(bool wrapped);
+    void showSuitabilityNotes();
+    void readEnginePages();
+    void readEmulationTimes();
+    void readStepMotorSpeeds();
+    void readRegulationWindow();
+    void readBooster();
+    void readHeating(std::uint8_t heating);
+    void readTPSAndLambdaThresholds();
+    void seedWorkingCopies(std::uint8_t configFlags);
+    void showProbeType();
+    void showThrottle();
+    void readDrivingStyle();
+    void readSwitchPage();
+    void readSpeedThresholds();
+    void readTemperatureThreshold();
+    void readCutOffTimes();
+    bool readOptionFlags();
+    void showSwitchMeter();
+    void readRPMOption();
+    void readEmulation();
+    void showCalibrationSummary();
+
+    BoardSession &m_board;
+    Pages &m_pages;
+    WorkingCopies &m_copies;
+    const Dictionary &m_texts;
+    WindowFrame &m_frame;
+    MonitorHooks m_monitor;
+};
