@@ -6,13 +6,16 @@
 
 namespace {
 
-// Shrink with scan deletion (nearest source pixel d * src / dst): shrinking
-// by one pixel drops the last column and the last row of the picture.
-QImage shrinkDeletingScans(const QImage &src, QSize to)
+// Shrink by scan deletion (nearest source pixel), dropping the scans at the bar's far end:
+// the last column, and the last row of a horizontal bar but the first row of a vertical one,
+// which grows upward from the bottom row. Either way a bar of n pixels keeps all n.
+QImage shrinkDeletingScans(const QImage &src, QSize to, bool keepBottomRow)
 {
     QImage out(to, src.format());
     for (int y = 0; y < to.height(); ++y) {
-        const int sy = int(qint64(y) * src.height() / to.height());
+        const int fromEnd = keepBottomRow ? to.height() - 1 - y : y;
+        const int sFromEnd = int(qint64(fromEnd) * src.height() / to.height());
+        const int sy = keepBottomRow ? src.height() - 1 - sFromEnd : sFromEnd;
         const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(sy));
         QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < to.width(); ++x)
@@ -176,7 +179,7 @@ QImage TValueIndicator::picture() const
     }
 
     QPainter p(&canvas);
-    p.drawImage(r.topLeft(), shrinkDeletingScans(bar, r.size()));
+    p.drawImage(r.topLeft(), shrinkDeletingScans(bar, r.size(), m_kind == ikVertical));
     return canvas;
 }
 
