@@ -58,10 +58,11 @@ bool TValueIndicator::acceptsValue(int value, int current) const
     return value != current && value >= m_minValue && value <= m_maxValue;
 }
 
-void TValueIndicator::repaintNow()
+void TValueIndicator::scheduleRepaint()
 {
-    // Immediate, not deferred: each changed property shows at once.
-    repaint();
+    // Deferred: the monitor sets several properties per tick, and an unchanged control is not
+    // touched at all, so a tick repaints each changed bar once.
+    update();
 }
 
 void TValueIndicator::setIndicator(int value)
@@ -69,7 +70,7 @@ void TValueIndicator::setIndicator(int value)
     if (!acceptsValue(value, m_indicator))
         return;
     m_indicator = value;
-    repaintNow();
+    scheduleRepaint();
 }
 
 void TValueIndicator::setFirstPoint(int value)
@@ -77,7 +78,7 @@ void TValueIndicator::setFirstPoint(int value)
     if (!acceptsValue(value, m_firstPoint))
         return;
     m_firstPoint = value;
-    repaintNow();
+    scheduleRepaint();
 }
 
 void TValueIndicator::setSecondPoint(int value)
@@ -85,7 +86,7 @@ void TValueIndicator::setSecondPoint(int value)
     if (!acceptsValue(value, m_secondPoint))
         return;
     m_secondPoint = value;
-    repaintNow();
+    scheduleRepaint();
 }
 
 #define KES_SET_IF_CHANGED(member, value) \
@@ -93,7 +94,7 @@ void TValueIndicator::setSecondPoint(int value)
         if ((member) == (value))          \
             return;                       \
         (member) = (value);               \
-        repaintNow();                     \
+        scheduleRepaint();                \
     } while (false)
 
 void TValueIndicator::setMinValue(int value) { KES_SET_IF_CHANGED(m_minValue, value); }

@@ -304,23 +304,32 @@ TEST(Indicator, ScaleWithoutPositiveMaximumShowsOnlyTheBackground)
     expectSpans(shot(w), true, {{0, 39, kSilver}});
 }
 
-TEST(Indicator, ChangedPropertyRepaintsAtOnceAndNoOtherDoes)
+TEST(Indicator, ChangedPropertyRepaintsOnceAndNoOtherDoes)
 {
     TValueIndicator w;
     ASSERT_TRUE(showAndSettle(&w));
     const int start = w.paintCount();
+    auto settled = [&] {
+        QCoreApplication::processEvents();
+        return w.paintCount();
+    };
 
-    w.setIndicator(40);        // painted before the call returns
-    EXPECT_EQ(w.paintCount(), start + 1);
+    w.setIndicator(40);
+    EXPECT_EQ(w.paintCount(), start);       // scheduled, not painted in the call
+    EXPECT_EQ(settled(), start + 1);
     w.setIndicator(40);        // equal: nothing
     w.setIndicator(101);       // out of range: nothing
     w.setPart1Color(kRed);     // same colour: nothing
     w.setBorder(true);         // same: nothing
-    EXPECT_EQ(w.paintCount(), start + 1);
+    EXPECT_EQ(settled(), start + 1);
+    // Each change shown in its own pass of the event loop, several in one pass at once.
     w.setPart1Color(kLime);
+    EXPECT_EQ(settled(), start + 2);
     w.setKind(ikVertical);
+    EXPECT_EQ(settled(), start + 3);
     w.setBorder(false);
-    EXPECT_EQ(w.paintCount(), start + 4);
+    w.setIndicator(60);
+    EXPECT_EQ(settled(), start + 4);
 }
 
 TEST(Indicator, EveryPropertyIsSettableByName)
