@@ -6,6 +6,8 @@
 
 TPanel::TPanel(QWidget *parent) : QLabel(parent), m_color(0xC0C0C0)
 {
+    // Captions come from the dictionary and the board: shown as they stand, never as markup.
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     setBevel(Bevel::Lowered);

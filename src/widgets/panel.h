@@ -1,5 +1,5 @@
 #pragma once
-// A caption panel: coloured background, centred caption, a bevelled edge.
+// A caption panel: coloured background, centred caption in plain text, a bevelled edge.
 // Setting a caption or colour it already has repaints nothing.
 #include <QLabel>
 #include <cstdint>

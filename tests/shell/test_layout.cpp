@@ -15,6 +15,7 @@
 #include "widgets/picture.h"
 #include "widgets/radiogroup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -635,6 +636,54 @@ TEST_F(LayoutTest, EveryDictionaryLineReachesItsControl)
     EXPECT_EQ(main->Cal.InfoRPMEdit->text(), "L14:  -  ");
     EXPECT_EQ(main->Cal.TesterPanel->Caption(), L(128));
     EXPECT_EQ(main->Cal.TesterPanel->FontColor(), Bgr::Lime);
+}
+
+// Each line of the one section is markup that would show a picture and bold text.
+QByteArray markupDictionary()
+{
+    QByteArray out = "###\r\n#1\r\n";
+    for (int n = 1; n <= 170; ++n)
+        out += "<img src=\":/images/led_01.svg\"><b>L" + QByteArray::number(n) + "</b>\r\n";
+    return out;
+}
+
+// What a label shows, as an accessibility client reads it off the screen.
+QString shownText(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+TEST_F(LayoutTest, DictionaryLinesAreShownAsTextNeverAsMarkup)
+{
+    work.write("VUPE.DIZ", markupDictionary());
+    create();
+    ASSERT_TRUE(host.exitCodes.empty());
+
+    // Every label and panel of the window: the dictionary's, the board's and the design's.
+    const QList<QLabel *> labels = main->findChildren<QLabel *>();
+    ASSERT_GE(labels.size(), 40);
+    for (QLabel *label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+
+    int checked = 0;
+    for (const DictionaryTarget &t : dictionaryTargets()) {
+        auto *label = find<QLabel>(t.control);
+        if (!label)
+            continue;
+        SCOPED_TRACE(t.control);
+        const QString line = QStringLiteral("<img src=\":/images/led_01.svg\"><b>L%1</b>").arg(t.line);
+        EXPECT_EQ(label->text().toStdString(), line.toStdString());
+        EXPECT_EQ(shownText(label).toStdString(), line.toStdString());
+        ++checked;
+    }
+    EXPECT_GE(checked, 20);
+    // Captions composed from lines, on a label and on two panels.
+    EXPECT_TRUE(shownText(main->Mon.HeatingLabelSec).startsWith("  -  <img src="));
+    EXPECT_TRUE(shownText(main->Cal.TesterPanel).startsWith("<img src="));
+    EXPECT_TRUE(shownText(main->Mon.RPMPanel).startsWith("<img src="));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-// The small control kinds the pages use: the progress gauge's range rules, the picture's
-// copying from a hidden source, the bevel's box or line.
+// The small control kinds the pages use: the progress gauge's range rules, the panel's plain
+// caption, the picture's copying from a hidden source, the bevel's box or line.
 #include "widgets/bevel.h"
 #include "widgets/gauge.h"
+#include "widgets/panel.h"
 #include "widgets/picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 
@@ -91,6 +93,20 @@ TEST(GaugeTest, ARangeOfNoWidthShowsEmpty)
         // The bar would start at the inner left edge: the back colour is there.
         EXPECT_EQ(QColor(img.pixel(1, 8)).name().toStdString(), "#ffffff");
     }
+}
+
+TEST(PanelTest, CaptionThatLooksLikeMarkupIsShownAsItStands)
+{
+    const QString caption = QStringLiteral("<img src=\":/images/led_01.svg\"><b>ON</b> &lt;");
+    TPanel p;
+    p.resize(96, 32);
+    p.setCaption(caption);
+    EXPECT_EQ(p.Caption().toStdString(), caption.toStdString());
+    EXPECT_EQ(p.textFormat(), Qt::PlainText);
+    // What the label shows, as an accessibility client reads it off the screen.
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(&p);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(QAccessible::Name).toStdString(), caption.toStdString());
 }
 
 TEST(PictureTest, CopiesThePictureOfItsSourceAndRefusesAMissingOne)
