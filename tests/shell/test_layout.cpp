@@ -4,6 +4,7 @@
 #include "link/mscomm.h"
 #include "widgets/motometr.h"
 #include "widgets/valueind.h"
+#include "shell/app_identity.h"
 #include "shell/dictionary_table.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBlock>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -684,6 +686,34 @@ TEST_F(LayoutTest, DictionaryLinesAreShownAsTextNeverAsMarkup)
     EXPECT_TRUE(shownText(main->Mon.HeatingLabelSec).startsWith("  -  <img src="));
     EXPECT_TRUE(shownText(main->Cal.TesterPanel).startsWith("<img src="));
     EXPECT_TRUE(shownText(main->Mon.RPMPanel).startsWith("<img src="));
+}
+
+TEST_F(LayoutTest, WindowCaptionsReachTheWindowSystemExactly)
+{
+    work.write("VUPE.DIZ", twoSectionDictionary());
+    work.write("VUPE.CFG", "21\r\n");
+    create();
+    main->show();
+    ASSERT_TRUE(waitUntil([&] { return main->windowHandle() && main->windowHandle()->isExposed(); }));
+    EXPECT_EQ(main->windowHandle()->title().toStdString(), "L2 - Ver 1.5");
+
+    TErrorForm error;
+    error.show();
+    ASSERT_TRUE(waitUntil([&] { return error.windowHandle() && error.windowHandle()->isExposed(); }));
+    EXPECT_EQ(error.windowHandle()->title().toStdString(), "ErrorForm");
+}
+
+TEST(ApplicationIdentity, NamesTheProgramAndAddsNothingToWindowTitles)
+{
+    setApplicationIdentity();
+    EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "Kestrilon");
+    EXPECT_EQ(QCoreApplication::applicationVersion().toStdString(), "1.5");
+    // A display name set on its own is what the window systems append to every caption
+    // (" — Kestrilon"). Not set, it follows the application name.
+    QCoreApplication::setApplicationName(QStringLiteral("Probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "Probe");
+    setApplicationIdentity();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "Kestrilon");
 }
 
 } // namespace
