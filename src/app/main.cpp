@@ -1,6 +1,7 @@
 // Kestrilon: the PC service tool for the gas-conversion engine control board.
 #include "app/demo_board.h"
 #include "link/mscomm.h"
+#include "shell/app_identity.h"
 #include "shell/forms.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
@@ -70,9 +71,7 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Kestrilon");
-    QApplication::setApplicationDisplayName("Kestrilon");
-    QApplication::setApplicationVersion("1.5");
+    setApplicationIdentity();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

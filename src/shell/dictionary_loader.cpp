@@ -40,6 +40,8 @@ void setControlText(QWidget *root, const char *name, int item, const QString &te
     } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
         group->setTitle(text);
     } else if (auto *label = qobject_cast<QLabel *>(w)) {
+        // A dictionary line is text, whatever it looks like.
+        label->setTextFormat(Qt::PlainText);
         label->setText(text);
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         button->setText(text);

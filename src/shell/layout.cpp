@@ -75,11 +75,13 @@ TBevel *bevel(QWidget *parent, const char *name, const QRect &at)
     return make<TBevel>(parent, name, at);
 }
 
-// Labels keep the layout's size and read from the top, as the design draws them.
+// Labels keep the layout's size and read from the top, as the design draws them. Their texts
+// come from the dictionary and the board, so they are shown as they stand, never as markup.
 QLabel *label(QWidget *parent, const char *name, const QRect &at, const char *caption,
               Qt::Alignment horizontal = Qt::AlignLeft)
 {
     auto *l = make<QLabel>(parent, name, at);
+    l->setTextFormat(Qt::PlainText);
     l->setText(QString::fromLatin1(caption));
     l->setAlignment(horizontal | Qt::AlignTop);
     return l;

@@ -50,9 +50,10 @@ void TGauge::setBackColor(std::uint32_t bgr)
 
 int TGauge::PercentDone() const
 {
+    // No range, no progress to show: a heating time of 0 leaves the gauge empty.
     const qint64 range = qint64(m_max) - m_min;
     if (range <= 0)
-        return 100;
+        return 0;
     return int((qint64(m_progress) - m_min) * 100 / range);
 }
 
@@ -64,8 +65,7 @@ void TGauge::paintEvent(QPaintEvent *)
     p.fillRect(outer, colorFromBGR(0x000000));
     p.fillRect(inner, colorFromBGR(m_backColor));
     const qint64 range = qint64(m_max) - m_min;
-    const int filled = range <= 0 ? inner.width()
-                                  : int((qint64(m_progress) - m_min) * inner.width() / range);
+    const int filled = range <= 0 ? 0 : int((qint64(m_progress) - m_min) * inner.width() / range);
     const QRect bar(inner.topLeft(), QSize(filled, inner.height()));
     p.fillRect(bar, colorFromBGR(m_foreColor));
 

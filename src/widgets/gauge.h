@@ -23,7 +23,7 @@ public:
     void setForeColor(std::uint32_t bgr);
     void setBackColor(std::uint32_t bgr);
 
-    // 0..100; a range of zero width counts as done.
+    // 0..100; a range of zero width shows empty.
     int PercentDone() const;
 
 protected:

@@ -100,8 +100,9 @@ QFont TMotoMetr::textFont(int pointSize, bool bold) const
 
 void TMotoMetr::changed()
 {
+    // The dial is rebuilt at the next paint; several changes in one tick rebuild it once.
     m_frameValid = false;
-    repaint();
+    update();
 }
 
 #define KES_SET_IF_CHANGED(member, value) \
@@ -139,8 +140,9 @@ void TMotoMetr::setPosition(float value)
     QRect dirty = drawNeedle(target);    // erase the old needle
     m_position = value;
     dirty |= drawNeedle(target);         // draw the new one
+    // Only the needle's old and new places are shown again, at the next paint.
     if (target && !dirty.isEmpty())
-        repaint(dirty);
+        update(dirty);
 }
 
 // ---- layout ---------------------------------------------------------------

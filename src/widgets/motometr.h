@@ -100,8 +100,8 @@ public:
     // The value is clamped to 0..MaxValue and the clamped value is kept.
     void setPosition(float value);
 
-    // Every other property: stored when different, then the whole control
-    // (dial and needle) repaints at once.
+    // Every other property: stored when different, then a repaint of the whole
+    // control (dial and needle) is scheduled.
     void setMaxValue(int value);
     void setDangerZoneMin(float value);
     void setDangerZoneMax(float value);

@@ -6,20 +6,33 @@
 
 TPanel::TPanel(QWidget *parent) : QLabel(parent), m_color(0xC0C0C0)
 {
+    // Captions come from the dictionary and the board: shown as they stand, never as markup.
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     setBevel(Bevel::Lowered);
     applyPalette();
 }
 
+void TPanel::setCaption(const QString &caption)
+{
+    // The monitor sets the captions every tick: only a different one repaints.
+    if (caption != text())
+        setText(caption);
+}
+
 void TPanel::setColor(std::uint32_t bgr)
 {
+    if (bgr == m_color)
+        return;
     m_color = bgr;
     applyPalette();
 }
 
 void TPanel::setFontColor(std::uint32_t bgr)
 {
+    if (bgr == m_fontColor)
+        return;
     m_fontColor = bgr;
     applyPalette();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A caption panel: coloured background, centred caption, a bevelled edge.
+// A caption panel: coloured background, centred caption in plain text, a bevelled edge.
+// Setting a caption or colour it already has repaints nothing.
 #include <QLabel>
 #include <cstdint>
 
@@ -10,7 +11,7 @@ public:
     explicit TPanel(QWidget *parent = nullptr);
 
     QString Caption() const { return text(); }
-    void setCaption(const QString &caption) { setText(caption); }
+    void setCaption(const QString &caption);
     std::uint32_t Color() const { return m_color; }
     void setColor(std::uint32_t bgr);          // 0xBBGGRR
     std::uint32_t FontColor() const { return m_fontColor; }

@@ -6,13 +6,16 @@
 
 namespace {
 
-// Shrink with scan deletion (nearest source pixel d * src / dst): shrinking
-// by one pixel drops the last column and the last row of the picture.
-QImage shrinkDeletingScans(const QImage &src, QSize to)
+// Shrink by scan deletion (nearest source pixel), dropping the scans at the bar's far end:
+// the last column, and the last row of a horizontal bar but the first row of a vertical one,
+// which grows upward from the bottom row. Either way a bar of n pixels keeps all n.
+QImage shrinkDeletingScans(const QImage &src, QSize to, bool keepBottomRow)
 {
     QImage out(to, src.format());
     for (int y = 0; y < to.height(); ++y) {
-        const int sy = int(qint64(y) * src.height() / to.height());
+        const int fromEnd = keepBottomRow ? to.height() - 1 - y : y;
+        const int sFromEnd = int(qint64(fromEnd) * src.height() / to.height());
+        const int sy = keepBottomRow ? src.height() - 1 - sFromEnd : sFromEnd;
         const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(sy));
         QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < to.width(); ++x)
@@ -55,10 +58,11 @@ bool TValueIndicator::acceptsValue(int value, int current) const
     return value != current && value >= m_minValue && value <= m_maxValue;
 }
 
-void TValueIndicator::repaintNow()
+void TValueIndicator::scheduleRepaint()
 {
-    // Immediate, not deferred: each changed property shows at once.
-    repaint();
+    // Deferred: the monitor sets several properties per tick, and an unchanged control is not
+    // touched at all, so a tick repaints each changed bar once.
+    update();
 }
 
 void TValueIndicator::setIndicator(int value)
@@ -66,7 +70,7 @@ void TValueIndicator::setIndicator(int value)
     if (!acceptsValue(value, m_indicator))
         return;
     m_indicator = value;
-    repaintNow();
+    scheduleRepaint();
 }
 
 void TValueIndicator::setFirstPoint(int value)
@@ -74,7 +78,7 @@ void TValueIndicator::setFirstPoint(int value)
     if (!acceptsValue(value, m_firstPoint))
         return;
     m_firstPoint = value;
-    repaintNow();
+    scheduleRepaint();
 }
 
 void TValueIndicator::setSecondPoint(int value)
@@ -82,7 +86,7 @@ void TValueIndicator::setSecondPoint(int value)
     if (!acceptsValue(value, m_secondPoint))
         return;
     m_secondPoint = value;
-    repaintNow();
+    scheduleRepaint();
 }
 
 #define KES_SET_IF_CHANGED(member, value) \
@@ -90,7 +94,7 @@ void TValueIndicator::setSecondPoint(int value)
         if ((member) == (value))          \
             return;                       \
         (member) = (value);               \
-        repaintNow();                     \
+        scheduleRepaint();                \
     } while (false)
 
 void TValueIndicator::setMinValue(int value) { KES_SET_IF_CHANGED(m_minValue, value); }
@@ -176,7 +180,7 @@ QImage TValueIndicator::picture() const
     }
 
     QPainter p(&canvas);
-    p.drawImage(r.topLeft(), shrinkDeletingScans(bar, r.size()));
+    p.drawImage(r.topLeft(), shrinkDeletingScans(bar, r.size(), m_kind == ikVertical));
     return canvas;
 }
 

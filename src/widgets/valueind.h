@@ -47,7 +47,7 @@ public:
     void setFirstPoint(int value);
     void setSecondPoint(int value);
 
-    // Stored and repainted when different; nothing else is re-checked, so an
+    // Stored when different, and a repaint scheduled; nothing else is re-checked, so an
     // Indicator outside a new range stays as it is.
     void setMinValue(int value);
     void setMaxValue(int value);
@@ -65,7 +65,7 @@ public:
     // The control's picture, as the paint event puts it on screen.
     QImage picture() const;
 
-    // Paint events handled so far: a changed property repaints at once.
+    // Paint events handled so far: a changed property schedules one repaint.
     int paintCount() const { return m_paintCount; }
 
     QSize sizeHint() const override { return QSize(150, 20); }
@@ -75,7 +75,7 @@ protected:
 
 private:
     bool acceptsValue(int value, int current) const;
-    void repaintNow();
+    void scheduleRepaint();
 
     int m_minValue = 0;
     int m_maxValue = 100;

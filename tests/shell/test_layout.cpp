@@ -4,6 +4,7 @@
 #include "link/mscomm.h"
 #include "widgets/motometr.h"
 #include "widgets/valueind.h"
+#include "shell/app_identity.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "widgets/bevel.h"
@@ -14,6 +15,7 @@
 #include "widgets/picture.h"
 #include "widgets/radiogroup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBlock>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -761,6 +764,82 @@ TEST_F(LayoutTest, EveryDictionaryLineReachesItsControl)
     // The language list takes line 1 of each section, its first character blanked.
     EXPECT_EQ(find<TRadioGroup>("RadioLanguage")->Items(), QStringList({" irst 1", " 1"}));
     EXPECT_EQ(find<TPanel>("TesterPanel")->FontColor(), 0x00FF00u);
+}
+
+// Each line of the one section is markup that would show a picture and bold text.
+QByteArray markupDictionary()
+{
+    QByteArray out = "###\r\n#1\r\n";
+    for (int n = 1; n <= 170; ++n)
+        out += "<img src=\":/images/led_01.svg\"><b>L" + QByteArray::number(n) + "</b>\r\n";
+    return out;
+}
+
+// What a label shows, as an accessibility client reads it off the screen.
+QString shownText(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+TEST_F(LayoutTest, DictionaryLinesAreShownAsTextNeverAsMarkup)
+{
+    work.write("VUPE.DIZ", markupDictionary());
+    create();
+    ASSERT_TRUE(host.exitCodes.empty());
+
+    // Every label and panel of the window: the dictionary's, the board's and the design's.
+    const QList<QLabel *> labels = main->findChildren<QLabel *>();
+    ASSERT_GE(labels.size(), 40);
+    for (QLabel *label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+
+    int checked = 0;
+    for (const LineTarget &t : lineTargets) {
+        auto *label = find<QLabel>(t.control);
+        if (!label || t.item >= 0)
+            continue;
+        SCOPED_TRACE(t.control);
+        const QString line = QStringLiteral("<img src=\":/images/led_01.svg\"><b>L%1</b>").arg(t.line);
+        EXPECT_EQ(label->text().toStdString(), line.toStdString());
+        EXPECT_EQ(shownText(label).toStdString(), line.toStdString());
+        ++checked;
+    }
+    EXPECT_GE(checked, 20);
+    // Captions composed from lines, on a label and on two panels.
+    EXPECT_TRUE(shownText(main->Mon.HeatingLabelSec).startsWith("  -  <img src="));
+    EXPECT_TRUE(shownText(main->Cal.TesterPanel).startsWith("<img src="));
+    EXPECT_TRUE(shownText(main->Mon.RPMPanel).startsWith("<img src="));
+}
+
+TEST_F(LayoutTest, WindowCaptionsReachTheWindowSystemExactly)
+{
+    work.write("VUPE.DIZ", twoSectionDictionary());
+    work.write("VUPE.CFG", "21\r\n");
+    create();
+    main->show();
+    ASSERT_TRUE(waitUntil([&] { return main->windowHandle() && main->windowHandle()->isExposed(); }));
+    EXPECT_EQ(main->windowHandle()->title().toStdString(), "L2 - Ver 1.5");
+
+    TErrorForm error;
+    error.show();
+    ASSERT_TRUE(waitUntil([&] { return error.windowHandle() && error.windowHandle()->isExposed(); }));
+    EXPECT_EQ(error.windowHandle()->title().toStdString(), "ErrorForm");
+}
+
+TEST(ApplicationIdentity, NamesTheProgramAndAddsNothingToWindowTitles)
+{
+    setApplicationIdentity();
+    EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "Kestrilon");
+    EXPECT_EQ(QCoreApplication::applicationVersion().toStdString(), "1.5");
+    // A display name set on its own is what the window systems append to every caption
+    // (" — Kestrilon"). Not set, it follows the application name.
+    QCoreApplication::setApplicationName(QStringLiteral("Probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "Probe");
+    setApplicationIdentity();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "Kestrilon");
 }
 
 } // namespace

@@ -271,9 +271,11 @@ TEST_F(ShownTachometer, NeedleMovesWithoutRedrawingTheDial)
     ASSERT_EQ(name(meter.picture().pixel((old.from + old.to) / 2)), name(meter.ColorNeedle()));
 
     meter.setPosition(30);
-    EXPECT_EQ(meter.dialBuildCount(), builds);
     EXPECT_EQ(meter.needleDrawCount(), draws + 2);   // erase, draw
-    EXPECT_EQ(meter.paintCount(), paints + 1);       // shown at once
+    EXPECT_EQ(meter.paintCount(), paints);           // shown at the next pass, not in the call
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meter.dialBuildCount(), builds);
+    EXPECT_EQ(meter.paintCount(), paints + 1);
 
     // The old needle leaves no trace: the same picture as a fresh control.
     TMotoMetr fresh;
@@ -321,10 +323,18 @@ TEST_F(ShownTachometer, DialPropertyRebuildsDialOnceWithOneNeedle)
     meter.setPosition(20);
     const int builds = meter.dialBuildCount();
     meter.setColorDangerZ(colorFromBGR(Bgr::Blue));
-    EXPECT_EQ(meter.dialBuildCount(), builds + 1);   // at once, not deferred
+    EXPECT_EQ(meter.dialBuildCount(), builds);       // at the next paint, not in the call
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meter.dialBuildCount(), builds + 1);
     meter.setColorDangerZ(colorFromBGR(Bgr::Blue));
     meter.setDangerZoneMin(23);
+    QCoreApplication::processEvents();
     EXPECT_EQ(meter.dialBuildCount(), builds + 1);   // nothing changed
+    // Two changes before the next paint rebuild the dial once.
+    meter.setDangerZoneMax(40);
+    meter.setDangerZoneMax(35);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meter.dialBuildCount(), builds + 2);
 
     // Exactly one needle on the new dial: the same as a fresh control.
     TMotoMetr fresh;
@@ -334,7 +344,7 @@ TEST_F(ShownTachometer, DialPropertyRebuildsDialOnceWithOneNeedle)
 
     meter.resize(131, 131);
     meter.picture();
-    EXPECT_EQ(meter.dialBuildCount(), builds + 2);
+    EXPECT_EQ(meter.dialBuildCount(), builds + 3);
 }
 
 TEST(TachometerPicture, ColoursWhereTheDialPutsThem)

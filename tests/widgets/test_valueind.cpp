@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -110,12 +112,96 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0, 178, kSilver}}},
         BarCase{"negative_min_half", {179, 6}, ikHorizontal, -55, 180, 150, 170, 90,
                 {{0, 89, kLime}, {90, 178, kSilver}}},
-        // Vertical bars grow upward from the bottom edge.
+        // Vertical bars grow upward from the bottom edge, length k on row 100 - k. L = 102:
+        // 50 gives the length 51 (rows 50..100); at 100, FirstPoint 60 ends part 1 at
+        // length 61 and SecondPoint 80 puts part 3 from length 81 on.
         BarCase{"vertical_half", {8, 101}, ikVertical, 0, 100, 60, 80, 50,
-                {{0, 50, kSilver}, {51, 100, kLime}}},
+                {{0, 49, kSilver}, {50, 100, kLime}}},
         BarCase{"vertical_full", {8, 101}, ikVertical, 0, 100, 60, 80, 100,
-                {{0, 20, kRed}, {21, 40, kBlack}, {41, 100, kLime}}}),
+                {{0, 19, kRed}, {20, 39, kBlack}, {40, 100, kLime}}}),
     [](const ::testing::TestParamInfo<BarCase> &info) { return std::string(info.param.what); });
+
+struct LengthCase {
+    const char *what;
+    int along, across;   // control size along and across the bar
+    bool framed;         // both frames on
+    int maxValue, firstPoint, secondPoint, indicator;
+    int coloured;        // pixels of the bar that show a part colour
+};
+
+void PrintTo(const LengthCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class BarLength : public ::testing::TestWithParam<LengthCase> {};
+
+// Coloured pixels on the line through the middle of the bar, from its start (left edge, or
+// bottom edge for a vertical bar) on; a run that does not start there counts as none.
+int colouredRun(const QImage &img, bool horizontal, int inset)
+{
+    const QColor parts[] = {kLime, kBlack, kRed};
+    auto isPart = [&](QRgb px) {
+        return std::any_of(std::begin(parts), std::end(parts),
+                           [&](const QColor &c) { return c.rgb() == (px | 0xFF000000u); });
+    };
+    const int along = horizontal ? img.width() : img.height();
+    const int mid = (horizontal ? img.height() : img.width()) / 2;
+    int run = 0;
+    for (int k = 0; k < along - 2 * inset; ++k) {
+        const int a = horizontal ? inset + k : along - 1 - inset - k;
+        if (!isPart(horizontal ? img.pixel(a, mid) : img.pixel(mid, a)))
+            break;
+        ++run;
+    }
+    return run;
+}
+
+TEST_P(BarLength, VerticalBarShowsItsWholeLengthAsAHorizontalOneDoes)
+{
+    const LengthCase &c = GetParam();
+    for (TIndicatorKind kind : {ikHorizontal, ikVertical}) {
+        const bool horizontal = kind == ikHorizontal;
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        TValueIndicator w;
+        w.resize(horizontal ? QSize(c.along, c.across) : QSize(c.across, c.along));
+        w.setBorder(c.framed);
+        w.setBorder3D(c.framed);
+        w.setKind(kind);
+        w.setPart1Color(kLime);
+        w.setPart2Color(kBlack);
+        w.setPart3Color(kRed);
+        w.setMaxValue(c.maxValue);
+        w.setFirstPoint(c.firstPoint);
+        w.setSecondPoint(c.secondPoint);
+        w.setIndicator(c.indicator);
+        ASSERT_EQ(w.Indicator(), c.indicator);
+        const QImage img = shot(w);
+        const int inset = c.framed ? 2 : 0;
+        EXPECT_EQ(colouredRun(img, horizontal, inset), c.coloured);
+        // Past the run the bar shows its background.
+        const int along = c.along - 2 * inset;
+        if (c.coloured < along) {
+            const int a = horizontal ? inset + c.coloured : c.along - 1 - inset - c.coloured;
+            const int mid = c.across / 2;
+            EXPECT_EQ(name(horizontal ? img.pixel(a, mid) : img.pixel(mid, a)),
+                      kSilver.name().toStdString());
+        }
+    }
+}
+
+// Unframed, 101 pixels along: L = 102. Framed 61 pixels along (the step-motor bar): 57 inside,
+// L = 58, and 75 of 255 ends part 2 at the length 17, which it includes.
+INSTANTIATE_TEST_SUITE_P(
+    Indicator, BarLength,
+    ::testing::Values(LengthCase{"one_pixel", 101, 8, false, 100, 60, 80, 1, 1},
+                      LengthCase{"nothing_below_one_pixel", 101, 8, false, 100, 60, 80, 0, 0},
+                      LengthCase{"half", 101, 8, false, 100, 60, 80, 50, 51},
+                      // Part 3 includes its end: 90 ends it at the length 91.
+                      LengthCase{"third_part_ends_included", 101, 8, false, 100, 60, 80, 90, 92},
+                      LengthCase{"full", 101, 8, false, 100, 60, 80, 100, 101},
+                      LengthCase{"step_motor_framed", 61, 51, true, 255, 50, 90, 75, 18}),
+    [](const ::testing::TestParamInfo<LengthCase> &info) { return std::string(info.param.what); });
 
 TEST(Indicator, DefaultsAndFrames)
 {
@@ -218,23 +304,32 @@ TEST(Indicator, ScaleWithoutPositiveMaximumShowsOnlyTheBackground)
     expectSpans(shot(w), true, {{0, 39, kSilver}});
 }
 
-TEST(Indicator, ChangedPropertyRepaintsAtOnceAndNoOtherDoes)
+TEST(Indicator, ChangedPropertyRepaintsOnceAndNoOtherDoes)
 {
     TValueIndicator w;
     ASSERT_TRUE(showAndSettle(&w));
     const int start = w.paintCount();
+    auto settled = [&] {
+        QCoreApplication::processEvents();
+        return w.paintCount();
+    };
 
-    w.setIndicator(40);        // painted before the call returns
-    EXPECT_EQ(w.paintCount(), start + 1);
+    w.setIndicator(40);
+    EXPECT_EQ(w.paintCount(), start);       // scheduled, not painted in the call
+    EXPECT_EQ(settled(), start + 1);
     w.setIndicator(40);        // equal: nothing
     w.setIndicator(101);       // out of range: nothing
     w.setPart1Color(kRed);     // same colour: nothing
     w.setBorder(true);         // same: nothing
-    EXPECT_EQ(w.paintCount(), start + 1);
+    EXPECT_EQ(settled(), start + 1);
+    // Each change shown in its own pass of the event loop, several in one pass at once.
     w.setPart1Color(kLime);
+    EXPECT_EQ(settled(), start + 2);
     w.setKind(ikVertical);
+    EXPECT_EQ(settled(), start + 3);
     w.setBorder(false);
-    EXPECT_EQ(w.paintCount(), start + 4);
+    w.setIndicator(60);
+    EXPECT_EQ(settled(), start + 4);
 }
 
 TEST(Indicator, EveryPropertyIsSettableByName)
