@@ -228,7 +228,7 @@ void TMain::Errorproc(const QString &text, int code)
     form->ErrorMemo->setPlainText(text);
     uiHost().execModal(form);
     delete form;
-    repaint();
+    update();
 }
 
 void TMain::NoteBookChange(int newPage, bool &allowChange)

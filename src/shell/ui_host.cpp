@@ -13,7 +13,11 @@ int UiHost::execModal(QDialog *dialog)
 
 void UiHost::showFileError(QWidget *parent, const QString &text)
 {
-    QMessageBox::critical(parent, QApplication::applicationName(), text);
+    // A file name or a system message is text, never markup.
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void UiHost::endProgram(int exitCode)
