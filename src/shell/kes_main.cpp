@@ -4,7 +4,10 @@
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "monitor/monitor_polling.h"
+#include "params/engine_editors.h"
 #include "params/parameter_reads.h"
+#include "params/reserved_editors.h"
+#include "params/switch_editors.h"
 #include "shell/kes_errr.h"
 #include "shell/notebook.h"
 #include "shell/textfile.h"
@@ -31,8 +34,9 @@ constexpr int DesignPort = 2;
 TMain::TMain(const AppOptions &options, QWidget *parent) : QWidget(parent), m_options(options)
 {
     buildFrame();
-    buildLayout();
+    // The procedures first: the layout connects the controls to handlers that call them.
     buildProcedures();
+    buildLayout();
     FormCreate();
 }
 
@@ -108,6 +112,11 @@ void TMain::buildProcedures()
                                                std::move(monitor));
     m_monitor = std::make_unique<MonitorPolling>(*Board, *this, State.Copies, State.Live, Texts,
                                                  *this, *m_reads);
+    const EditorContext editors{*Board, *this, State.Copies, Texts, *this, *m_reads};
+    m_switchEditors = std::make_unique<SwitchEditors>(editors);
+    m_engineEditors = std::make_unique<EngineEditors>(editors);
+    m_reservedEditors =
+        std::make_unique<ReservedEditors>(editors, [this] { return State.ServiceMode; });
 }
 
 void TMain::FormCreate()

@@ -16,7 +16,10 @@
 #include <optional>
 
 class BoardSession;
+class EngineEditors;
 class ParameterReads;
+class ReservedEditors;
+class SwitchEditors;
 class MonitorPolling;
 class QTimer;
 class TMSComm;
@@ -172,6 +175,9 @@ private:
     AppOptions m_options;
     std::unique_ptr<ParameterReads> m_reads;
     std::unique_ptr<MonitorPolling> m_monitor;
+    std::unique_ptr<SwitchEditors> m_switchEditors;
+    std::unique_ptr<EngineEditors> m_engineEditors;
+    std::unique_ptr<ReservedEditors> m_reservedEditors;
     bool m_creating = false;
     std::optional<QString> m_createError;
 };

@@ -1,48 +1,88 @@
-// The main window's handlers whose subsystems are still to come: the editors of the three
-// parameter pages, the tester, and the files, report and reset of the "Various" page. Each will
-// hand its work to its subsystem, like the handlers in kes_main.cpp.
+// The main window's handlers of the three parameter pages, the tester and the "Various" page's
+// buttons: each hands its work to the subsystem that owns it.
 #include "shell/kes_main.h"
 
-void TMain::RadioEmergenzaClick() {}
-void TMain::RadioCommutazioneClick() {}
-void TMain::RPMOptionComboChange() {}
-void TMain::Soglia_Comm_ScrollbarChange() {}
-void TMain::Soglia_Lim_ScrollbarChange() {}
-void TMain::RadioLimitatoreClick() {}
-void TMain::TempScrollbarChange() {}
-void TMain::RadioTempClick() {}
-void TMain::RadioCUTOFFClick() {}
-void TMain::CUTStepSpinChange() {}
-void TMain::InibitionSpinChange() {}
-void TMain::SogliaRestoreScrollbarChange() {}
+#include "params/engine_editors.h"
+#include "params/reserved_editors.h"
+#include "params/switch_editors.h"
 
-void TMain::RadioTPSClick() {}
-void TMain::Soglia_TPS_ScrollbarChange() {}
-void TMain::RadioLambdaClick() {}
-void TMain::HeatingScrollbarChange() {}
-void TMain::RadioEmulationClick() {}
-void TMain::TimeHSpinChange() {}
-void TMain::TimeLSpinChange() {}
-void TMain::Def_MAX_SpinChange() {}
-void TMain::Def_Min_SpinChange() {}
-void TMain::ComboGuidaChange() {}
-void TMain::ComboFasciaChange() {}
-void TMain::BoostTimeScrollBarChange() {}
-void TMain::BoostStepSpinChange() {}
+// "Switch Parameters"
+void TMain::RadioEmergenzaClick() { m_switchEditors->optionClicked(Sw.RadioEmergenza, Mask::Emergency); }
+void TMain::RadioCommutazioneClick()
+{
+    m_switchEditors->optionClicked(Sw.RadioCommutazione, Mask::SwitchOnDeceleration);
+}
+void TMain::RadioLimitatoreClick() { m_switchEditors->optionClicked(Sw.RadioLimitatore, Mask::Limiter); }
+void TMain::RadioCUTOFFClick() { m_switchEditors->optionClicked(Sw.RadioCUTOFF, Mask::CutOff); }
+void TMain::RadioTempClick() { m_switchEditors->optionClicked(Sw.RadioTemp, Mask::TempProbe); }
+void TMain::RPMOptionComboChange() { m_switchEditors->rpmOptionChanged(); }
+void TMain::Soglia_Comm_ScrollbarChange()
+{
+    m_switchEditors->thresholdChanged(Sw.Soglia_Comm_Scrollbar, Cell::Soglia_Comm);
+}
+void TMain::Soglia_Lim_ScrollbarChange()
+{
+    m_switchEditors->thresholdChanged(Sw.Soglia_Lim_Scrollbar, Cell::Soglia_Lim);
+}
+void TMain::SogliaRestoreScrollbarChange()
+{
+    m_switchEditors->thresholdChanged(Sw.SogliaRestoreScrollbar, Cell::SogliaRestore);
+}
+void TMain::TempScrollbarChange() { m_switchEditors->temperatureChanged(); }
+void TMain::CUTStepSpinChange() { m_switchEditors->cutStepChanged(); }
+void TMain::InibitionSpinChange() { m_switchEditors->inibitionChanged(); }
 
-void TMain::SpinOpenMaxChange() {}
-void TMain::SpinCloseMaxChange() {}
-void TMain::SpinCloseMinChange() {}
-void TMain::SpinOpenMinChange() {}
-void TMain::SogliaLambdaScrollBarChange() {}
-void TMain::TPSHystScrollBarChange() {}
-void TMain::SpeedMaxOpenScrollBarChange() {}
-void TMain::SpeedMaxCloseScrollBarChange() {}
-void TMain::SpeedMinOpenScrollBarChange() {}
-void TMain::SpeedMinCloseScrollBarChange() {}
+// "Engine Parameters"
+void TMain::RadioTPSClick() { m_engineEditors->tpsTypeClicked(); }
+void TMain::Soglia_TPS_ScrollbarChange() { m_engineEditors->tpsThresholdChanged(); }
+void TMain::RadioLambdaClick() { m_engineEditors->probeTypeClicked(); }
+void TMain::HeatingScrollbarChange() { m_engineEditors->heatingChanged(); }
+void TMain::RadioEmulationClick() { m_engineEditors->emulationClicked(); }
+void TMain::TimeHSpinChange() { m_engineEditors->emulationTimeChanged(Eng.TimeHSpin, Cell::TimeH); }
+void TMain::TimeLSpinChange() { m_engineEditors->emulationTimeChanged(Eng.TimeLSpin, Cell::TimeL); }
+void TMain::Def_MAX_SpinChange()
+{
+    m_engineEditors->defaultPositionChanged(Eng.Def_MAX_Spin, Cell::Def_MAX);
+}
+void TMain::Def_Min_SpinChange()
+{
+    m_engineEditors->defaultPositionChanged(Eng.Def_Min_Spin, Cell::Def_Min);
+}
+void TMain::ComboGuidaChange() { m_engineEditors->styleChanged(); }
+void TMain::ComboFasciaChange() { m_engineEditors->bandChanged(); }
+void TMain::BoostTimeScrollBarChange() { m_engineEditors->boostTimeChanged(); }
+void TMain::BoostStepSpinChange() { m_engineEditors->boostStepChanged(); }
 
+// "Reserved"
+void TMain::SpinOpenMaxChange() { m_reservedEditors->windowChanged(Res.SpinOpenMax, Cell::OpenMax); }
+void TMain::SpinCloseMaxChange() { m_reservedEditors->windowChanged(Res.SpinCloseMax, Cell::CloseMax); }
+void TMain::SpinCloseMinChange() { m_reservedEditors->windowChanged(Res.SpinCloseMin, Cell::CloseMin); }
+void TMain::SpinOpenMinChange() { m_reservedEditors->windowChanged(Res.SpinOpenMin, Cell::OpenMin); }
+void TMain::SogliaLambdaScrollBarChange() { m_reservedEditors->lambdaThresholdChanged(); }
+void TMain::TPSHystScrollBarChange() { m_reservedEditors->tpsHysteresisChanged(); }
+void TMain::SpeedMaxOpenScrollBarChange()
+{
+    m_reservedEditors->speedChanged(Res.SpeedMaxOpenScrollBar, Res.SpeedMaxOpenEdit, Cell::SpeedMaxOpen);
+}
+void TMain::SpeedMaxCloseScrollBarChange()
+{
+    m_reservedEditors->speedChanged(Res.SpeedMaxCloseScrollBar, Res.SpeedMaxCloseEdit,
+                                    Cell::SpeedMaxClose);
+}
+void TMain::SpeedMinOpenScrollBarChange()
+{
+    m_reservedEditors->speedChanged(Res.SpeedMinOpenScrollBar, Res.SpeedMinOpenEdit, Cell::SpeedMinOpen);
+}
+void TMain::SpeedMinCloseScrollBarChange()
+{
+    m_reservedEditors->speedChanged(Res.SpeedMinCloseScrollBar, Res.SpeedMinCloseEdit,
+                                    Cell::SpeedMinClose);
+}
+
+// Built with the calibrations.
 void TMain::DES_PulsanteClick() {}
 
+// Built with the parameter files, the report and the reset.
 void TMain::ResetBtnClick() {}
 void TMain::LoadBtnClick() {}
 void TMain::SaveBtnClick() {}

@@ -1,0 +1,20 @@
+#include "params/editor_guard.h"
+
+#include "core/dictionary.h"
+#include "core/parameter_map.h"
+#include "core/window_frame.h"
+#include "link/board_session.h"
+
+bool editorMayWrite(BoardSession &board, const Dictionary &texts, WindowFrame &frame)
+{
+    switch (EditorWriteGuard(board.ReloadPending, board.LinkOnLine)) {
+    case GuardAction::Write:
+        return true;
+    case GuardAction::ReportOffline:
+        frame.reportError(texts.line(TextLine::NotOnLine), ErrorCode::NotOnLine);
+        return false;
+    case GuardAction::Ignore:
+        break;
+    }
+    return false;
+}
