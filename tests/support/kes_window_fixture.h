@@ -1,0 +1,96 @@
+#pragma once
+// The whole window on line with the simulated board, which holds every cell where a test puts
+// it and records every transaction; and the wire orders the tests compare that record with.
+#include "kes_test_support.h"
+#include "link/board_session.h"
+#include "link/mscomm.h"
+#include "shell/kes_main.h"
+#include "sim/board_simulator.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace kestest {
+
+using Wire = std::vector<std::pair<int, int>>;   // command, argument
+
+inline Wire wireOf(const std::vector<sim::Transaction> &record)
+{
+    Wire out;
+    for (const auto &t : record)
+        out.emplace_back(t.cmd, t.arg);
+    return out;
+}
+
+inline Wire reads(int cmd, std::initializer_list<int> args)
+{
+    Wire out;
+    for (int a : args)
+        out.emplace_back(cmd, a);
+    return out;
+}
+
+inline Wire operator+(Wire a, const Wire &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+inline const Wire FullRead = reads(CmdReadRAM, {0xB5})
+                      + reads(CmdReadEE, {1,  6,  16, 17, 5,  4,  10, 9,  2,  7,  3,  8,  14, 15, 19,
+                                          20, 11, 12, 13, 13, 23, 31, 26, 25, 27, 28, 30, 32, 29});
+
+class WindowOnBoardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        work.copyShipped("VUPE.DEF");
+        writeDictionary();
+        work.write("VUPE.CFG", "12\r\n");
+        board.setWakeEnabled(false);
+        ASSERT_TRUE(board.start()) << board.lastError();
+        // Hold every cell where the test puts it.
+        board.withModel([](sim::BoardModel &m) { m.setLive(false); });
+        for (int n = 1; n <= 4; ++n)
+            TMSComm::setPortPath(n, QString::fromStdString(board.devicePath()));
+        main = std::make_unique<TMain>(AppOptions{});
+        board.sendWake();
+        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
+        // The tests run the ticks themselves.
+        main->TimerControl->stop();
+        board.clearTransactions();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        TMSComm::clearPortPaths();
+    }
+    virtual void writeDictionary() { work.copyShipped("VUPE.DIZ"); }
+    // Puts cells into the board and reads them into the window.
+    void readWith(const std::map<int, int> &cells)
+    {
+        for (const auto &[cell, value] : cells)
+            board.setEeprom(cell, std::uint8_t(value));
+        main->Board->ReloadPending = true;
+        main->InitParameter();
+        board.clearTransactions();
+    }
+    void tick()
+    {
+        board.clearTransactions();
+        main->TimerControlTimer();
+    }
+
+    WorkDir work;
+    RecordingUiHost host;
+    UiHostScope hostScope{&host};
+    sim::BoardSimulator board;
+    std::unique_ptr<TMain> main;
+};
+
+} // namespace kestest
