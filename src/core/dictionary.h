@@ -58,12 +58,19 @@ enum class TextLine : int {
     FirstBand = 85,         // the three regulation-band presets, 85..87
     CustomBand = 88,        // the fourth band, for stored cells that match none
     FirstPage = 55,         // the six notebook page captions, 55..60
+    CancelButton = 123,     // the "Annulla" buttons
+    TesterPressed = 127,
     TesterReleased = 128,
     CalibrationTPSLabel = 131,
+    CalibrationMenu = 132,  // the menu's caption; its four buttons are 133..136
+    FirstMenuButton = 133,
+    OkButton = 139,
     NoteTooLow = 142,       // the step-motor default is too low for the fuel
     NoteTooHigh = 143,
     NoteFit = 144,
     CalibrationGuide = 145, // the text of the calibration page's memo
+    BackupWait = 147,       // the wait dialog while the backup is read
+    RestoreWait = 148,      // the wait dialog while the backup is written back
     PortNotOpened = 153,
     NotOnLine = 154,
 };

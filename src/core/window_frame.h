@@ -28,4 +28,8 @@ public:
     virtual void reportError(const QString &text, int code) = 0;
     // Shows the dialog modally and returns its result.
     virtual int showModal(QDialog *dialog) = 0;
+    // The shared wait dialog: its one memo line and its gauge, while a long board operation runs.
+    virtual void showWait(const QString &text, int gaugeMinimum, int gaugeMaximum) = 0;
+    virtual void setWaitProgress(int progress) = 0;
+    virtual void hideWait() = 0;
 };

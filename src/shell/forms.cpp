@@ -1,5 +1,6 @@
 #include "shell/forms.h"
 
+#include "calib/calibration_run.h"
 #include "calib/kes_gas.h"
 #include "calib/kes_lamb.h"
 #include "calib/kes_rpm.h"
@@ -31,6 +32,7 @@ void createForms(const AppOptions &options)
     LambdaForm = new TLambdaForm();
     CalibrationForm = new TCalibrationForm();
     SelectTarat = new TSelectTarat();
+    Main->attachCalibrationDialogs({GiriForm, LambdaForm, CalibrationForm});
 }
 
 void destroyForms()

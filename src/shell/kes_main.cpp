@@ -1,5 +1,6 @@
 #include "shell/kes_main.h"
 
+#include "calib/calibration_run.h"
 #include "core/conversions.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
@@ -8,7 +9,9 @@
 #include "params/parameter_reads.h"
 #include "params/reserved_editors.h"
 #include "params/switch_editors.h"
+#include "shell/forms.h"
 #include "shell/kes_errr.h"
+#include "shell/kes_wait.h"
 #include "shell/notebook.h"
 #include "shell/textfile.h"
 #include "shell/ui_host.h"
@@ -117,6 +120,7 @@ void TMain::buildProcedures()
     m_engineEditors = std::make_unique<EngineEditors>(editors);
     m_reservedEditors =
         std::make_unique<ReservedEditors>(editors, [this] { return State.ServiceMode; });
+    m_calibration = std::make_unique<CalibrationRun>(calibrationContext());
 }
 
 void TMain::FormCreate()
@@ -210,6 +214,21 @@ void TMain::WriteSyncRAM(std::uint8_t address, std::uint8_t value)
 void TMain::InitParameter()
 {
     m_reads->InitParameter();
+}
+
+void TMain::DES_PulsanteClick()
+{
+    m_calibration->DES_PulsanteClick();
+}
+
+CalibrationContext TMain::calibrationContext()
+{
+    return {*Board, *this, State.Copies, Texts, *this, *m_reads, *m_switchEditors};
+}
+
+void TMain::attachCalibrationDialogs(const CalibrationDialogs &dialogs)
+{
+    m_calibration->setDialogs(dialogs);
 }
 
 void TMain::AggiornaParametri()
@@ -337,4 +356,31 @@ void TMain::reportError(const QString &text, int code)
 int TMain::showModal(QDialog *dialog)
 {
     return uiHost().execModal(dialog);
+}
+
+void TMain::showWait(const QString &text, int gaugeMinimum, int gaugeMaximum)
+{
+    // The wait dialog is made with the other forms, after this window.
+    if (!WaitForm)
+        return;
+    WaitForm->setGaugeRange(gaugeMinimum, gaugeMaximum);
+    WaitForm->setGaugeProgress(gaugeMinimum);
+    WaitForm->setMemoLine(text);
+    WaitForm->show();
+    // The callers' loops dispatch no messages: the dialog paints at once, and at each step.
+    WaitForm->repaint();
+}
+
+void TMain::setWaitProgress(int progress)
+{
+    if (!WaitForm)
+        return;
+    WaitForm->setGaugeProgress(progress);
+    WaitForm->repaint();
+}
+
+void TMain::hideWait()
+{
+    if (WaitForm)
+        WaitForm->hide();
 }

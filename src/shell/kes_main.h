@@ -16,6 +16,9 @@
 #include <optional>
 
 class BoardSession;
+class CalibrationRun;
+struct CalibrationContext;
+struct CalibrationDialogs;
 class EngineEditors;
 class ParameterReads;
 class ReservedEditors;
@@ -85,6 +88,9 @@ public:
     void setNotebookEnabled(bool enabled) override;
     void reportError(const QString &text, int code) override;
     int showModal(QDialog *dialog) override;
+    void showWait(const QString &text, int gaugeMinimum, int gaugeMaximum) override;
+    void setWaitProgress(int progress) override;
+    void hideWait() override;
 
     // Board link.
     void ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply);
@@ -147,6 +153,10 @@ public:
 
     // The tester of the "Calibration" page: the push-button picture and the panel under it.
     void DES_PulsanteClick();
+    // The calibration dialogs are made after this window.
+    void attachCalibrationDialogs(const CalibrationDialogs &dialogs);
+    // What a calibration procedure works with (the tests run a procedure on its own).
+    CalibrationContext calibrationContext();
 
     // Board files, report and reset on the "Various" page.
     void ResetBtnClick();
@@ -178,6 +188,7 @@ private:
     std::unique_ptr<SwitchEditors> m_switchEditors;
     std::unique_ptr<EngineEditors> m_engineEditors;
     std::unique_ptr<ReservedEditors> m_reservedEditors;
+    std::unique_ptr<CalibrationRun> m_calibration;
     bool m_creating = false;
     std::optional<QString> m_createError;
 };

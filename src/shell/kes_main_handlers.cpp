@@ -79,9 +79,6 @@ void TMain::SpeedMinCloseScrollBarChange()
                                     Cell::SpeedMinClose);
 }
 
-// Built with the calibrations.
-void TMain::DES_PulsanteClick() {}
-
 // Built with the parameter files, the report and the reset.
 void TMain::ResetBtnClick() {}
 void TMain::LoadBtnClick() {}

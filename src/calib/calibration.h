@@ -1,0 +1,61 @@
+#pragma once
+// What a calibration run and its three procedures work with, the backup of the parameter cells
+// taken at the start of a run, and the frame the procedures share: start, pass, restore, end.
+#include "core/parameter_map.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class BoardSession;
+class Dictionary;
+class ParameterReads;
+class QDialog;
+class SwitchEditors;
+class WindowFrame;
+struct Pages;
+struct WorkingCopies;
+
+struct CalibrationContext {
+    BoardSession &board;
+    Pages &pages;
+    WorkingCopies &copies;
+    const Dictionary &texts;
+    WindowFrame &frame;
+    ParameterReads &reads;
+    // The RPM setting writes its option through the switch page's editor.
+    SwitchEditors &switchEditors;
+};
+
+// The 42 parameter cells as read at the start of a run. A cell whose read got no reply (the
+// link dropped during the backup) holds no value, and the restore leaves it alone.
+struct EepromBackup {
+    std::array<std::optional<std::uint8_t>, Cell::BlockSize> cells{};
+    bool complete() const;
+};
+
+// Dialog results of the procedure dialogs.
+namespace DialogResult {
+constexpr int None = 0;
+constexpr int Ok = 6;
+constexpr int Annulla = 7;
+} // namespace DialogResult
+
+class ProcedureFrame {
+public:
+    ProcedureFrame(const CalibrationContext &context, const EepromBackup &backup);
+
+    // Start: the timer and the notebook off for the whole procedure.
+    void start();
+    // One pass: every pending window message is dispatched once, so the dialog's buttons act.
+    void pass();
+    // Only for a cancelled procedure: the backup written back under the wait dialog.
+    void restore();
+    // End: the whole parameter map read into the window, the timer and the notebook back on,
+    // the dialog hidden.
+    void end(QDialog *dialog);
+
+private:
+    const CalibrationContext &m_c;
+    const EepromBackup &m_backup;
+};
