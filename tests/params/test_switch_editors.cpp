@@ -8,6 +8,7 @@
 #include "shell/notebook.h"
 #include "sim/board_simulator.h"
 #include "widgets/combobox.h"
+#include "widgets/motometr.h"
 #include "widgets/panel.h"
 #include "widgets/radiogroup.h"
 
@@ -65,29 +66,48 @@ protected:
         board.clearTransactions();
     }
 
-    // One change by the user on each editor of the page.
-    std::vector<std::pair<const char *, std::function<void()>>> oneChangeEach()
+    // One change by the user on each editor of the page, and what the control shows, to see
+    // that the change took place.
+    struct Change {
+        const char *name;
+        std::function<void()> make;
+        std::function<int()> shown;
+    };
+    std::vector<Change> oneChangeEach()
     {
         SwitchPage &sw = main->Sw;
-        auto flip = [](TRadioGroup *r) { return [r] { clickItem(r, r->ItemIndex() == 0 ? 1 : 0); }; };
-        auto nudge = [](QScrollBar *b) {
-            return [b] { b->setValue(b->value() < b->maximum() ? b->value() + 1 : b->value() - 1); };
+        auto flip = [](const char *name, TRadioGroup *r) {
+            return Change{name, [r] { clickItem(r, r->ItemIndex() == 0 ? 1 : 0); },
+                          [r] { return r->ItemIndex(); }};
         };
-        auto step = [](QSpinBox *s) { return [s] { s->stepBy(s->value() < s->maximum() ? 1 : -1); }; };
+        auto nudge = [](const char *name, QScrollBar *b) {
+            return Change{name,
+                          [b] {
+                              const bool up = b->value() < b->maximum();
+                              b->setValue(b->value() + (up ? 1 : -1));
+                          },
+                          [b] { return b->value(); }};
+        };
+        auto step = [](const char *name, QSpinBox *s) {
+            return Change{name, [s] { s->stepBy(s->value() < s->maximum() ? 1 : -1); },
+                          [s] { return s->value(); }};
+        };
+        TComboBox *combo = sw.RPMOptionCombo;
         return {
-            {"RadioEmergenza", flip(sw.RadioEmergenza)},
-            {"RadioCommutazione", flip(sw.RadioCommutazione)},
-            {"RadioLimitatore", flip(sw.RadioLimitatore)},
-            {"RadioCUTOFF", flip(sw.RadioCUTOFF)},
-            {"RadioTemp", flip(sw.RadioTemp)},
-            {"Soglia_Comm_Scrollbar", nudge(sw.Soglia_Comm_Scrollbar)},
-            {"Soglia_Lim_Scrollbar", nudge(sw.Soglia_Lim_Scrollbar)},
-            {"SogliaRestoreScrollbar", nudge(sw.SogliaRestoreScrollbar)},
-            {"TempScrollbar", nudge(sw.TempScrollbar)},
-            {"CUTStepSpin", step(sw.CUTStepSpin)},
-            {"InibitionSpin", step(sw.InibitionSpin)},
-            {"RPMOptionCombo",
-             [c = sw.RPMOptionCombo] { c->setItemIndex((c->ItemIndex() + 1) % RPMOptionCount); }},
+            flip("RadioEmergenza", sw.RadioEmergenza),
+            flip("RadioCommutazione", sw.RadioCommutazione),
+            flip("RadioLimitatore", sw.RadioLimitatore),
+            flip("RadioCUTOFF", sw.RadioCUTOFF),
+            flip("RadioTemp", sw.RadioTemp),
+            nudge("Soglia_Comm_Scrollbar", sw.Soglia_Comm_Scrollbar),
+            nudge("Soglia_Lim_Scrollbar", sw.Soglia_Lim_Scrollbar),
+            nudge("SogliaRestoreScrollbar", sw.SogliaRestoreScrollbar),
+            nudge("TempScrollbar", sw.TempScrollbar),
+            step("CUTStepSpin", sw.CUTStepSpin),
+            step("InibitionSpin", sw.InibitionSpin),
+            Change{"RPMOptionCombo",
+                   [combo] { combo->setItemIndex((combo->ItemIndex() + 1) % RPMOptionCount); },
+                   [combo] { return combo->ItemIndex(); }},
         };
     }
 };
@@ -111,15 +131,20 @@ TEST_F(SwitchEditorsTest, EveryEditorWritesItsCellsThenReadsThePageBack)
          },
          writeOf(30, 0x05) + SwitchRefresh + writeOf(30, 0x07) + SwitchRefresh},
         {"RadioEmergenza disabled clears bit 0", {{Cell::OptionFlags, 0x1D}},
-         [](SwitchPage &sw) { clickItem(sw.RadioEmergenza, 1); }, writeOf(30, 0x1C) + SwitchRefresh},
+         [](SwitchPage &sw) { clickItem(sw.RadioEmergenza, 1); },
+         writeOf(30, 0x1C) + SwitchRefresh},
         {"RadioEmergenza enabled sets bit 0", {{Cell::OptionFlags, 0x1C}},
-         [](SwitchPage &sw) { clickItem(sw.RadioEmergenza, 0); }, writeOf(30, 0x1D) + SwitchRefresh},
+         [](SwitchPage &sw) { clickItem(sw.RadioEmergenza, 0); },
+         writeOf(30, 0x1D) + SwitchRefresh},
         {"RadioCommutazione acceleration clears bit 1", {{Cell::OptionFlags, 0x1F}},
-         [](SwitchPage &sw) { clickItem(sw.RadioCommutazione, 0); }, writeOf(30, 0x1D) + SwitchRefresh},
+         [](SwitchPage &sw) { clickItem(sw.RadioCommutazione, 0); },
+         writeOf(30, 0x1D) + SwitchRefresh},
         {"RadioLimitatore disabled clears bit 2", {{Cell::OptionFlags, 0x1D}},
-         [](SwitchPage &sw) { clickItem(sw.RadioLimitatore, 1); }, writeOf(30, 0x19) + SwitchRefresh},
+         [](SwitchPage &sw) { clickItem(sw.RadioLimitatore, 1); },
+         writeOf(30, 0x19) + SwitchRefresh},
         {"RadioLimitatore enabled sets bit 2", {{Cell::OptionFlags, 0x19}},
-         [](SwitchPage &sw) { clickItem(sw.RadioLimitatore, 0); }, writeOf(30, 0x1D) + SwitchRefresh},
+         [](SwitchPage &sw) { clickItem(sw.RadioLimitatore, 0); },
+         writeOf(30, 0x1D) + SwitchRefresh},
         {"RadioCUTOFF enabled sets bit 3, bits 5..7 travel", {{Cell::OptionFlags, 0xE5}},
          [](SwitchPage &sw) { clickItem(sw.RadioCUTOFF, 0); }, writeOf(30, 0xED) + SwitchRefresh},
         {"RadioTemp disabled clears bit 4", {{Cell::OptionFlags, 0x1D}},
@@ -186,7 +211,8 @@ TEST_F(SwitchEditorsTest, EveryEditorWritesItsCellsThenReadsThePageBack)
          [](SwitchPage &sw) { sw.InibitionSpin->stepBy(1); }, writeOf(28, 3) + SwitchRefresh,
          [](const SwitchPage &sw) { EXPECT_EQ(sw.InibitionSpin->value(), 75); }},
         {"InibitionSpin set to 5000 writes 200", {{Cell::Inibition, 0}},
-         [](SwitchPage &sw) { sw.InibitionSpin->setValue(5000); }, writeOf(28, 200) + SwitchRefresh},
+         [](SwitchPage &sw) { sw.InibitionSpin->setValue(5000); },
+         writeOf(28, 200) + SwitchRefresh},
         {"InibitionSpin at 5000 goes no higher", {{Cell::Inibition, 200}},
          [](SwitchPage &sw) { sw.InibitionSpin->stepBy(1); }, {},
          [](const SwitchPage &sw) { EXPECT_EQ(sw.InibitionSpin->value(), 5000); }},
@@ -211,39 +237,15 @@ TEST_F(SwitchEditorsTest, EveryEditorWritesItsCellsThenReadsThePageBack)
     EXPECT_TRUE(host.errorReports.empty());
 }
 
-TEST_F(SwitchEditorsTest, WhatWasWrittenIsWhatThePageAndItsCopiesShowAfterwards)
-{
-    readWith({{Cell::OptionFlags, 0x1D}, {Cell::Soglia_Lim, 65}, {Cell::SogliaTemp, 130}});
-    main->Sw.RadioEmergenza->button(1)->click();
-    EXPECT_EQ(board.eeprom(Cell::OptionFlags), 0x1C);
-    EXPECT_EQ(main->State.Copies.OptionFlagsCopy, 0x1C);
-    main->Sw.Soglia_Lim_Scrollbar->setValue(80);
-    EXPECT_EQ(board.eeprom(Cell::Soglia_Lim), 80);
-    EXPECT_EQ(main->State.Copies.LimiterThreshold, 80);
-    main->Sw.TempScrollbar->setValue(129);
-    EXPECT_EQ(board.eeprom(Cell::SogliaTemp), 127);
-    EXPECT_EQ(main->State.Copies.TempThreshold, 127);
-    main->Sw.RPMOptionCombo->setItemIndex(14);
-    EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x81);
-    EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x18);
-    EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0x6A);
-
-    // A page change reads everything again: the changes have stuck.
-    main->NoteBook->setCurrentIndex(Page::Switch);
-    EXPECT_EQ(main->Sw.RadioEmergenza->ItemIndex(), 1);
-    EXPECT_EQ(main->Sw.Soglia_Lim_Scrollbar->value(), 80);
-    EXPECT_EQ(main->Sw.TempScrollbar->value(), 127);
-    EXPECT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), 14);
-    EXPECT_FALSE(main->Board->ReloadPending);
-}
-
 TEST_F(SwitchEditorsTest, WhileThePageIsBeingFilledNoEditorWrites)
 {
     readWith({{Cell::OptionFlags, 0x1D}});
     main->Board->ReloadPending = true;
-    for (const auto &[name, change] : oneChangeEach()) {
-        SCOPED_TRACE(name);
-        change();
+    for (const Change &c : oneChangeEach()) {
+        SCOPED_TRACE(c.name);
+        const int before = c.shown();
+        c.make();
+        EXPECT_NE(c.shown(), before) << "the control took the change";
         EXPECT_TRUE(board.transactions().empty());
         EXPECT_TRUE(main->Board->ReloadPending);
     }
@@ -255,9 +257,12 @@ TEST_F(SwitchEditorsTest, OffLineNoEditorWritesAndTheReportComesOncePerOffLinePe
     readWith({{Cell::OptionFlags, 0x1D}});
     goOffLine();
     ASSERT_TRUE(host.errorReports.empty()) << "going off line is no report of its own";
-    for (const auto &[name, change] : oneChangeEach()) {
-        SCOPED_TRACE(name);
-        change();
+    for (const Change &c : oneChangeEach()) {
+        SCOPED_TRACE(c.name);
+        // The error report keeps its code even when it shows nothing: each editor got there.
+        main->State.LastErrorCode = 0;
+        c.make();
+        EXPECT_EQ(main->State.LastErrorCode, ErrorCode::NotOnLine);
         EXPECT_TRUE(board.transactions().empty());
     }
     ASSERT_EQ(host.errorReports.size(), 1u);
@@ -378,6 +383,65 @@ TEST_F(SwitchEditorsTest, TheToolsOwnSettingOfTheControlsWritesNothing)
     for (const auto &t : record)
         EXPECT_FALSE(isWrite(t)) << int(t.cmd) << " " << int(t.arg);
     EXPECT_TRUE(host.errorReports.empty());
+}
+
+// The board as the demo runs it: its engine going through its cycle and the model moving on
+// with time, so a cell the model drives would not keep what the editor wrote.
+TEST(SwitchEditorsOnTheDemoBoard, ChangesReachTheBoardComeBackAndSurviveAPageChange)
+{
+    WorkDir work;
+    for (const char *name : {"VUPE.DEF", "VUPE.DIZ", "VUPE.CFG"})
+        work.copyShipped(name);
+    RecordingUiHost host;
+    UiHostScope hostScope(&host);
+    sim::BoardSimulator board;
+    board.runDemoDriver();
+    ASSERT_TRUE(board.start()) << board.lastError();
+    for (int n = 1; n <= 4; ++n)
+        TMSComm::setPortPath(n, QString::fromStdString(board.devicePath()));
+    {
+        TMain main{AppOptions{}};
+        // A wake sent before the port was open is lost; the board wakes again after two seconds
+        // of silence.
+        ASSERT_TRUE(waitUntil(
+            [&] { return main.Board->LinkOnLine && !main.Board->ReloadPending; }, 10000));
+        main.NoteBook->setCurrentIndex(Page::Switch);
+        SwitchPage &sw = main.Sw;
+        ASSERT_EQ(sw.TempScrollbar->value(), 110) << "the demo board's own threshold";
+
+        sw.Soglia_Comm_Scrollbar->setValue(40);
+        clickItem(sw.RadioCUTOFF, 1);
+        sw.TempScrollbar->setValue(111);
+        sw.Soglia_Lim_Scrollbar->setValue(72);
+        sw.RPMOptionCombo->setItemIndex(10);
+        EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), 40);
+        EXPECT_EQ(board.eeprom(Cell::OptionFlags), 0x15);
+        EXPECT_EQ(board.eeprom(Cell::SogliaTemp), 113);
+        EXPECT_EQ(board.eeprom(Cell::Soglia_Lim), 72);
+        EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x61);
+        EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x20);
+        EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0x8D);
+        // The read-back after each write renewed the copies the monitor works with.
+        EXPECT_EQ(main.State.Copies.SwitchThreshold, 40);
+        EXPECT_EQ(main.State.Copies.OptionFlagsCopy, 0x15);
+        EXPECT_EQ(main.State.Copies.TempThreshold, 113);
+        EXPECT_EQ(main.State.Copies.LimiterThreshold, 72);
+
+        // The engine runs on for a few ticks; then every cell is read again.
+        runEventsFor(1500);
+        main.NoteBook->setCurrentIndex(Page::Monitor);
+        main.NoteBook->setCurrentIndex(Page::Switch);
+        EXPECT_EQ(sw.Soglia_Comm_Scrollbar->value(), 40);
+        EXPECT_EQ(sw.RadioCUTOFF->ItemIndex(), 1);
+        EXPECT_FALSE(sw.CUTStepSpin->isEnabled());
+        EXPECT_EQ(sw.TempScrollbar->value(), 113);
+        EXPECT_EQ(sw.Soglia_Lim_Scrollbar->value(), 72);
+        EXPECT_EQ(sw.RPM_SP->MaxValue(), 80);
+        EXPECT_EQ(sw.RPMOptionCombo->ItemIndex(), 10);
+        EXPECT_TRUE(main.Board->LinkOnLine);
+        EXPECT_TRUE(host.errorReports.empty());
+    }
+    TMSComm::clearPortPaths();
 }
 
 } // namespace
