@@ -9,13 +9,12 @@
 #include "shell/kes_main.h"
 #include "shell/ui_host.h"
 
-#include <QScrollBar>
-
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
