@@ -1,6 +1,6 @@
-// Kestrilon window benchmark against the paced simulated board: the full parameter read, the
-// live tick of the Monitor page, and the CPU share of a stretch of live polling with the window
-// painting.
+// Kestrilon window benchmark against the paced simulated board: the full parameter read, an
+// editor's change with the switch page's read-back, the live tick of the Monitor page, and the
+// CPU share of a stretch of live polling with the window painting.
 //   build/bench/kes_bench_window [seconds of live polling, default 60]
 #include "bench_common.h"
 
@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -109,6 +110,16 @@ int main(int argc, char *argv[])
         bench::print("full read (InitParameter)", reads.back(), 1.10, 0);
     }
     bench::print("full read, median", median(reads), 1.10, 0);
+
+    // One write and the eight reads of the page, started by the bar's own change signal.
+    std::vector<bench::Figure> edits;
+    QScrollBar *bar = main.Sw.Soglia_Comm_Scrollbar;
+    for (int i = 0; i < 5; ++i) {
+        const int next = bar->value() < bar->maximum() ? bar->value() + 1 : bar->value() - 1;
+        edits.push_back(measure(main, [&] { bar->setValue(next); }));
+        bench::print("editor change + switch refresh", edits.back(), 1.10, 0);
+    }
+    bench::print("editor change, median", median(edits), 1.10, 0);
     for (int i = 0; i < 5; ++i) {
         ticks.push_back(measure(main, [&] { main.TimerControlTimer(); }));
         std::printf("live tick: %.1f ms of its 300 ms interval\n", ticks.back().wall);

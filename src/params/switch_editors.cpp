@@ -1,16 +1,104 @@
 #include "params/switch_editors.h"
 
+#include "core/conversions.h"
 #include "core/pages.h"
 #include "core/parameter_map.h"
 #include "link/board_session.h"
 #include "params/editor_guard.h"
 #include "params/parameter_reads.h"
+#include "widgets/combobox.h"
+#include "widgets/radiogroup.h"
+
+#include <QScrollBar>
+#include <QSpinBox>
 
 SwitchEditors::SwitchEditors(const EditorContext &context) : m_c(context) {}
 
-void SwitchEditors::optionClicked(TRadioGroup *, std::uint8_t) {}
-void SwitchEditors::thresholdChanged(QScrollBar *, std::uint8_t) {}
-void SwitchEditors::cutStepChanged() {}
-void SwitchEditors::inibitionChanged() {}
-void SwitchEditors::rpmOptionChanged() {}
-void SwitchEditors::temperatureChanged() {}
+bool SwitchEditors::mayWrite()
+{
+    return editorMayWrite(m_c.board, m_c.texts, m_c.frame);
+}
+
+// The page shows what the board holds now, not what was sent; the refresh clears ReloadPending.
+void SwitchEditors::refresh()
+{
+    m_c.board.ReloadPending = true;
+    m_c.reads.AggiornaCommutatore();
+}
+
+void SwitchEditors::optionClicked(TRadioGroup *radio, std::uint8_t mask)
+{
+    if (!mayWrite())
+        return;
+    // From the working copy, which every read of the page renews; no item shown, no write.
+    if (const auto flags =
+            optionFlagsForItem(m_c.copies.OptionFlagsCopy, mask, radio->ItemIndex()))
+        m_c.board.WriteSyncEE(Cell::OptionFlags, *flags);
+    refresh();
+}
+
+void SwitchEditors::thresholdChanged(QScrollBar *bar, std::uint8_t cell)
+{
+    if (!mayWrite())
+        return;
+    m_c.board.WriteSyncEE(cell, std::uint8_t(bar->value()));
+    refresh();
+}
+
+void SwitchEditors::cutStepChanged()
+{
+    if (!mayWrite())
+        return;
+    m_c.board.WriteSyncEE(Cell::CUTStep, std::uint8_t(m_c.pages.Sw.CUTStepSpin->value()));
+    refresh();
+}
+
+void SwitchEditors::inibitionChanged()
+{
+    if (!mayWrite())
+        return;
+    m_c.board.WriteSyncEE(Cell::Inibition, times25Raw(m_c.pages.Sw.InibitionSpin->value()));
+    refresh();
+}
+
+void SwitchEditors::rpmOptionChanged()
+{
+    if (!mayWrite())
+        return;
+    // Nothing selected (or not one of the listed items): the refresh puts back the board's.
+    if (const auto writes = rpmOptionWrites(m_c.pages.Sw.RPMOptionCombo->ItemIndex())) {
+        for (const CellWrite &w : *writes)
+            m_c.board.WriteSyncEE(w.address, w.value);
+    }
+    refresh();
+}
+
+void SwitchEditors::temperatureChanged()
+{
+    if (!mayWrite())
+        return;
+    // Held from here on: the bar moves below, and its change events must write nothing.
+    m_c.board.ReloadPending = true;
+
+    QScrollBar *bar = m_c.pages.Sw.TempScrollbar;
+    std::uint8_t held = 0;
+    m_c.board.ReadSyncData(CmdReadEE, Cell::SogliaTemp, held);
+    // Without the board's threshold there is no step to take, and nothing could be sent.
+    if (m_c.board.LinkOnLine) {
+        const TTemperatureTable &table = TemperatureTable();
+        const int last = int(table.size()) - 1;
+        const int c = held;
+        int p = bar->value();
+        // Several raw values share one temperature: go on in the direction of the move to the
+        // first one that shows another.
+        if (c > p) {
+            while (table[p] == table[c] && p > 0)
+                bar->setValue(--p);
+        } else {
+            while (table[p] == table[c] && p < last)
+                bar->setValue(++p);
+        }
+        m_c.board.WriteSyncEE(Cell::SogliaTemp, std::uint8_t(p));
+    }
+    refresh();
+}

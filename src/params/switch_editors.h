@@ -25,5 +25,9 @@ public:
     void temperatureChanged();
 
 private:
+    bool mayWrite();
+    // Reads the page back from the board after a write.
+    void refresh();
+
     EditorContext m_c;
 };
