@@ -1,6 +1,7 @@
 // The editors of the "Engine Parameters" page against the simulated board: the cells and bytes
 // each one writes, in order, the refresh that follows, the guard in front of them, and what a
 // time-out in the middle of a choice leaves behind.
+#include "app/demo_board.h"
 #include "kes_window_fixture.h"
 #include "core/parameter_map.h"
 #include "link/board_session.h"
@@ -538,6 +539,72 @@ TEST_F(EngineEditorsTest, AChangeReachesTheBoardComesBackAndSurvivesAPageChange)
     EXPECT_EQ(main->Eng.BoostStepSpin->value(), -20);
     EXPECT_EQ(main->Res.SogliaLambdaScrollBar->value(), 77);
     EXPECT_EQ(main->State.Copies.LambdaThreshold, 77);
+}
+
+// The program as --demo runs it: the board inside the program, its engine going round, the
+// timer ticking. What a fitter sets stays set through every page change (each a full read).
+TEST(DemoBoardTest, ChangesOnTheEngineAndReservedPagesStick)
+{
+    WorkDir work;
+    work.copyShipped("VUPE.DEF");
+    work.copyShipped("VUPE.DIZ");
+    work.copyShipped("VUPE.CFG");
+    RecordingUiHost host;
+    UiHostScope hostScope(&host);
+    DemoBoard demo;
+    QString error;
+    ASSERT_TRUE(demo.start(&error)) << error.toStdString();
+    for (int n = 1; n <= 9; ++n)
+        TMSComm::setPortPath(n, demo.devicePath());
+    {
+        TMain m{AppOptions{}};
+        ASSERT_TRUE(waitUntil([&] { return m.Board->LinkOnLine && !m.Board->ReloadPending; }, 10000));
+        auto turnTo = [&](int page) {
+            m.NoteBook->setCurrentIndex(page);
+            ASSERT_EQ(m.NoteBook->currentIndex(), page);
+            // Let a few ticks run, as they would while the fitter looks.
+            runEventsFor(700);
+        };
+        turnTo(Page::Engine);
+        const int style = m.Eng.ComboGuida->ItemIndex() == 2 ? 0 : 2;
+        const int tps = (m.Eng.RadioTPS->ItemIndex() + 1) % 3;
+        const int defMax = m.Eng.Def_MAX_Spin->value() == 150 ? 140 : 150;
+        m.Eng.ComboGuida->setCurrentIndex(style);
+        clickItem(m.Eng.RadioTPS, tps);
+        m.Eng.Def_MAX_Spin->setValue(defMax);
+        m.Eng.BoostTimeScrollBar->setValue(1237);
+        m.Eng.HeatingScrollbar->setValue(33);
+        EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), style) << "after its refresh";
+
+        turnTo(Page::Various);
+        turnTo(Page::Engine);
+        EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), style);
+        EXPECT_EQ(m.Eng.RadioTPS->ItemIndex(), tps);
+        EXPECT_EQ(m.Eng.Def_MAX_Spin->value(), defMax);
+        EXPECT_EQ(m.Eng.BoostTimeScrollBar->value(), 1225);
+        EXPECT_EQ(m.Eng.HeatingScrollbar->value(), 33);
+        EXPECT_EQ(m.Eng.HeatingEdit->text(), "132 " + m.line(7));
+
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_F11, Qt::ShiftModifier);
+        QApplication::sendEvent(&m, &key);
+        turnTo(Page::Reserved);
+        const int openMin = m.Res.SpinOpenMin->value() == 44 ? 45 : 44;
+        m.Res.SpeedMaxOpenScrollBar->setValue(200);
+        m.Res.SpinOpenMin->setValue(openMin);
+        m.Res.TPSHystScrollBar->setValue(33);
+
+        turnTo(Page::Monitor);
+        turnTo(Page::Reserved);
+        EXPECT_EQ(m.Res.SpeedMaxOpenScrollBar->value(), 200);
+        EXPECT_EQ(m.Res.SpeedMaxOpenEdit->text(), "0.727");
+        EXPECT_EQ(m.Res.SpinOpenMin->value(), openMin);
+        EXPECT_EQ(m.Res.TPSHystScrollBar->value(), 33);
+        EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 3) << "no band has that window";
+        EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), style);
+        EXPECT_TRUE(m.Board->LinkOnLine);
+        EXPECT_TRUE(host.errorReports.empty());
+    }
+    TMSComm::clearPortPaths();
 }
 
 } // namespace
