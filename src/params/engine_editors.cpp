@@ -1,21 +1,174 @@
 #include "params/engine_editors.h"
 
+#include "core/dictionary.h"
 #include "core/pages.h"
 #include "core/parameter_map.h"
+#include "core/text_forms.h"
 #include "link/board_session.h"
 #include "params/editor_guard.h"
 #include "params/parameter_reads.h"
+#include "widgets/combobox.h"
+#include "widgets/radiogroup.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+
+namespace {
+
+// The custom fourth item of a preset combo exists only while the board holds values that match
+// no preset: choosing a preset takes it away.
+void removeCustomItem(TComboBox *combo, int customItem)
+{
+    if (combo->count() == customItem + 1)
+        combo->removeItem(customItem);
+}
+
+} // namespace
 
 EngineEditors::EngineEditors(const EditorContext &context) : m_c(context) {}
 
-void EngineEditors::tpsTypeClicked() {}
-void EngineEditors::tpsThresholdChanged() {}
-void EngineEditors::probeTypeClicked() {}
-void EngineEditors::emulationClicked() {}
-void EngineEditors::heatingChanged() {}
-void EngineEditors::emulationTimeChanged(QSpinBox *, std::uint8_t) {}
-void EngineEditors::defaultPositionChanged(QSpinBox *, std::uint8_t) {}
-void EngineEditors::bandChanged() {}
-void EngineEditors::styleChanged() {}
-void EngineEditors::boostTimeChanged() {}
-void EngineEditors::boostStepChanged() {}
+bool EngineEditors::mayWrite()
+{
+    return editorMayWrite(m_c.board, m_c.texts, m_c.frame);
+}
+
+// The bit fields are changed read-modify-write from the board's own byte, so bits another tool
+// or a calibration changed since the last read travel through unchanged.
+bool EngineEditors::readConfigFlags(std::uint8_t &flags)
+{
+    m_c.board.ReadSyncData(CmdReadEE, Cell::ConfigFlags, flags);
+    return m_c.board.LinkOnLine;
+}
+
+void EngineEditors::tpsTypeClicked()
+{
+    if (!mayWrite())
+        return;
+    const int item = m_c.pages.Eng.RadioTPS->ItemIndex();
+    std::uint8_t flags = 0;
+    if (item >= 0 && readConfigFlags(flags))
+        m_c.board.WriteSyncEE(Cell::ConfigFlags, configFlagsForTPSType(flags, item));
+    // The TPS type enables or disables controls on several pages and reseeds the switch point:
+    // only the full read renews all of that.
+    m_c.board.ReloadPending = true;
+    m_c.reads.InitParameter();
+}
+
+void EngineEditors::tpsThresholdChanged()
+{
+    if (!mayWrite())
+        return;
+    QScrollBar *bar = m_c.pages.Eng.Soglia_TPS_Scrollbar;
+    const int position = bar->value();
+    m_c.board.WriteSyncEE(Cell::Soglia_TPS, std::uint8_t(position));
+    m_c.pages.Eng.Soglia_TPS_Edit->setText(thresholdVoltsText(
+        position, m_c.texts.line(TextLine::ThresholdLabel), m_c.texts.line(TextLine::VoltUnit)));
+}
+
+void EngineEditors::probeTypeClicked()
+{
+    if (!mayWrite())
+        return;
+    const EnginePage &eng = m_c.pages.Eng;
+    const int type = eng.RadioLambda->ItemIndex();
+    std::uint8_t flags = 0;
+    if (type >= 0 && readConfigFlags(flags)) {
+        // The threshold moves to the current style's preset for the new type, so the style
+        // shown stays (a custom one becomes the middle style).
+        const std::uint8_t threshold =
+            drivingStylePreset(type, styleForProbeChange(eng.ComboGuida->ItemIndex()));
+        m_c.board.WriteSyncEE(Cell::Emulation, probeEmulationCode(type));
+        m_c.board.WriteSyncEE(Cell::ConfigFlags, configFlagsForProbeType(flags, type));
+        m_c.board.WriteSyncEE(Cell::SogliaLambda, threshold);
+    }
+    m_c.board.ReloadPending = true;
+    m_c.reads.AggiornaParametri();
+}
+
+void EngineEditors::emulationClicked()
+{
+    if (!mayWrite())
+        return;
+    if (const auto code = emulationCodeFor(m_c.pages.Eng.RadioEmulation->ItemIndex()))
+        m_c.board.WriteSyncEE(Cell::Emulation, *code);
+    m_c.board.ReloadPending = true;
+    m_c.reads.AggiornaParametri();
+}
+
+void EngineEditors::heatingChanged()
+{
+    if (!mayWrite())
+        return;
+    const int position = m_c.pages.Eng.HeatingScrollbar->value();
+    m_c.board.WriteSyncEE(Cell::Heating, std::uint8_t(position));
+    m_c.pages.Eng.HeatingEdit->setText(
+        heatingText(position, m_c.texts.line(TextLine::HeatingUnit)));
+}
+
+// A spin's value is always inside its range: the spin refuses typed text above it and writes
+// nothing for a text that is no number yet, so each keystroke writes only whole values.
+void EngineEditors::emulationTimeChanged(QSpinBox *spin, std::uint8_t cell)
+{
+    if (!mayWrite())
+        return;
+    m_c.board.WriteSyncEE(cell, times25Raw(spin->value()));
+}
+
+void EngineEditors::defaultPositionChanged(QSpinBox *spin, std::uint8_t cell)
+{
+    if (!mayWrite())
+        return;
+    m_c.board.WriteSyncEE(cell, defRaw(spin->value()));
+}
+
+void EngineEditors::bandChanged()
+{
+    if (!mayWrite())
+        return;
+    TComboBox *combo = m_c.pages.Eng.ComboFascia;
+    // The custom item (or no selection) stands for what the board holds: nothing to write.
+    if (const auto writes = regulationBandWrites(combo->ItemIndex())) {
+        removeCustomItem(combo, CustomBand);
+        for (const CellWrite &w : *writes)
+            m_c.board.WriteSyncEE(w.address, w.value);
+    }
+    m_c.board.ReloadPending = true;
+    m_c.reads.AggiornaParametri();
+}
+
+void EngineEditors::styleChanged()
+{
+    if (!mayWrite())
+        return;
+    const EnginePage &eng = m_c.pages.Eng;
+    const int style = eng.ComboGuida->ItemIndex();
+    if (style >= 0 && style < CustomStyle) {
+        removeCustomItem(eng.ComboGuida, CustomStyle);
+        m_c.board.WriteSyncEE(Cell::SogliaLambda,
+                              drivingStylePreset(eng.RadioLambda->ItemIndex(), style));
+    }
+    m_c.board.ReloadPending = true;
+    m_c.reads.AggiornaParametri();
+}
+
+void EngineEditors::boostTimeChanged()
+{
+    if (!mayWrite())
+        return;
+    EnginePage &eng = m_c.pages.Eng;
+    QScrollBar *bar = eng.BoostTimeScrollBar;
+    // Moving the bar to the step raises this handler once more, which writes the same value:
+    // the board may get that write twice.
+    bar->setValue(boostTimeSnap(bar->value()));
+    const int position = bar->value();
+    m_c.board.WriteSyncEE(Cell::BoostTime, boostTimeRaw(position));
+    eng.BoostTimeEdit->setText(boostTimeText(position, m_c.texts.line(TextLine::BoostTimeUnit)));
+}
+
+void EngineEditors::boostStepChanged()
+{
+    if (!mayWrite())
+        return;
+    m_c.board.WriteSyncEE(Cell::BoostStep, boostStepRaw(m_c.pages.Eng.BoostStepSpin->value()));
+}

@@ -27,5 +27,9 @@ public:
     void boostStepChanged();
 
 private:
+    bool mayWrite();
+    // A fresh read of the configuration flags; false when no reply came.
+    bool readConfigFlags(std::uint8_t &flags);
+
     EditorContext m_c;
 };

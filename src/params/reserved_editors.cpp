@@ -1,16 +1,70 @@
 #include "params/reserved_editors.h"
 
+#include "core/dictionary.h"
 #include "core/pages.h"
 #include "core/parameter_map.h"
+#include "core/text_forms.h"
 #include "link/board_session.h"
 #include "params/editor_guard.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSpinBox>
 
 ReservedEditors::ReservedEditors(const EditorContext &context, std::function<bool()> serviceMode)
     : m_c(context), m_serviceMode(std::move(serviceMode))
 {
 }
 
-void ReservedEditors::speedChanged(QScrollBar *, QLineEdit *, std::uint8_t) {}
-void ReservedEditors::windowChanged(QSpinBox *, std::uint8_t) {}
-void ReservedEditors::lambdaThresholdChanged() {}
-void ReservedEditors::tpsHysteresisChanged() {}
+// Outside the service mode the page is closed, and so are its editors: not even the off-line
+// report.
+bool ReservedEditors::mayWrite()
+{
+    if (!m_serviceMode || !m_serviceMode())
+        return false;
+    return editorMayWrite(m_c.board, m_c.texts, m_c.frame);
+}
+
+QString ReservedEditors::thresholdText(int raw) const
+{
+    return thresholdVoltsText(raw, m_c.texts.line(TextLine::ThresholdLabel),
+                              m_c.texts.line(TextLine::VoltUnit));
+}
+
+void ReservedEditors::speedChanged(QScrollBar *bar, QLineEdit *edit, std::uint8_t cell)
+{
+    if (!mayWrite())
+        return;
+    // The bar's end would be a speed of 0. Moving it off the end raises this handler once more,
+    // which writes the same value: the board may get that write twice.
+    bar->setValue(speedBarAvoidZero(bar->value()));
+    const std::uint8_t raw = speedRaw(bar->value());
+    m_c.board.WriteSyncEE(cell, raw);
+    edit->setText(speedText(raw));
+}
+
+// The layout holds the window spins inside a byte, so the byte written is the value shown.
+void ReservedEditors::windowChanged(QSpinBox *spin, std::uint8_t cell)
+{
+    if (!mayWrite())
+        return;
+    m_c.board.WriteSyncEE(cell, std::uint8_t(spin->value()));
+}
+
+void ReservedEditors::lambdaThresholdChanged()
+{
+    if (!mayWrite())
+        return;
+    const int position = m_c.pages.Res.SogliaLambdaScrollBar->value();
+    m_c.board.WriteSyncEE(Cell::SogliaLambda, std::uint8_t(position));
+    m_c.pages.Res.SogliaLambdaEdit->setText(thresholdText(position));
+}
+
+void ReservedEditors::tpsHysteresisChanged()
+{
+    if (!mayWrite())
+        return;
+    const int position = m_c.pages.Res.TPSHystScrollBar->value();
+    m_c.board.WriteSyncEE(Cell::TPSHyst, std::uint8_t(position));
+    m_c.pages.Res.TPSHystEdit->setText(thresholdText(position));
+}

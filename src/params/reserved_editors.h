@@ -3,6 +3,8 @@
 // text. They work only in the service mode, like the page itself.
 #include "params/editors.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 
@@ -22,6 +24,9 @@ public:
     void tpsHysteresisChanged();
 
 private:
+    bool mayWrite();
+    QString thresholdText(int raw) const;
+
     EditorContext m_c;
     std::function<bool()> m_serviceMode;
 };

@@ -1,0 +1,317 @@
+// The editors of the "Reserved" page against the simulated board: the cell and byte each one
+// writes, its own text, the guard in front of them and the service mode they need.
+#include "kes_window_fixture.h"
+#include "core/parameter_map.h"
+#include "link/board_session.h"
+#include "shell/kes_main.h"
+#include "shell/notebook.h"
+#include "sim/board_simulator.h"
+#include "widgets/combobox.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace kestest;
+
+namespace {
+
+using Cells = std::map<int, int>;
+
+Wire writes(std::initializer_list<std::pair<int, int>> cells)
+{
+    Wire out;
+    for (const auto &[address, value] : cells) {
+        out.emplace_back(CmdSetAddress, address);
+        out.emplace_back(CmdWriteEE, value);
+    }
+    return out;
+}
+
+struct EditorCase {
+    const char *name;
+    Cells shown;   // read into the window first
+    std::function<void(TMain &)> act;
+    Wire wire;
+    std::function<void(TMain &)> check;   // may be empty
+};
+
+std::vector<EditorCase> reservedCases()
+{
+    return {
+        {"SpeedMaxOpenScrollBar at 255 jumps back to 254", {{Cell::SpeedMaxOpen, 40}},
+         [](TMain &m) { m.Res.SpeedMaxOpenScrollBar->setValue(255); },
+         // Moving off the end raises the change event once more, with the same value.
+         writes({{5, 1}, {5, 1}}),
+         [](TMain &m) {
+             EXPECT_EQ(m.Res.SpeedMaxOpenScrollBar->value(), 254);
+             EXPECT_EQ(m.Res.SpeedMaxOpenEdit->text(), "40.000");
+         }},
+        {"SpeedMaxCloseScrollBar at 175", {{Cell::SpeedMaxClose, 1}},
+         [](TMain &m) { m.Res.SpeedMaxCloseScrollBar->setValue(175); }, writes({{4, 80}}),
+         [](TMain &m) { EXPECT_EQ(m.Res.SpeedMaxCloseEdit->text(), "0.500"); }},
+        {"SpeedMinOpenScrollBar at 215", {{Cell::SpeedMinOpen, 1}},
+         [](TMain &m) { m.Res.SpeedMinOpenScrollBar->setValue(215); }, writes({{10, 40}}),
+         [](TMain &m) { EXPECT_EQ(m.Res.SpeedMinOpenEdit->text(), "1.000"); }},
+        {"SpeedMinCloseScrollBar at 255 jumps back to 254", {{Cell::SpeedMinClose, 80}},
+         [](TMain &m) { m.Res.SpeedMinCloseScrollBar->setValue(255); }, writes({{9, 1}, {9, 1}}),
+         [](TMain &m) {
+             EXPECT_EQ(m.Res.SpeedMinCloseScrollBar->value(), 254);
+             EXPECT_EQ(m.Res.SpeedMinCloseEdit->text(), "40.000");
+         }},
+        {"SpeedMinCloseScrollBar at 175", {{Cell::SpeedMinClose, 20}},
+         [](TMain &m) { m.Res.SpeedMinCloseScrollBar->setValue(175); }, writes({{9, 80}}),
+         [](TMain &m) { EXPECT_EQ(m.Res.SpeedMinCloseEdit->text(), "0.500"); }},
+        {"SpinOpenMax 255", {{Cell::OpenMax, 30}},
+         [](TMain &m) { m.Res.SpinOpenMax->setValue(255); }, writes({{3, 255}}), {}},
+        {"SpinOpenMax 0", {{Cell::OpenMax, 30}},
+         [](TMain &m) { m.Res.SpinOpenMax->setValue(0); }, writes({{3, 0}}), {}},
+        {"SpinCloseMax 25: the band follows at the next page change",
+         {{Cell::CloseMax, 15}, {Cell::CloseMin, 10}, {Cell::OpenMax, 30}, {Cell::OpenMin, 20}},
+         [](TMain &m) { m.Res.SpinCloseMax->setValue(25); }, writes({{2, 25}}),
+         [](TMain &m) {
+             EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 1);
+             m.NoteBook->setCurrentIndex(Page::Engine);
+             EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 3);
+         }},
+        {"SpinCloseMin 255", {{Cell::CloseMin, 10}},
+         [](TMain &m) { m.Res.SpinCloseMin->setValue(255); }, writes({{7, 255}}), {}},
+        {"SpinOpenMin 0", {{Cell::OpenMin, 20}},
+         [](TMain &m) { m.Res.SpinOpenMin->setValue(0); }, writes({{8, 0}}), {}},
+        {"SogliaLambdaScrollBar at 128: the probe type follows at the next page change",
+         {{Cell::SogliaLambda, 20}, {Cell::ConfigFlags, 0x00}},
+         [](TMain &m) { m.Res.SogliaLambdaScrollBar->setValue(128); }, writes({{13, 128}}),
+         [](TMain &m) {
+             EXPECT_EQ(m.Res.SogliaLambdaEdit->text(), m.line(8) + ": 2.500 " + m.line(5));
+             EXPECT_EQ(m.Eng.RadioLambda->ItemIndex(), 0);
+             m.NoteBook->setCurrentIndex(Page::Engine);
+             EXPECT_EQ(m.Eng.RadioLambda->ItemIndex(), 2);
+         }},
+        {"SogliaLambdaScrollBar at 255", {{Cell::SogliaLambda, 20}},
+         [](TMain &m) { m.Res.SogliaLambdaScrollBar->setValue(255); }, writes({{13, 255}}),
+         [](TMain &m) {
+             EXPECT_EQ(m.Res.SogliaLambdaEdit->text(), m.line(8) + ": 4.980 " + m.line(5));
+         }},
+        {"TPSHystScrollBar at 100", {{Cell::ConfigFlags, 0x04}, {Cell::TPSHyst, 40}},
+         [](TMain &m) { m.Res.TPSHystScrollBar->setValue(100); }, writes({{12, 100}}),
+         [](TMain &m) {
+             EXPECT_EQ(m.Res.TPSHystEdit->text(), m.line(8) + ": 1.953 " + m.line(5));
+         }},
+        {"TPSHystScrollBar at 0", {{Cell::ConfigFlags, 0x04}, {Cell::TPSHyst, 40}},
+         [](TMain &m) { m.Res.TPSHystScrollBar->setValue(0); }, writes({{12, 0}}),
+         [](TMain &m) {
+             EXPECT_EQ(m.Res.TPSHystEdit->text(), m.line(8) + ": 0.000 " + m.line(5));
+         }},
+    };
+}
+
+class ReservedEditorsTest : public WindowOnBoardTest {
+protected:
+    // The service key, as the fitter presses it.
+    void pressServiceKey()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F11, Qt::ShiftModifier);
+        QApplication::sendEvent(main.get(), &press);
+        ASSERT_TRUE(main->State.ServiceMode);
+    }
+    void openPage()
+    {
+        main->NoteBook->setCurrentIndex(Page::Reserved);
+        ASSERT_EQ(main->NoteBook->currentIndex(), Page::Reserved);
+    }
+    void goOffLine()
+    {
+        board.silentFrom(board.transactionCount());
+        tick();
+        ASSERT_FALSE(main->Board->LinkOnLine);
+        board.silentFrom(-1);
+        board.clearTransactions();
+    }
+    void comeBack()
+    {
+        board.sendWake();
+        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine; }));
+        main->TimerControl->stop();
+        board.clearTransactions();
+    }
+    QStringList editTexts() const
+    {
+        const ReservedPage &r = main->Res;
+        return {r.SpeedMaxOpenEdit->text(), r.SpeedMaxCloseEdit->text(), r.SpeedMinOpenEdit->text(),
+                r.SpeedMinCloseEdit->text(), r.SogliaLambdaEdit->text(), r.TPSHystEdit->text()};
+    }
+};
+
+TEST_F(ReservedEditorsTest, EachEditorWritesItsCellAndShowsItsText)
+{
+    pressServiceKey();
+    for (const EditorCase &c : reservedCases()) {
+        SCOPED_TRACE(c.name);
+        openPage();
+        readWith(c.shown);
+        c.act(*main);
+        EXPECT_EQ(wireOf(board.transactions()), c.wire);
+        EXPECT_FALSE(main->Board->ReloadPending);
+        EXPECT_TRUE(host.errorReports.empty());
+        if (c.check)
+            c.check(*main);
+    }
+}
+
+TEST_F(ReservedEditorsTest, NothingIsWrittenWhileAReadFillsTheEditors)
+{
+    pressServiceKey();
+    for (const EditorCase &c : reservedCases()) {
+        SCOPED_TRACE(c.name);
+        readWith(c.shown);
+        main->Board->ReloadPending = true;
+        c.act(*main);
+        EXPECT_TRUE(board.transactions().empty());
+        EXPECT_TRUE(host.errorReports.empty());
+    }
+}
+
+TEST_F(ReservedEditorsTest, OffLineNothingIsWrittenAndTheReportComesOncePerPeriod)
+{
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    pressServiceKey();
+    std::size_t periods = 0;
+    for (const EditorCase &c : reservedCases()) {
+        SCOPED_TRACE(c.name);
+        readWith(c.shown);
+        goOffLine();
+        ++periods;
+        c.act(*main);
+        QScrollBar *lambda = main->Res.SogliaLambdaScrollBar;
+        lambda->setValue(lambda->value() == 60 ? 61 : 60);
+        EXPECT_TRUE(board.transactions().empty());
+        ASSERT_EQ(host.errorReports.size(), periods);
+        EXPECT_EQ(host.errorReports.back(), main->line(154));
+        EXPECT_EQ(main->State.LastErrorCode, 3);
+        comeBack();
+    }
+}
+
+TEST_F(ReservedEditorsTest, WithoutTheServiceKeyTheEditorsDoNothingAtAll)
+{
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    ASSERT_FALSE(main->State.ServiceMode);
+    for (const EditorCase &c : reservedCases()) {
+        SCOPED_TRACE(c.name);
+        readWith(c.shown);
+        const QStringList texts = editTexts();
+        c.act(*main);
+        EXPECT_TRUE(board.transactions().empty());
+        EXPECT_EQ(editTexts(), texts);
+    }
+    readWith({{Cell::SpeedMaxOpen, 40}});
+    main->Res.SpeedMaxOpenScrollBar->setValue(255);
+    EXPECT_EQ(main->Res.SpeedMaxOpenScrollBar->value(), 255) << "left where it was put";
+    EXPECT_TRUE(board.transactions().empty());
+
+    // Off line not even the report.
+    goOffLine();
+    main->Res.SpinOpenMax->setValue(main->Res.SpinOpenMax->value() + 1);
+    EXPECT_TRUE(host.errorReports.empty());
+    comeBack();
+
+    // The key opens the page and its editors with it.
+    pressServiceKey();
+    openPage();
+    readWith({{Cell::SpeedMaxOpen, 40}});
+    main->Res.SpeedMaxOpenScrollBar->setValue(175);
+    EXPECT_EQ(wireOf(board.transactions()), writes({{5, 80}}));
+}
+
+TEST_F(ReservedEditorsTest, TimeOutDuringTheWriteStillUpdatesTheText)
+{
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    pressServiceKey();
+    readWith({{Cell::SpeedMinOpen, 1}});
+    // The address is answered, the value is not.
+    board.silentFrom(board.transactionCount() + 1);
+    main->Res.SpeedMinOpenScrollBar->setValue(215);
+    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_EQ(main->Res.SpeedMinOpenEdit->text(), "1.000");
+    EXPECT_EQ(board.eeprom(Cell::SpeedMinOpen), 1);
+    EXPECT_TRUE(host.errorReports.empty());
+    tick();
+    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
+}
+
+TEST_F(ReservedEditorsTest, TypedWindowValuesStayInsideAByte)
+{
+    pressServiceKey();
+    auto type = [](QSpinBox *spin, const QString &keys) {
+        for (const QChar ch : keys) {
+            const int key = ch == '-' ? int(Qt::Key_Minus) : int(Qt::Key_0) + ch.digitValue();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(spin, &press);
+        }
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(spin, &out);
+    };
+    struct Case {
+        const char *name;
+        QString keys;
+        Wire wire;
+        int shown;
+    } cases[] = {
+        {"300 stops at 30", "300", writes({{2, 3}, {2, 30}}), 30},
+        {"a minus is refused", "-5", writes({{2, 5}}), 5},
+        {"255 is the top", "255", writes({{2, 2}, {2, 25}, {2, 255}}), 255},
+    };
+    QSpinBox *spin = main->Res.SpinCloseMax;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        readWith({{Cell::CloseMax, 100}});
+        spin->selectAll();
+        type(spin, c.keys);
+        EXPECT_EQ(wireOf(board.transactions()), c.wire);
+        EXPECT_EQ(spin->value(), c.shown);
+        EXPECT_EQ(spin->findChild<QLineEdit *>()->text(), QString::number(c.shown));
+        EXPECT_EQ(board.eeprom(Cell::CloseMax), c.shown) << "the byte written is the value shown";
+    }
+}
+
+TEST_F(ReservedEditorsTest, AChangeReachesTheBoardAndSurvivesAPageChange)
+{
+    pressServiceKey();
+    openPage();
+    readWith({{Cell::SpeedMaxClose, 20}, {Cell::TPSHyst, 10}, {Cell::ConfigFlags, 0x04}});
+    main->Res.SpeedMaxCloseScrollBar->setValue(200);
+    main->Res.TPSHystScrollBar->setValue(60);
+    EXPECT_EQ(board.eeprom(Cell::SpeedMaxClose), 55);
+    EXPECT_EQ(board.eeprom(Cell::TPSHyst), 60);
+
+    main->NoteBook->setCurrentIndex(Page::Engine);
+    main->NoteBook->setCurrentIndex(Page::Reserved);
+    EXPECT_EQ(main->Res.SpeedMaxCloseScrollBar->value(), 200);
+    EXPECT_EQ(main->Res.SpeedMaxCloseEdit->text(), "0.727");
+    EXPECT_EQ(main->Res.TPSHystScrollBar->value(), 60);
+    EXPECT_EQ(main->State.Copies.TPSHysteresis, 60);
+    EXPECT_EQ(main->Eng.Soglia_TPS_Scrollbar->minimum(), 60) << "the threshold range follows";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
