@@ -4,9 +4,15 @@
 // tester back at rest.
 #include "calib/calibration.h"
 
+#include <memory>
+
+class GasCalibration;
+class LambdaAcquisition;
+class RpmSetting;
 class TCalibrationForm;
 class TGiriForm;
 class TLambdaForm;
+class TSelectTarat;
 
 // The procedure dialogs live as long as the program and are made after the main window.
 struct CalibrationDialogs {
@@ -18,13 +24,27 @@ struct CalibrationDialogs {
 class CalibrationRun {
 public:
     explicit CalibrationRun(const CalibrationContext &context);
-    void setDialogs(const CalibrationDialogs &dialogs) { m_dialogs = dialogs; }
+    ~CalibrationRun();
+    void setDialogs(const CalibrationDialogs &dialogs);
 
     // The whole run, the chosen procedure included, before it returns.
     void DES_PulsanteClick();
 
+    // What the last run read of the parameter cells.
+    const EepromBackup &backup() const { return m_backup; }
+
 private:
+    void showPressed();
+    void showReleased();
+    // Enables the menu's buttons as the board's status allows; false when no procedure is.
+    bool offerProcedures(TSelectTarat &menu);
+    void readBackup();
+    void runChosenProcedure();
+
     CalibrationContext m_c;
     CalibrationDialogs m_dialogs;
     EepromBackup m_backup;
+    std::unique_ptr<RpmSetting> m_rpm;
+    std::unique_ptr<LambdaAcquisition> m_lambda;
+    std::unique_ptr<GasCalibration> m_gas;
 };

@@ -73,6 +73,7 @@ enum class TextLine : int {
     RestoreWait = 148,      // the wait dialog while the backup is written back
     PortNotOpened = 153,
     NotOnLine = 154,
+    BackupIncomplete = 158, // the calibration backup missed cells: they will not be written back
 };
 
 // The texts of the chosen language, by line number; lines never loaded read as empty.

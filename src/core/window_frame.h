@@ -11,6 +11,7 @@ constexpr int LanguageMissing = 1;
 constexpr int PortNotOpened = 2;
 constexpr int NotOnLine = 3;
 constexpr int ResetCheckFailed = 4;
+constexpr int BackupIncomplete = 5;
 constexpr int LambdaFailed = 6;
 } // namespace ErrorCode
 

@@ -28,14 +28,19 @@ public:
     };
     int execModal(QDialog *dialog) override
     {
-        if (auto *form = qobject_cast<TErrorForm *>(dialog))
+        if (auto *form = qobject_cast<TErrorForm *>(dialog)) {
             errorReports.push_back(form->ErrorMemo->toPlainText());
-        else
-            otherDialogs.push_back(dialog->objectName());
-        return QDialog::Rejected;
+            return QDialog::Rejected;
+        }
+        otherDialogs.push_back(dialog->objectName());
+        return answer ? answer(dialog) : QDialog::Rejected;
     }
     void showFileError(QWidget *, const QString &text) override { fileErrors.push_back(text); }
     void endProgram(int exitCode) override { exitCodes.push_back(exitCode); }
+
+    // When set, answers the modal dialogs other than the error report (a test presses one of
+    // their buttons, for example); otherwise they are rejected at once.
+    std::function<int(QDialog *)> answer;
 
     std::vector<QString> errorReports;
     std::vector<QString> otherDialogs;
