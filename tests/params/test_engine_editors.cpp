@@ -34,17 +34,6 @@ namespace {
 
 using Cells = std::map<int, int>;
 
-// A write is the address, then the value.
-Wire writes(std::initializer_list<std::pair<int, int>> cells)
-{
-    Wire out;
-    for (const auto &[address, value] : cells) {
-        out.emplace_back(CmdSetAddress, address);
-        out.emplace_back(CmdWriteEE, value);
-    }
-    return out;
-}
-
 // The engine-page refresh, in its wire order.
 const Wire Refresh =
     reads(CmdReadEE, {1, 6, 16, 17, 5, 4, 10, 9, 2, 7, 3, 8, 14, 15, 19, 20, 11, 12, 13, 13, 29});

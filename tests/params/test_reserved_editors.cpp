@@ -29,16 +29,6 @@ namespace {
 
 using Cells = std::map<int, int>;
 
-Wire writes(std::initializer_list<std::pair<int, int>> cells)
-{
-    Wire out;
-    for (const auto &[address, value] : cells) {
-        out.emplace_back(CmdSetAddress, address);
-        out.emplace_back(CmdWriteEE, value);
-    }
-    return out;
-}
-
 struct EditorCase {
     const char *name;
     Cells shown;   // read into the window first

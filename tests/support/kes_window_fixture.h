@@ -41,6 +41,17 @@ inline Wire operator+(Wire a, const Wire &b)
     return a;
 }
 
+// EEPROM writes as they go on the wire: the address, then the value.
+inline Wire writes(std::initializer_list<std::pair<int, int>> cells)
+{
+    Wire out;
+    for (const auto &[address, value] : cells) {
+        out.emplace_back(CmdSetAddress, address);
+        out.emplace_back(CmdWriteEE, value);
+    }
+    return out;
+}
+
 inline const Wire FullRead = reads(CmdReadRAM, {0xB5})
                       + reads(CmdReadEE, {1,  6,  16, 17, 5,  4,  10, 9,  2,  7,  3,  8,  14, 15, 19,
                                           20, 11, 12, 13, 13, 23, 31, 26, 25, 27, 28, 30, 32, 29});
