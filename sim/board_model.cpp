@@ -56,6 +56,12 @@ constexpr double kDecelPerS = 12;
 constexpr double kLagTauMs = 400;
 constexpr double kIdleTop = 9.5;
 
+// The demo's driver during a gas calibration: 3500 rpm through the search and the hold, whose
+// bar fills in 20 s, then idle.
+constexpr int kCalibrationSpeed = 35;
+constexpr int kIdleSpeed = 8;
+constexpr double kCalibrationHoldMs = 20000;
+
 // The board's own regulation when the tool does not hold the motor: a slow
 // triangle around the mixture point, so the probe swings rich and lean.
 constexpr double kSwingPeriodMs = 2200;
@@ -140,12 +146,48 @@ void BoardModel::setRam(int address, std::uint8_t value)
         m_heatingLeftMs = value * kHeatingUnitMs;
     else if (address == RamMotorPosition)
         m_motor = value;
+    else if (address == RamControl)
+        followTool();
+    updateProbe();
 }
 
 void BoardModel::stepMotor(std::uint8_t position)
 {
+    const long before = std::lround(m_motor);
     m_motor = position;
     m_ram[RamMotorPosition] = position;
+    updateProbe();
+    if (!toolOwnsMotor())
+        return;
+    // The search moves one step at a time; the jump after it starts the hold.
+    const long moved = std::labs(long(position) - before);
+    if (m_fitter == Fitter::Revving && moved == 1) {
+        m_fitter = Fitter::Searching;
+    } else if (m_fitter == Fitter::Searching && moved > 1) {
+        m_fitter = Fitter::Holding;
+        m_holdStartMs = m_elapsedMs;
+    }
+}
+
+void BoardModel::setMixturePoint(int position)
+{
+    m_mixturePoint = position;
+    updateProbe();
+}
+
+void BoardModel::setProbeHysteresis(int steps)
+{
+    m_probeHysteresis = std::max(steps, 0);
+    updateProbe();
+}
+
+void BoardModel::updateProbe()
+{
+    const long at = std::lround(m_motor);
+    if (at >= m_mixturePoint + 1 + m_probeHysteresis)
+        m_probeRich = true;
+    else if (at <= m_mixturePoint - m_probeHysteresis)
+        m_probeRich = false;
 }
 
 void BoardModel::configureEepromFor(ProbeKind probe, TpsKind tps)
@@ -162,6 +204,7 @@ void BoardModel::configureEepromFor(ProbeKind probe, TpsKind tps)
 
 void BoardModel::setEngineSpeed(int hundreds)
 {
+    m_fitter = Fitter::Off;
     m_script.clear();
     m_phase = Phase::Fixed;
     m_speed = m_lagged = std::clamp(hundreds, 0, 255);
@@ -169,6 +212,12 @@ void BoardModel::setEngineSpeed(int hundreds)
 }
 
 void BoardModel::setDriverScript(std::vector<DriverStep> steps, bool loop)
+{
+    m_fitter = Fitter::Off;
+    startScript(std::move(steps), loop);
+}
+
+void BoardModel::startScript(std::vector<DriverStep> steps, bool loop)
 {
     for (DriverStep &s : steps) {
         s.speed = std::clamp(s.speed, 0, 255);
@@ -184,7 +233,24 @@ void BoardModel::setDriverScript(std::vector<DriverStep> steps, bool loop)
 
 void BoardModel::runDemoDriver()
 {
-    setDriverScript(demoScript(), true);
+    m_fitter = Fitter::Script;
+    startScript(demoScript(), true);
+    followTool();
+}
+
+void BoardModel::followTool()
+{
+    if (m_fitter == Fitter::Off)
+        return;
+    if (toolOwnsMotor()) {
+        if (m_fitter == Fitter::Script) {
+            m_fitter = Fitter::Revving;
+            startScript({{kCalibrationSpeed, 1}}, false);   // then it stays there
+        }
+    } else if (m_fitter != Fitter::Script) {
+        m_fitter = Fitter::Script;
+        startScript(demoScript(), true);
+    }
 }
 
 void BoardModel::startStep(std::size_t index)
@@ -231,6 +297,11 @@ void BoardModel::step(double ms)
     advanceDriver(ms);
     m_lagged += (m_speed - m_lagged) * (1 - std::exp(-ms / kLagTauMs));
     advanceMotor(ms);
+    updateProbe();
+    if (m_fitter == Fitter::Holding && m_elapsedMs - m_holdStartMs >= kCalibrationHoldMs) {
+        m_fitter = Fitter::Released;   // the bar is full: off the throttle
+        startScript({{kIdleSpeed, 1}}, false);
+    }
 
     const bool running = m_speed >= 1;
     const double target = running ? kVaporizerWarm : kVaporizerCold;
@@ -298,7 +369,10 @@ double BoardModel::richness() const
 {
     if (m_speed < 1)
         return 0;   // a stopped engine leaves the probe in air
-    const double x = std::round(m_motor) - m_mixturePoint - 0.5;
+    double x = std::round(m_motor) - m_mixturePoint - 0.5;
+    // A slow probe keeps its side until the motor is far enough past the point.
+    if (m_probeHysteresis > 0)
+        x = m_probeRich ? std::max(x, 0.5) : std::min(x, -0.5);
     return 1 / (1 + std::exp(-kProbeSlope * x));
 }
 
@@ -319,6 +393,8 @@ std::uint8_t BoardModel::readLambda() const
 
 std::uint8_t BoardModel::readTps() const
 {
+    if (m_tpsHeld >= 0)
+        return std::uint8_t(m_tpsHeld);
     switch (m_tps) {
     case TpsKind::Increasing:
         return voltsToRaw(0.5 + 4 * throttle());

@@ -4,6 +4,7 @@
 // it step by step and the simulator drives it by real time.
 #include "sim/board_protocol.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -56,21 +57,29 @@ public:
     ProbeKind probe() const { return m_probe; }
     void setTps(TpsKind kind) { m_tps = kind; }
     TpsKind tps() const { return m_tps; }
+    // A sensor stuck at this raw reading whatever the throttle does; a negative value frees it.
+    void holdTps(int raw) { m_tpsHeld = raw < 0 ? -1 : std::min(raw, 255); }
     // SogliaLambda (the middle driving style), ConfigFlags bits 1, 2, 6 and Emulation.
     void configureEepromFor(ProbeKind probe, TpsKind tps);
 
     // Engine. A fixed speed holds both speed readings exactly there.
     void setEngineSpeed(int hundreds);
     void setDriverScript(std::vector<DriverStep> steps, bool loop);
-    void runDemoDriver();   // idle, rev up, hold, back to idle, again and again
+    // Idle, rev up, hold, back to idle, again and again; while the tool holds the step motor the
+    // driver does what the gas calibration asks: revs to 3500 rpm and holds it through the
+    // search and the 20 s after it, then lets the engine idle until the tool lets go.
+    void runDemoDriver();
     double engineSpeed() const { return m_speed; }
     double throttle() const;   // 0 closed .. 1 wide open
     bool decelerating() const { return m_phase == Phase::RampDown; }
 
     // Raw motor position at which the mixture is exactly right: one step above
     // it the probe reads rich, at it and below lean.
-    void setMixturePoint(int position) { m_mixturePoint = position; }
+    void setMixturePoint(int position);
     int mixturePoint() const { return m_mixturePoint; }
+    // A probe slow to turn: with the mixture point M it turns rich only at M + 1 + steps and
+    // lean only at M - steps, and keeps its side in between. 0 turns it at the point itself.
+    void setProbeHysteresis(int steps);
     bool toolOwnsMotor() const { return (m_ram[RamControl] & CtlToolOwnsMotor) != 0; }
 
     // Vaporizer probe byte (lower is hotter) and its warm-up target.
@@ -79,6 +88,12 @@ public:
 
 private:
     enum class Phase { Fixed, RampUp, RampDown, Hold };
+    // The demo's driver: the script, or the gas calibration's instructions while the tool holds
+    // the motor (rev, the search's single steps, the jump to the new default, released).
+    enum class Fitter { Off, Script, Revving, Searching, Holding, Released };
+    void startScript(std::vector<DriverStep> steps, bool loop);
+    void followTool();
+    void updateProbe();
     void step(double ms);
     void advanceDriver(double ms);
     void startStep(std::size_t index);
@@ -94,6 +109,7 @@ private:
 
     ProbeKind m_probe = ProbeKind::Narrow;
     TpsKind m_tps = TpsKind::Increasing;
+    int m_tpsHeld = -1;
 
     // Engine and driver.
     double m_speed = 8;
@@ -103,10 +119,14 @@ private:
     std::size_t m_step = 0;
     Phase m_phase = Phase::Fixed;
     double m_holdLeftMs = 0;
+    Fitter m_fitter = Fitter::Off;
+    double m_holdStartMs = 0;
 
     // Motor and mixture.
     int m_mixturePoint = 120;
     double m_motor = 120;
+    int m_probeHysteresis = 0;
+    bool m_probeRich = false;
 
     double m_vaporizer = 150;
     double m_heatingLeftMs = 0;

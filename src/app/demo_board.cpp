@@ -5,11 +5,16 @@
 DemoBoard::DemoBoard() = default;
 DemoBoard::~DemoBoard() = default;
 
-bool DemoBoard::start(QString *error)
+bool DemoBoard::start(QString *error, int boardStatus)
 {
     m_sim = std::make_unique<sim::BoardSimulator>();
     // The engine goes through its idle, rev and hold cycle so there is something to watch.
     m_sim->runDemoDriver();
+    // Status 1 offers the RPM setting and the lambda acquisition, status 0 the gas calibration.
+    if (boardStatus >= 0 && boardStatus <= 2)
+        m_sim->setEeprom(sim::EeBoardStatus, std::uint8_t(boardStatus));
+    // At the wire's own speed, so the procedures' loops are paced as a real board paces them.
+    m_sim->setPaced(true);
     if (!m_sim->start()) {
         if (error)
             *error = QString::fromStdString(m_sim->lastError());

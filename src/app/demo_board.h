@@ -11,7 +11,9 @@ class DemoBoard {
 public:
     DemoBoard();
     ~DemoBoard();
-    bool start(QString *error);
+    // boardStatus 0..2 puts that value into the board's status cell; any other keeps the
+    // factory status.
+    bool start(QString *error, int boardStatus = -1);
     QString devicePath() const;
 
 private:

@@ -80,6 +80,10 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     QCommandLineOption demo("demo", "Run against the simulated board built into the program.");
+    QCommandLineOption demoStatus("demo-status",
+                                  "Board status of the simulated board: 1 (factory) for the RPM "
+                                  "setting and the lambda acquisition, 0 for the gas calibration.",
+                                  "0|1|2");
     QCommandLineOption com("com", "Open PATH for serial port number N (repeatable).", "N=PATH");
     QCommandLineOption serviceKey("service-key",
                                   "Key that opens the service mode (default Shift+F11; also "
@@ -93,6 +97,7 @@ int main(int argc, char *argv[])
         "screenshot-delay", "Milliseconds before the first picture (default 4000).", "MS",
         QString::number(DefaultScreenshotDelayMs));
     parser.addOption(demo);
+    parser.addOption(demoStatus);
     parser.addOption(screenshot);
     parser.addOption(screenshotDelay);
     parser.addOption(com);
@@ -119,10 +124,21 @@ int main(int argc, char *argv[])
         }
     }
 
+    int boardStatus = -1;
+    if (parser.isSet(demoStatus)) {
+        bool ok = false;
+        boardStatus = parser.value(demoStatus).toInt(&ok);
+        if (!ok || boardStatus < 0 || boardStatus > 2) {
+            std::fprintf(stderr, "kestrilon: --demo-status wants 0, 1 or 2, got: %s\n",
+                         qPrintable(parser.value(demoStatus)));
+            return 2;
+        }
+    }
+
     DemoBoard board;
     if (parser.isSet(demo)) {
         QString error;
-        if (!board.start(&error)) {
+        if (!board.start(&error, boardStatus)) {
             std::fprintf(stderr, "kestrilon: the simulated board did not start: %s\n",
                          qPrintable(error));
             return 1;

@@ -1,7 +1,474 @@
 #include "calib/gas_calibration.h"
 
 #include "calib/kes_gas.h"
+#include "core/dictionary.h"
+#include "core/pages.h"
+#include "core/parameter_map.h"
+#include "core/text_forms.h"
+#include "link/board_session.h"
+#include "link/clock.h"
+#include "monitor/monitor_logic.h"
+#include "params/parameter_reads.h"
+#include "widgets/colors.h"
+#include "widgets/gauge.h"
+#include "widgets/motometr.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+#include "widgets/valueind.h"
 
-GasCalibration::GasCalibration(const CalibrationContext &context, TCalibrationForm &dialog) : m_c(context), m_dialog(dialog) {}
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
-void GasCalibration::run(const EepromBackup &) {}
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Raw step-motor positions the procedure keeps to; the displays show raw - 27.
+constexpr int MotorLowest = 27;
+constexpr int MotorHighest = 227;
+constexpr int StepOffset = 27;
+
+// The search: nine changes of side with the engine at 3000 rpm or more.
+constexpr int CrossingsWanted = 9;
+constexpr int SearchSpeedMin = 30;
+// The default minimum position lies this far above the middle found.
+constexpr int DefMinAboveMid = 10;
+
+constexpr int IdleSpeedMax = 12;
+constexpr int HoldMs = 20000;
+constexpr std::uint32_t PauseMs = 200;
+
+// A TPS counts as fitted when speed and idle differ by more than this; its threshold lies this
+// far on the open side of the idle reading.
+constexpr int TPSMinSwing = 5;
+constexpr int TPSThresholdMargin = 7;
+
+constexpr int ByteMax = 255;
+
+} // namespace
+
+GasCalibration::GasCalibration(const CalibrationContext &context, TCalibrationForm &dialog)
+    : m_c(context), m_dialog(dialog)
+{
+}
+
+void GasCalibration::run(const EepromBackup &backup)
+{
+    ProcedureFrame frame(m_c, backup);
+    m_frame = &frame;
+    setup();
+    engineCheck();
+    if (!cancelled()) {
+        mixtureSearch();
+        if (!cancelled())
+            storeDefaultPositions();
+    }
+    if (!cancelled())
+        hold();
+    if (!cancelled() && !m_idleAfterHold) {
+        backToIdle();
+        if (!cancelled())
+            idleHold();
+    }
+    if (!cancelled())
+        detectTPS();
+
+    // Cancelled or not, the motor goes to the default minimum position the board now holds.
+    move(read(CmdReadEE, Cell::Def_Min));
+    m_dialog.TransGauge->setProgress(m_dialog.TransGauge->MaxValue());
+    if (!cancelled()) {
+        showSummary();
+        liveWatch();
+    }
+    finish();
+    m_frame = nullptr;
+}
+
+// ---- phases -----------------------------------------------------------------------------------
+
+void GasCalibration::setup()
+{
+    const Dictionary &t = m_c.texts;
+    TCalibrationForm &d = m_dialog;
+
+    d.TPSPanel->hide();
+    d.OkMemo->clear();
+    d.OkMemo->appendPlainText(t.line(TextLine::GasFirstStep));
+    d.OkMemo->show();
+
+    d.AnnullaBtn->setText(t.line(TextLine::CancelButton));
+    d.OkBtn->setText(t.line(TextLine::OkButton));
+    d.LowRPM->setText(t.line(TextLine::LowSpeedWarning));
+    d.RilevLabel->setText(t.line(TextLine::GasTPSHeading));
+
+    d.TaraTPSIndicator->setIndicator(0);
+    d.TaraTPSIndicator->setMaxValue(ByteMax);
+    d.TaraTPSIndicator->setPart1Color(colorFromBGR(Bgr::Blue));
+    d.TaraTPSIndicator->setPart2Color(colorFromBGR(Bgr::Blue));
+    d.TaraTPSIndicator->setPart3Color(colorFromBGR(Bgr::Blue));
+    d.TransGauge->setProgress(d.TransGauge->MinValue());
+    d.AnnullaBtn->setFocus();
+
+    m_pos = m_crossings = m_turnDown = m_turnUp = m_mid = m_offset = 0;
+    m_tpsHigh = m_tpsIdle = 0;
+    m_found = m_idleAfterHold = false;
+    m_shownAbove.reset();
+    m_tps = m_lambda = m_stepRaw = m_speed = 0;
+
+    m_frame->start();
+
+    // The lambda rule of the passes works on the board's own threshold and probe kind.
+    m_c.copies.LambdaThreshold = read(CmdReadEE, Cell::SogliaLambda, m_c.copies.LambdaThreshold);
+    seedLambdaCopies(m_c.copies, read(CmdReadEE, Cell::ConfigFlags));
+    d.LambdaIndicator->setMaxValue(
+        lambdaBarMaximum(probeTypeFor(m_c.copies.LambdaThreshold, m_c.copies.LambdaInverted)));
+
+    d.OkBtn->setEnabled(true);
+    d.AnnullaBtn->setEnabled(true);
+    d.setResult(DialogResult::None);
+
+    // The tool drives the step motor until the end of the run.
+    m_c.board.WriteSyncRAM(Ram::LambdaStatus,
+                           read(CmdReadRAM, Ram::LambdaStatus) | Mask::GasCalibrationRunning);
+    m_pos = std::clamp<int>(read(CmdReadEE, Cell::Def_Min), MotorLowest, MotorHighest);
+    move(m_pos);
+
+    setGasMemo({t.line(TextLine::GasEngineCheck)});
+}
+
+// Phase 1: the live values until the fitter says the engine is ready.
+void GasCalibration::engineCheck()
+{
+    do {
+        showTPS();
+        showLambda(false);
+        showStep();
+        showSpeed();
+        m_frame->pass();
+    } while (result() != DialogResult::Ok && result() != DialogResult::Annulla);
+    m_dialog.TPSPanel->show();
+    m_dialog.OkMemo->hide();
+}
+
+// Phase 2: one step a pass against the probe, until it has changed sides nine times at speed.
+void GasCalibration::mixtureSearch()
+{
+    m_dialog.setResult(DialogResult::None);
+    m_dialog.OkBtn->setEnabled(false);
+    setGasMemo({m_c.texts.line(TextLine::GasMixtureSearch)});
+    m_crossings = 0;
+    m_tpsHigh = 0;
+    m_turnDown = m_turnUp = m_pos;
+    do {
+        showTPS();
+        showLambda(true);
+        showStep();
+        showSpeed();
+        if (m_speed < SearchSpeedMin) {
+            m_crossings = 0;
+            m_dialog.LowRPM->show();
+        } else {
+            m_dialog.LowRPM->hide();
+            m_tpsHigh = read(CmdReadTPS, 0, m_tpsHigh);
+        }
+        m_dialog.TransGauge->setMaxValue(CrossingsWanted);
+        m_dialog.TransGauge->setProgress(m_crossings);
+        pause();
+        m_frame->pass();
+    } while (m_crossings < CrossingsWanted && !cancelled());
+}
+
+void GasCalibration::storeDefaultPositions()
+{
+    const int lo = std::min(m_turnDown, m_turnUp);
+    const int hi = std::max(m_turnDown, m_turnUp);
+    m_mid = lo + (hi - lo) / 2;
+    // The middle lies within the search's own range; ten above it may not.
+    const int defMin = std::min(m_mid + DefMinAboveMid, MotorHighest);
+    m_c.board.WriteSyncEE(Cell::Def_MAX, std::uint8_t(m_mid));
+    m_c.board.WriteSyncEE(Cell::Def_Min, std::uint8_t(defMin));
+    move(defMin);
+}
+
+// Phase 3: 20 s at speed on the new position; an engine already idling at its end skips 4 and 5.
+void GasCalibration::hold()
+{
+    setGasMemo({m_c.texts.line(TextLine::GasHold)});
+    m_dialog.TransGauge->setProgress(0);
+    m_dialog.TransGauge->setMaxValue(HoldMs);
+    const QTime t0 = appClock().timeOfDay();
+    for (;;) {
+        showTPS();
+        showLambda(false);
+        showStep();
+        showSpeed();
+        m_frame->pass();
+        const std::uint16_t elapsed = DiffTime(t0, appClock().timeOfDay());
+        m_dialog.TransGauge->setProgress(elapsed);
+        if (cancelled() || elapsed >= HoldMs)
+            break;
+    }
+    if (!cancelled() && m_speed <= IdleSpeedMax) {
+        m_tpsIdle = read(CmdReadTPS, 0, m_tpsIdle);
+        m_idleAfterHold = true;
+    }
+}
+
+// Phase 4: the motor closed a step a pass while the engine comes back to idle; the steps taken
+// become the cut-off step.
+void GasCalibration::backToIdle()
+{
+    do {
+        m_frame->pass();
+        showTPS();
+        showLambda(false);
+        m_stepRaw = read(CmdReadRAM, Ram::StepMotorPos, m_stepRaw);
+        const std::uint8_t steps = std::uint8_t(m_stepRaw - StepOffset);
+        if (m_mid - m_offset > MotorLowest)
+            ++m_offset;
+        move(m_mid - m_offset);
+        showStepValue(steps);
+        showSpeed();
+        pause();
+    } while (!cancelled() && m_speed > IdleSpeedMax);
+}
+
+// Phase 5: 20 s at idle on the default minimum position.
+void GasCalibration::idleHold()
+{
+    const QTime t0 = appClock().timeOfDay();
+    setGasMemo({m_c.texts.line(TextLine::GasIdleHold)});
+    m_dialog.TransGauge->setProgress(0);
+    m_dialog.TransGauge->setMaxValue(HoldMs);
+    move(read(CmdReadEE, Cell::Def_Min));
+    for (;;) {
+        showTPS();
+        showLambda(false);
+        showStep();
+        showSpeed();
+        m_frame->pass();
+        const std::uint16_t elapsed = DiffTime(t0, appClock().timeOfDay());
+        m_dialog.TransGauge->setProgress(elapsed);
+        if (cancelled() || elapsed >= HoldMs)
+            break;
+    }
+    if (!cancelled())
+        m_tpsIdle = read(CmdReadTPS, 0, m_tpsIdle);
+}
+
+// A TPS that moved between speed and idle is fitted, and its direction is the way it moved.
+void GasCalibration::detectTPS()
+{
+    std::uint8_t cfg = read(CmdReadEE, Cell::ConfigFlags);
+    int threshold = 0;
+    m_found = std::abs(int(m_tpsHigh) - int(m_tpsIdle)) > TPSMinSwing;
+    if (m_found) {
+        const bool increasing = m_tpsHigh > m_tpsIdle;
+        m_c.copies.TPSDecreasing = !increasing;
+        // Kept inside the byte: an idle reading near either end would otherwise wrap round to
+        // a threshold on the wrong side.
+        threshold = increasing ? std::min(m_tpsIdle + TPSThresholdMargin, ByteMax)
+                               : std::max(m_tpsIdle - TPSThresholdMargin, 0);
+        cfg = withBits(cfg, Mask::TPSDecreasing, !increasing);
+    }
+    cfg = withBits(cfg, Mask::TPSPresent, m_found);
+    m_c.board.WriteSyncEE(Cell::ConfigFlags, cfg);
+    if (m_found)
+        m_c.board.WriteSyncEE(Cell::Soglia_TPS, std::uint8_t(threshold));
+    m_c.board.WriteSyncEE(Cell::CUTStep, std::uint8_t(m_offset));
+    const std::uint8_t options = read(CmdReadEE, Cell::OptionFlags);
+    m_c.board.WriteSyncEE(Cell::OptionFlags,
+                          withBits(options, Mask::CutOff, m_offset > 0 && m_found));
+}
+
+void GasCalibration::showSummary()
+{
+    m_dialog.setResult(DialogResult::None);
+    m_c.board.ReloadPending = true;
+    m_c.reads.InitParameter();
+    m_dialog.OkBtn->setEnabled(true);
+
+    const Dictionary &t = m_c.texts;
+    const EnginePage &eng = m_c.pages.Eng;
+    const TRadioGroup *tps = eng.RadioTPS;
+    const int defMin = read(CmdReadEE, Cell::Def_Min);
+    const int defMax = read(CmdReadEE, Cell::Def_MAX);
+    const int cutStep = read(CmdReadEE, Cell::CUTStep);
+    const QString sep = QStringLiteral(": ");
+    setGasMemo({t.line(TextLine::GasSummary), QString(),
+                t.line(TextLine::CalibrationTPSLabel) + sep + tps->itemText(tps->ItemIndex()),
+                eng.Def_Min_Label->text() + sep + decimal(defMin - StepOffset),
+                eng.Def_MAX_Label->text() + sep + decimal(defMax - StepOffset),
+                m_c.pages.Sw.CUTStepLabel->text() + sep + decimal(cutStep), QString(),
+                t.line(TextLine::GasKeepOrCancel)});
+}
+
+// The result live, with the TPS as the board now sees it, until "Ok" or "Annulla".
+void GasCalibration::liveWatch()
+{
+    for (;;) {
+        m_frame->pass();
+        showTPSState();
+        showLambda(false);
+        showStep();
+        showSpeed();
+        if (result() == DialogResult::Ok || result() == DialogResult::Annulla)
+            break;
+    }
+}
+
+void GasCalibration::finish()
+{
+    if (cancelled())
+        m_frame->restore();
+    m_frame->end(&m_dialog);
+    m_c.board.WriteSyncRAM(Ram::LambdaStatus,
+                           read(CmdReadRAM, Ram::LambdaStatus) & ~Mask::GasCalibrationRunning);
+}
+
+// ---- what a pass shows ------------------------------------------------------------------------
+
+void GasCalibration::showTPS()
+{
+    m_tps = read(CmdReadTPS, 0, m_tps);
+    m_dialog.TaraTPSIndicator->setIndicator(m_tps);
+    m_dialog.InfoTPSLabel->setText(voltsText(m_tps, 1, m_c.texts.line(TextLine::VoltUnit)));
+}
+
+// The monitor's lambda rule on the dialog; while searching, the motor takes its step between the
+// side's decision and its caption.
+void GasCalibration::showLambda(bool searching)
+{
+    TCalibrationForm &d = m_dialog;
+    WorkingCopies &copies = m_c.copies;
+    m_lambda = read(CmdReadLambda, 0, m_lambda);
+    d.Lam_Label_Vol->setText(voltsText(m_lambda, 5, m_c.texts.line(TextLine::VoltUnit)));
+    const LambdaReading reading =
+        lambdaReading(m_lambda, copies.LambdaInverted, copies.LambdaThreshold,
+                      copies.LambdaSwitchPoint, d.LambdaIndicator->MaxValue());
+    d.LambdaIndicator->setIndicator(reading.indicator);
+    copies.LambdaSwitchPoint = reading.switchPoint;
+    if (searching)
+        searchStep(reading.above);
+    d.LambdaStatusLabel->setText(
+        m_c.texts.line(reading.above ? TextLine::LambdaAbove : TextLine::LambdaBelow));
+    m_shownAbove = reading.above;
+    d.LambdaIndicator->setFirstPoint(int(copies.LambdaSwitchPoint) - 1);
+    d.LambdaIndicator->setSecondPoint(int(copies.LambdaSwitchPoint) + 1);
+}
+
+// Rich: a step closed; lean: a step open. A step that turns back from the other side is a
+// crossing, and the position it reaches is that side's turning point.
+void GasCalibration::searchStep(bool above)
+{
+    // The side the caption showed before this reading; kept as a flag, so that two sides worded
+    // alike in a dictionary cannot count every pass as a crossing.
+    const std::optional<bool> before = m_shownAbove;
+    if (above) {
+        m_pos = std::max(m_pos - 1, MotorLowest);
+        move(m_pos);
+        if (before == false) {
+            ++m_crossings;
+            m_turnDown = m_pos;
+        }
+    } else {
+        m_pos = std::min(m_pos + 1, MotorHighest);
+        move(m_pos);
+        if (before == true) {
+            ++m_crossings;
+            m_turnUp = m_pos;
+        }
+    }
+}
+
+void GasCalibration::showStep()
+{
+    m_stepRaw = read(CmdReadRAM, Ram::StepMotorPos, m_stepRaw);
+    showStepValue(std::uint8_t(m_stepRaw - StepOffset));
+}
+
+void GasCalibration::showStepValue(std::uint8_t steps)
+{
+    m_dialog.StepMoveIndicator->setIndicator(m_c.pages.Mon.StepMoveIndicator->MaxValue() - steps);
+    m_dialog.StepMPanel->setCaption(m_c.texts.line(TextLine::StepLabel) + QStringLiteral(": ")
+                                    + decimal(steps));
+}
+
+void GasCalibration::showSpeed()
+{
+    m_speed = read(CmdReadRAM, Ram::EngineSpeed, m_speed);
+    m_dialog.RPMPanel->setCaption(engineSpeedLabelText(m_speed, m_c.texts.line(TextLine::SpeedLabel)));
+    m_dialog.InfoRPM->setPosition(m_speed);
+    // The engine has stopped: nothing of this run can be trusted.
+    if (m_speed == 0)
+        m_dialog.setResult(DialogResult::Annulla);
+}
+
+// The live watch's TPS: with a TPS found, the monitor's rule with the thresholds just stored;
+// without one, the main window's own TPS text.
+void GasCalibration::showTPSState()
+{
+    TCalibrationForm &d = m_dialog;
+    WorkingCopies &copies = m_c.copies;
+    if (!m_found) {
+        d.TPS_Status_Panel->setCaption(m_c.pages.Mon.TPS_Status_Panel->Caption());
+        showTPS();
+        return;
+    }
+    const TValueIndicator *main = m_c.pages.Mon.TPSIndicator;
+    d.TaraTPSIndicator->setPart1Color(main->Part1Color());
+    d.TaraTPSIndicator->setPart2Color(main->Part2Color());
+    d.TaraTPSIndicator->setPart3Color(main->Part3Color());
+    d.TaraTPSIndicator->setFirstPoint(copies.TPSSwitchPoint);
+    d.TaraTPSIndicator->setSecondPoint(copies.TPSSwitchPoint);
+    m_tps = read(CmdReadTPS, 0, m_tps);
+    d.InfoTPSLabel->setText(voltsText(m_tps, 1, m_c.texts.line(TextLine::VoltUnit)));
+    const TPSReading reading = tpsReading(m_tps, copies.TPSDecreasing, copies.TPSThreshold,
+                                          copies.TPSHysteresis, copies.TPSSwitchPoint);
+    d.TaraTPSIndicator->setIndicator(reading.indicator);
+    copies.TPSSwitchPoint = reading.switchPoint;
+    d.TPS_Status_Panel->setCaption(
+        m_c.texts.line(reading.above ? TextLine::TPSAbove : TextLine::TPSBelow));
+}
+
+// Without message dispatch: a button pressed now acts at the next pass.
+void GasCalibration::pause()
+{
+    appClock().sleep(PauseMs);
+}
+
+// ---- board and dialog -------------------------------------------------------------------------
+
+std::uint8_t GasCalibration::read(std::uint8_t cmd, std::uint8_t arg, std::uint8_t last)
+{
+    std::uint8_t value = last;
+    m_c.board.ReadSyncData(cmd, arg, value);
+    return value;
+}
+
+// Every position sent stays within the motor's range, whatever a cell holds.
+void GasCalibration::move(int position)
+{
+    std::uint8_t unused = 0;
+    m_c.board.ReadSyncData(CmdStepMotor, std::uint8_t(std::clamp(position, MotorLowest, MotorHighest)),
+                           unused);
+}
+
+int GasCalibration::result() const
+{
+    return m_dialog.result();
+}
+
+bool GasCalibration::cancelled() const
+{
+    return result() == DialogResult::Annulla;
+}
+
+void GasCalibration::setGasMemo(std::initializer_list<QString> lines)
+{
+    m_dialog.GasMemo->clear();
+    for (const QString &line : lines)
+        m_dialog.GasMemo->appendPlainText(line);
+}

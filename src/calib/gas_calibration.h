@@ -2,6 +2,12 @@
 // The gas calibration: the step-motor positions found and stored, the TPS detected, the cut-off set.
 #include "calib/calibration.h"
 
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
 class TCalibrationForm;
 
 class GasCalibration {
@@ -11,6 +17,55 @@ public:
     void run(const EepromBackup &backup);
 
 private:
+    // The phases, in their order; each ends early when the dialog's result becomes 7.
+    void setup();
+    void engineCheck();
+    void mixtureSearch();
+    void storeDefaultPositions();
+    void hold();
+    void backToIdle();
+    void idleHold();
+    void detectTPS();
+    void showSummary();
+    void liveWatch();
+    void finish();
+
+    // What every pass shows.
+    void showTPS();
+    void showLambda(bool searching);
+    void searchStep(bool above);
+    void showStep();
+    void showStepValue(std::uint8_t steps);
+    void showSpeed();
+    void showTPSState();
+    void pause();
+
+    std::uint8_t read(std::uint8_t cmd, std::uint8_t arg, std::uint8_t last = 0);
+    void move(int position);
+    int result() const;
+    bool cancelled() const;
+    void setGasMemo(std::initializer_list<QString> lines);
+
     CalibrationContext m_c;
     TCalibrationForm &m_dialog;
+    ProcedureFrame *m_frame = nullptr;
+
+    // One run's working values.
+    int m_pos = 0;
+    int m_crossings = 0;
+    int m_turnDown = 0;
+    int m_turnUp = 0;
+    int m_mid = 0;
+    int m_offset = 0;
+    std::uint8_t m_tpsHigh = 0;
+    std::uint8_t m_tpsIdle = 0;
+    bool m_found = false;
+    bool m_idleAfterHold = false;
+    // The side the lambda caption shows, none before the first reading.
+    std::optional<bool> m_shownAbove;
+    // The last readings: a read that gets no reply leaves them as they were.
+    std::uint8_t m_tps = 0;
+    std::uint8_t m_lambda = 0;
+    std::uint8_t m_stepRaw = 0;
+    std::uint8_t m_speed = 0;
 };

@@ -64,16 +64,26 @@ enum class TextLine : int {
     CalibrationTPSLabel = 131,
     CalibrationMenu = 132,  // the menu's caption; its four buttons are 133..136
     FirstMenuButton = 133,
+    LowSpeedWarning = 138,  // over the tachometer while the engine turns too slowly
     OkButton = 139,
     NoteTooLow = 142,       // the step-motor default is too low for the fuel
     NoteTooHigh = 143,
     NoteFit = 144,
     CalibrationGuide = 145, // the text of the calibration page's memo
+    GasTPSHeading = 146,    // the gas calibration's TPS panel
     BackupWait = 147,       // the wait dialog while the backup is read
     RestoreWait = 148,      // the wait dialog while the backup is written back
+    GasFirstStep = 152,     // the gas calibration's first instruction, in large print
     PortNotOpened = 153,
     NotOnLine = 154,
     BackupIncomplete = 158, // the calibration backup missed cells: they will not be written back
+    // The gas calibration's memo, one line per phase, and the two lines of its summary.
+    GasEngineCheck = 165,
+    GasMixtureSearch = 166,
+    GasHold = 167,
+    GasSummary = 168,
+    GasKeepOrCancel = 169,
+    GasIdleHold = 170,
 };
 
 // The texts of the chosen language, by line number; lines never loaded read as empty.

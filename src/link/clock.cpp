@@ -1,6 +1,12 @@
 #include "link/clock.h"
 
 #include <chrono>
+#include <thread>
+
+void Clock::sleep(std::uint32_t ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 QTime SystemClock::timeOfDay()
 {

@@ -12,6 +12,9 @@ public:
     virtual QTime timeOfDay() = 0;
     // Milliseconds from an arbitrary start, monotonic.
     virtual std::uint32_t tickCount() = 0;
+    // Waits at least ms milliseconds without running the event loop: the procedures' pauses.
+    // A test clock moves its time on instead of waiting.
+    virtual void sleep(std::uint32_t ms);
 };
 
 class SystemClock final : public Clock {

@@ -346,3 +346,64 @@ TEST(BoardModel, NotLiveHoldsEveryCell)
     EXPECT_EQ(m.ram(RamSpeed), 77);
     EXPECT_EQ(m.ram(RamCutOff), CutOffActive);
 }
+
+// A slow probe: rich only from 106, lean only from 99, the side kept in between. A held TPS
+// reads its value whatever the throttle.
+TEST(BoardModel, SlowProbeKeepsItsSideAndAHeldTpsItsReading)
+{
+    BoardModel m;
+    m.setEngineSpeed(35);
+    takeMotor(m);
+    m.setMixturePoint(102);
+    m.setProbeHysteresis(3);
+    std::vector<bool> rich;
+    for (int pos : {99, 100, 105, 106, 105, 100, 99, 100}) {
+        m.stepMotor(std::uint8_t(pos));
+        rich.push_back(readsRich(m));
+    }
+    EXPECT_EQ(rich, (std::vector<bool>{false, false, false, true, true, true, false, false}));
+
+    m.holdTps(60);
+    EXPECT_EQ(m.readTps(), 60);
+    m.setEngineSpeed(8);
+    EXPECT_EQ(m.readTps(), 60);
+    m.holdTps(-1);
+    EXPECT_NE(m.readTps(), 60);
+}
+
+// The demo's driver does what the gas calibration asks while the tool holds the motor: 3500
+// rpm however long the fitter takes, through the single steps of the search and the 20 s after
+// the jump to the new default, then idle; the cycle again once the tool lets go.
+TEST(BoardModel, DemoDriverFollowsTheGasCalibration)
+{
+    BoardModel m;
+    m.runDemoDriver();
+    m.advance(500);
+    takeMotor(m);
+    m.stepMotor(97);
+    m.advance(60000);
+    EXPECT_EQ(m.ram(RamSpeed), 35);
+    for (int pos = 98; pos <= 110; ++pos) {
+        m.stepMotor(std::uint8_t(pos));
+        m.advance(250);
+    }
+    m.stepMotor(120);
+    m.advance(19500);
+    EXPECT_EQ(m.ram(RamSpeed), 35);
+    m.advance(3500);
+    EXPECT_EQ(m.ram(RamSpeed), 8);
+    for (int pos = 119; pos > 110; --pos) {
+        m.stepMotor(std::uint8_t(pos));
+        m.advance(250);
+    }
+    m.advance(30000);
+    EXPECT_EQ(m.ram(RamSpeed), 8);
+
+    m.setRam(RamControl, std::uint8_t(m.ram(RamControl) & ~CtlToolOwnsMotor));
+    int high = 0;
+    for (int t = 0; t < 40000; t += 100) {
+        m.advance(100);
+        high = std::max<int>(high, m.ram(RamSpeed));
+    }
+    EXPECT_GE(high, 60);
+}

@@ -26,7 +26,17 @@ public:
         return t;
     }
     std::uint32_t tickCount() override { return std::uint32_t(QTime(0, 0).msecsTo(m_now)); }
+    // A pause takes no real time: the clock jumps over it, then the test may act.
+    void sleep(std::uint32_t ms) override
+    {
+        m_now = m_now.addMSecs(int(ms));
+        ++sleeps;
+        if (afterSleep)
+            afterSleep(ms);
+    }
+    std::function<void(std::uint32_t)> afterSleep;
     int reads = 0;
+    int sleeps = 0;
 
 private:
     QTime m_now;
@@ -47,6 +57,8 @@ public:
         return m_times[i];
     }
     std::uint32_t tickCount() override { return 0; }
+    // Its times are the script's: a pause only returns.
+    void sleep(std::uint32_t) override {}
     std::function<void(int)> beforeRead;
     int reads = 0;
 

@@ -1,0 +1,458 @@
+// The gas calibration against the simulated board, in fast time: the clock jumps over every
+// pause, and a fitter who follows the dialog drives the engine, the TPS and the buttons. The
+// board's record tells what the procedure sent.
+#include "calib/calibration.h"
+#include "calib/gas_calibration.h"
+#include "calib/kes_gas.h"
+#include "core/parameter_map.h"
+#include "kes_window_fixture.h"
+#include "link/board_session.h"
+#include "shell/kes_main.h"
+#include "sim/board_simulator.h"
+#include "widgets/gauge.h"
+#include "widgets/radiogroup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+using namespace kestest;
+
+namespace {
+
+constexpr int AtSpeed = 35;    // 3500 rpm
+constexpr int AtIdle = 8;
+constexpr std::uint8_t HeatingDone = 0x02;
+
+// Where a pass finds the procedure: the first line of its memo names the phase.
+enum class Memo { Other, EngineCheck, Search, Hold, IdleHold, Summary };
+
+// When the fitter lets the engine come back to idle.
+enum class Release {
+    DuringHold,   // early: the engine idles when the 20 s are up
+    AfterHold,    // when the bar is full: 5 units of 100 rpm less at every pause
+};
+
+class GasCalibrationTest : public WindowOnBoardTest {
+protected:
+    void SetUp() override
+    {
+        WindowOnBoardTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // A narrow probe, an increasing TPS, the engine at 3500 rpm, heating done.
+        board.withModel([](sim::BoardModel &m) {
+            m.setProbe(sim::ProbeKind::Narrow);
+            m.setProbeHysteresis(0);
+            m.holdTps(60);
+        });
+        board.setEngineSpeed(AtSpeed);
+        board.setRam(Ram::LambdaStatus, HeatingDone);
+        board.setEeprom(Cell::SogliaLambda, 23);
+        board.setEeprom(Cell::ConfigFlags, Mask::TPSPresent);
+        mixture(100, 0);
+        board.setEeprom(Cell::Def_Min, 101);
+        dialog = std::make_unique<TCalibrationForm>();
+
+        clock.afterSleep = [this](std::uint32_t) { atPause(); };
+        fitter.setInterval(0);
+        QObject::connect(&fitter, &QTimer::timeout, [this] { atDispatch(); });
+    }
+    void TearDown() override
+    {
+        fitter.stop();
+        dialog.reset();
+        WindowOnBoardTest::TearDown();
+    }
+
+    // The probe reads rich from `point` + 1 + hysteresis up, lean from `point` - hysteresis down.
+    void mixture(int point, int hysteresis)
+    {
+        board.withModel([=](sim::BoardModel &m) {
+            m.setMixturePoint(point);
+            m.setProbeHysteresis(hysteresis);
+        });
+    }
+    void holdTps(int raw)
+    {
+        board.withModel([=](sim::BoardModel &m) { m.holdTps(raw); });
+    }
+
+    // The backup the run would take, then the procedure on its own until it returns.
+    void runCalibration()
+    {
+        // The fitter starts afresh: the engine at speed, nothing seen yet.
+        speed = AtSpeed;
+        released = false;
+        dispatches = 0;
+        movesAtAnswer = -1;
+        seen.clear();
+        searchPositions.clear();
+        EepromBackup backup;
+        for (int i = 0; i < Cell::BlockSize; ++i) {
+            before[std::size_t(i)] = board.eeprom(i);
+            backup.cells[std::size_t(i)] = before[std::size_t(i)];
+        }
+        dialog->show();
+        board.clearTransactions();
+        GasCalibration gas(main->calibrationContext(), *dialog);
+        fitter.start();
+        gas.run(backup);
+        fitter.stop();
+        wire = wireOf(board.transactions());
+    }
+
+    Memo memo() const
+    {
+        const QString first = dialog->GasMemo->document()->firstBlock().text();
+        const std::pair<TextLine, Memo> phases[] = {
+            {TextLine::GasEngineCheck, Memo::EngineCheck}, {TextLine::GasMixtureSearch, Memo::Search},
+            {TextLine::GasHold, Memo::Hold},               {TextLine::GasIdleHold, Memo::IdleHold},
+            {TextLine::GasSummary, Memo::Summary}};
+        for (const auto &[line, phase] : phases)
+            if (first == main->line(line))
+                return phase;
+        return Memo::Other;
+    }
+
+    // The fitter at each message dispatch: reads the dialog and does what it asks.
+    void atDispatch()
+    {
+        if (++dispatches > 20000) {
+            ADD_FAILURE() << "the procedure does not end";
+            dialog->AnnullaBtn->click();
+            return;
+        }
+        const Memo m = memo();
+        seen.insert(m);
+        if (onDispatch && onDispatch(m))
+            return;
+        if (m == Memo::EngineCheck && dialog->OkBtn->isEnabled())
+            dialog->OkBtn->click();
+        if (m == Memo::Hold && release == Release::DuringHold && !released) {
+            released = true;
+            board.setEngineSpeed(AtIdle);
+            holdTps(tpsAtIdle);
+        }
+        if (m == Memo::Summary && movesAtAnswer < 0) {
+            movesAtAnswer = movesSoFar();
+            toolOwnedMotorAtAnswer = (board.ram(Ram::LambdaStatus) & Mask::GasCalibrationRunning) != 0;
+            (answer == DialogResult::Ok ? dialog->OkBtn : dialog->AnnullaBtn)->click();
+        }
+    }
+
+    // The fitter at each pause of the search and of the way back to idle.
+    void atPause()
+    {
+        const Memo m = memo();
+        if (m == Memo::Search) {
+            searchPositions.push_back(board.ram(Ram::StepMotorPos));
+            if (onSearchPause)
+                onSearchPause(int(searchPositions.size()));
+        }
+        if (m == Memo::Hold && release == Release::AfterHold) {
+            speed = std::max(speed - 5, AtIdle);
+            board.setEngineSpeed(speed);
+            holdTps(tpsAtIdle);
+        }
+    }
+
+    int movesSoFar() const
+    {
+        int n = 0;
+        for (const auto &t : board.transactions())
+            n += t.cmd == CmdStepMotor;
+        return n;
+    }
+
+    std::vector<int> moves() const
+    {
+        std::vector<int> out;
+        for (const auto &[cmd, arg] : wire)
+            if (cmd == CmdStepMotor)
+                out.push_back(arg);
+        return out;
+    }
+
+    bool wroteCell(int cell) const
+    {
+        for (std::size_t i = 0; i + 1 < wire.size(); ++i)
+            if (wire[i] == std::pair{int(CmdSetAddress), cell} && wire[i + 1].first == CmdWriteEE)
+                return true;
+        return false;
+    }
+
+    bool containsInOrder(const Wire &part) const
+    {
+        return std::search(wire.begin(), wire.end(), part.begin(), part.end()) != wire.end();
+    }
+
+    // All 42 cells written back in ascending order, the window refilled, the motor handed back.
+    Wire cancelledEnding(int controlByte) const
+    {
+        Wire out;
+        for (int i = 0; i < Cell::BlockSize; ++i)
+            out = out + Wire{{CmdSetAddress, i}, {CmdWriteEE, before[std::size_t(i)]}};
+        return out + FullRead
+            + Wire{{CmdReadRAM, Ram::LambdaStatus}, {CmdSetAddress, Ram::LambdaStatus},
+                   {CmdWriteRAM, controlByte}};
+    }
+
+    QStringList memoLines() const { return dialog->GasMemo->toPlainText().split('\n'); }
+
+    SteppingClock clock{5};
+    ClockScope clockScope{&clock};
+    QTimer fitter;
+    std::unique_ptr<TCalibrationForm> dialog;
+
+    // What the fitter does.
+    Release release = Release::DuringHold;
+    int tpsAtIdle = 40;
+    int answer = DialogResult::Ok;
+    int speed = AtSpeed;
+    bool released = false;
+    std::function<bool(Memo)> onDispatch;   // true: the fitter does nothing else this time
+    std::function<void(int)> onSearchPause;
+
+    // What was seen.
+    int dispatches = 0;
+    std::set<Memo> seen;
+    std::vector<int> searchPositions;   // the motor at each pause of the search
+    int movesAtAnswer = -1;
+    bool toolOwnedMotorAtAnswer = false;
+    std::array<int, Cell::BlockSize> before{};
+    Wire wire;
+};
+
+// A probe that turns rich only at 106 and lean only at 99 makes the search turn back at 105
+// on the way down and at 100 on the way up: the middle is 102.
+TEST_F(GasCalibrationTest, NineCrossingsStoreTheMiddleAndTenAboveIt)
+{
+    mixture(102, 3);
+    board.setEeprom(Cell::Def_Min, 99);
+    runCalibration();
+
+    EXPECT_EQ(board.eeprom(Cell::Def_MAX), 102);
+    EXPECT_EQ(board.eeprom(Cell::Def_Min), 112);
+    EXPECT_TRUE(containsInOrder({{CmdSetAddress, Cell::Def_MAX}, {CmdWriteEE, 102},
+                                 {CmdSetAddress, Cell::Def_Min}, {CmdWriteEE, 112},
+                                 {CmdStepMotor, 112}}));
+    // Turning at 105 and 100, seven steps each way: the ninth crossing comes on the 64th pass.
+    ASSERT_EQ(searchPositions.size(), 64u);
+    EXPECT_EQ(*std::min_element(searchPositions.begin(), searchPositions.end()), 99);
+    EXPECT_EQ(*std::max_element(searchPositions.begin(), searchPositions.end()), 106);
+
+    const QStringList lines = memoLines();
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0], main->line(TextLine::GasSummary));
+    EXPECT_EQ(lines[3], main->Eng.Def_Min_Label->text() + ": 85");
+    EXPECT_EQ(lines[4], main->Eng.Def_MAX_Label->text() + ": 75");
+    EXPECT_EQ(lines[7], main->line(TextLine::GasKeepOrCancel));
+    EXPECT_TRUE(dialog->isHidden());
+    EXPECT_EQ(board.ram(Ram::LambdaStatus), HeatingDone);
+}
+
+// The probe flips at 100/101, so each pass from the second on is a crossing; one pass at the
+// given speed comes after the fourth pass of the search.
+TEST_F(GasCalibrationTest, CrossingCountStartsAgainBelow3000Rpm)
+{
+    struct Case {
+        int dip;
+        std::size_t passes;
+        bool warned;
+    } cases[] = {{29, 14, true}, {30, 10, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dip);
+        board.setEngineSpeed(AtSpeed);
+        board.setEeprom(Cell::Def_Min, 101);
+        bool warnedAtDip = !c.warned;
+        onSearchPause = [&](int pause) {
+            if (pause == 4)
+                board.setEngineSpeed(c.dip);
+            if (pause == 5) {
+                warnedAtDip = !dialog->LowRPM->isHidden();
+                board.setEngineSpeed(AtSpeed);
+            }
+        };
+        runCalibration();
+        EXPECT_EQ(searchPositions.size(), c.passes);
+        EXPECT_EQ(warnedAtDip, c.warned);
+        EXPECT_TRUE(dialog->LowRPM->isHidden());
+        EXPECT_EQ(board.eeprom(Cell::Def_MAX), 100);
+    }
+}
+
+// The TPS at speed (last search pass) against the TPS after the idle hold; the way back to
+// idle takes six passes, so the cut-off step is 6.
+TEST_F(GasCalibrationTest, TpsFoundFromSpeedAndIdleReadings)
+{
+    constexpr int Untouched = 40;
+    struct Case {
+        const char *name;
+        int high, idle;
+        int optionsBefore;
+        int config;        // with TPSDecreasing set before the run
+        int threshold;
+        int options;
+        int radioItem;     // 0 none, 1 increasing, 2 decreasing
+    } cases[] = {
+        {"60/54 increasing", 60, 54, 0x15, Mask::TPSPresent, 61, 0x1D, 1},
+        {"60/55 no TPS", 60, 55, 0x1D, Mask::TPSDecreasing, Untouched, 0x15, 0},
+        {"60/200 decreasing", 60, 200, 0x15, Mask::TPSPresent | Mask::TPSDecreasing, 193, 0x1D, 2},
+        {"255/249 stays at 255", 255, 249, 0x15, Mask::TPSPresent, 255, 0x1D, 1},
+        {"0/6 stays at 0", 0, 6, 0x15, Mask::TPSPresent | Mask::TPSDecreasing, 0, 0x1D, 2},
+    };
+    release = Release::AfterHold;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        board.setEngineSpeed(AtSpeed);
+        holdTps(c.high);
+        tpsAtIdle = c.idle;
+        board.setEeprom(Cell::ConfigFlags, Mask::TPSPresent | Mask::TPSDecreasing);
+        board.setEeprom(Cell::Soglia_TPS, Untouched);
+        board.setEeprom(Cell::OptionFlags, std::uint8_t(c.optionsBefore));
+        board.setEeprom(Cell::CUTStep, 10);
+        board.setEeprom(Cell::Def_Min, 101);
+        runCalibration();
+
+        EXPECT_EQ(board.eeprom(Cell::ConfigFlags), c.config);
+        EXPECT_EQ(board.eeprom(Cell::Soglia_TPS), c.threshold);
+        EXPECT_EQ(wroteCell(Cell::Soglia_TPS), c.threshold != Untouched);
+        EXPECT_EQ(board.eeprom(Cell::CUTStep), 6);
+        EXPECT_EQ(board.eeprom(Cell::OptionFlags), c.options);
+        const QStringList lines = memoLines();
+        ASSERT_EQ(lines.size(), 8);
+        EXPECT_EQ(lines[2], main->line(TextLine::CalibrationTPSLabel) + ": "
+                                + main->Eng.RadioTPS->itemText(c.radioItem));
+        EXPECT_EQ(lines[5], main->Sw.CUTStepLabel->text() + ": 6");
+        EXPECT_TRUE(seen.count(Memo::IdleHold));
+    }
+}
+
+TEST_F(GasCalibrationTest, EngineIdlingAfterTheHoldSkipsTheWayBackAndClearsTheCutOff)
+{
+    board.setEeprom(Cell::OptionFlags, 0x1D);
+    board.setEeprom(Cell::CUTStep, 10);
+    tpsAtIdle = 40;   // 60 at speed: a TPS is found all the same
+    runCalibration();
+
+    EXPECT_EQ(board.eeprom(Cell::CUTStep), 0);
+    EXPECT_EQ(board.eeprom(Cell::OptionFlags), 0x15);
+    EXPECT_EQ(board.eeprom(Cell::ConfigFlags), Mask::TPSPresent);
+    EXPECT_EQ(board.eeprom(Cell::Soglia_TPS), 47);
+    EXPECT_FALSE(seen.count(Memo::IdleHold));
+    // After the new default: the move to it, and the move to it again at the result; no step
+    // closed on the way back to idle.
+    const std::vector<int> m = moves();
+    const auto store = std::find(m.begin(), m.end(), 110);
+    ASSERT_NE(store, m.end());
+    EXPECT_EQ(std::vector<int>(store, m.end()), (std::vector<int>{110, 110}));
+}
+
+TEST_F(GasCalibrationTest, StoppedEngineCancelsAndRestoresTheBackup)
+{
+    onDispatch = [&](Memo m) {
+        if (m != Memo::Hold)
+            return false;
+        board.setEngineSpeed(0);
+        return true;
+    };
+    runCalibration();
+
+    ASSERT_TRUE(wroteCell(Cell::Def_MAX)) << "the search ended before the engine stopped";
+    for (int i = 0; i < Cell::BlockSize; ++i)
+        EXPECT_EQ(board.eeprom(i), before[std::size_t(i)]) << "cell " << i;
+    // The motor to the stored default minimum, then the restore.
+    const Wire tail = Wire{{CmdReadEE, Cell::Def_Min}, {CmdStepMotor, 110}} + cancelledEnding(HeatingDone);
+    ASSERT_GE(wire.size(), tail.size());
+    EXPECT_EQ(Wire(wire.end() - std::ptrdiff_t(tail.size()), wire.end()), tail);
+    EXPECT_FALSE(seen.count(Memo::Summary));
+    EXPECT_TRUE(dialog->isHidden());
+    EXPECT_TRUE(main->TimerControl->isActive());
+}
+
+TEST_F(GasCalibrationTest, AnnullaInTheLiveWatchRestoresEveryCellAndGivesTheMotorBack)
+{
+    board.setEeprom(Cell::OptionFlags, 0x1D);
+    board.setEeprom(Cell::CUTStep, 10);
+    board.setEeprom(Cell::Soglia_TPS, 40);
+    answer = DialogResult::Annulla;
+    runCalibration();
+
+    ASSERT_TRUE(toolOwnedMotorAtAnswer);
+    for (int i = 0; i < Cell::BlockSize; ++i)
+        EXPECT_EQ(board.eeprom(i), before[std::size_t(i)]) << "cell " << i;
+    const Wire tail = cancelledEnding(HeatingDone);
+    ASSERT_GE(wire.size(), tail.size());
+    EXPECT_EQ(Wire(wire.end() - std::ptrdiff_t(tail.size()), wire.end()), tail);
+    EXPECT_EQ(movesSoFar(), movesAtAnswer) << "no move after Annulla";
+    EXPECT_EQ(board.ram(Ram::LambdaStatus) & Mask::GasCalibrationRunning, 0);
+    EXPECT_TRUE(dialog->isHidden());
+}
+
+// At either end of its range the motor stays there: the search goes on with the same
+// position until the fitter gives up.
+TEST_F(GasCalibrationTest, SearchKeepsTheMotorWithin27And227)
+{
+    struct Case {
+        const char *name;
+        int point;
+        int stored;
+        std::vector<int> positions;
+    } cases[] = {
+        {"rich at 27", 10, 30, {29, 28, 27, 27, 27, 27}},
+        {"lean at 227", 250, 224, {225, 226, 227, 227, 227, 227}},
+        {"stored default below the range", 10, 5, {27, 27, 27, 27, 27, 27}},
+        {"stored default above the range", 250, 240, {227, 227, 227, 227, 227, 227}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mixture(c.point, 0);
+        board.setEeprom(Cell::Def_Min, std::uint8_t(c.stored));
+        onSearchPause = [&](int pause) {
+            if (pause == int(c.positions.size()))
+                dialog->AnnullaBtn->click();
+        };
+        runCalibration();
+        EXPECT_EQ(searchPositions, c.positions);
+        for (int p : moves()) {
+            EXPECT_GE(p, 27);
+            EXPECT_LE(p, 227);
+        }
+    }
+}
+
+// A mixture point near the top puts the middle at 222: ten above it would be 232.
+TEST_F(GasCalibrationTest, DefaultMinimumTenAboveTheMiddleStaysAt227)
+{
+    mixture(222, 0);
+    board.setEeprom(Cell::Def_Min, 223);
+    runCalibration();
+
+    EXPECT_EQ(board.eeprom(Cell::Def_MAX), 222);
+    EXPECT_EQ(board.eeprom(Cell::Def_Min), 227);
+    EXPECT_TRUE(containsInOrder({{CmdSetAddress, Cell::Def_Min}, {CmdWriteEE, 227},
+                                 {CmdStepMotor, 227}}));
+    for (int p : moves())
+        EXPECT_LE(p, 227);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
