@@ -13,7 +13,7 @@
 #include "shell/kes_errr.h"
 #include "shell/kes_wait.h"
 #include "shell/notebook.h"
-#include "shell/textfile.h"
+#include "core/textfile.h"
 #include "shell/ui_host.h"
 #include "widgets/combobox.h"
 #include "widgets/panel.h"

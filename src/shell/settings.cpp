@@ -1,6 +1,6 @@
 #include "shell/settings.h"
 
-#include "shell/textfile.h"
+#include "core/textfile.h"
 
 #include <QStringList>
 
