@@ -148,6 +148,14 @@ void TFileForm::changeFolder(const QString &path)
     DirectoryListBoxChange();
 }
 
+QString TFileForm::chosenPath() const
+{
+    const QString typed = NomeEdit->text();
+    if (typed.isEmpty() || QDir::isAbsolutePath(typed))
+        return typed;
+    return QDir(m_folder).filePath(typed);
+}
+
 void TFileForm::fillFileList()
 {
     QStringList patterns;

@@ -35,6 +35,9 @@ public:
     // The folder both lists show, and what choosing a folder in the folder list does.
     QString folder() const { return m_folder; }
     void changeFolder(const QString &path);
+    // The name field's text as a path: a name without a folder lies in the folder shown, not in
+    // the program's working folder (which moving about in the dialog leaves alone).
+    QString chosenPath() const;
 
     // A file whose description cannot be read: the dialog's owner tells the user.
     std::function<void(const QString &text)> OnFileError;

@@ -101,7 +101,7 @@ std::unique_ptr<TFileForm> ParameterFiles::makeDialog(Mode mode) const
 
 void ParameterFiles::save(const TFileForm &form)
 {
-    const QString typed = form.NomeEdit->text();
+    const QString typed = form.chosenPath();
     if (!vpe::namesAFile(typed)) {
         files::showFailure(m_c.frame, noFileText(true));
         return;
@@ -129,7 +129,7 @@ void ParameterFiles::save(const TFileForm &form)
 
 void ParameterFiles::load(const TFileForm &form)
 {
-    const QString fileName = form.NomeEdit->text();
+    const QString fileName = form.chosenPath();
     if (!vpe::namesAFile(fileName)) {
         files::showFailure(m_c.frame, noFileText(false));
         return;

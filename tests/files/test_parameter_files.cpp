@@ -111,7 +111,14 @@ TEST_F(ParameterFilesTest, SavedNameEndsInTheExtension)
         const QString folder = work.path(QStringLiteral("case%1").arg(n++));
         ASSERT_TRUE(QDir().mkpath(folder));
         forget();
-        saveAs(folder + "/" + c.typed, "car");
+        // A bare name lies in the folder the dialog shows.
+        answerFileDialog([&](TFileForm &form) {
+            form.changeFolder(folder);
+            form.NomeEdit->setText(c.typed);
+            form.DescEdit->setText("car");
+            form.OKBtn->click();
+        });
+        main->SaveBtnClick();
         EXPECT_EQ(filesIn(folder), QStringList{c.written});
         QFile file(folder + "/" + c.written);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
