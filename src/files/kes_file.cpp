@@ -2,10 +2,12 @@
 
 #include "core/textfile.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
-#include <QHeaderView>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +42,18 @@ QString withSeparator(const QString &folder)
 {
     const QString native = QDir::toNativeSeparators(folder);
     return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
+}
+
+// Looking a style icon up costs about half a millisecond, and the dialog is made for every use
+// with a dozen of them. The icons are kept for the life of the program and never destroyed, so
+// none is torn down after the application.
+const QIcon &styleIcon(QStyle::StandardPixmap which)
+{
+    static auto *const cache = new QHash<int, QIcon>;
+    auto it = cache->find(which);
+    if (it == cache->end())
+        it = cache->insert(which, QApplication::style()->standardIcon(which));
+    return *it;
 }
 
 // Whether folder lies in (or is) root, by whole path components.
@@ -91,11 +105,11 @@ TFileForm::TFileForm(QWidget *parent) : QDialog(parent)
 
     OKBtn = make<QPushButton>(this, "OKBtn", {10, 370, 101, 26});
     OKBtn->setText("OKBtn");
-    OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    OKBtn->setIcon(styleIcon(QStyle::SP_DialogOkButton));
     OKBtn->setDefault(true);
     CancelBtn = make<QPushButton>(this, "CancelBtn", {415, 370, 101, 26});
     CancelBtn->setText("Annulla");
-    CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    CancelBtn->setIcon(styleIcon(QStyle::SP_DialogCancelButton));
 
     NomeEdit = make<QLineEdit>(this, "NomeEdit", {10, 330, 511, 26});
 
@@ -171,7 +185,6 @@ void TFileForm::fillFileList()
 void TFileForm::fillFolderList()
 {
     DirectoryListBox->clear();
-    const QStyle *s = style();
     // The way down from the root, then the folders inside the current one.
     QTreeWidgetItem *parent = nullptr;
     QString path;
@@ -182,7 +195,7 @@ void TFileForm::fillFolderList()
         auto *item = parent ? new QTreeWidgetItem(parent, {text})
                             : new QTreeWidgetItem(DirectoryListBox, {text});
         item->setData(0, PathRole, path);
-        item->setIcon(0, s->standardIcon(QStyle::SP_DirOpenIcon));
+        item->setIcon(0, styleIcon(QStyle::SP_DirOpenIcon));
         parent = item;
     }
     const QFileInfoList inside = QDir(m_folder).entryInfoList(
@@ -190,7 +203,7 @@ void TFileForm::fillFolderList()
     for (const QFileInfo &info : inside) {
         auto *item = new QTreeWidgetItem(parent, {info.fileName()});
         item->setData(0, PathRole, absoluteFolder(info.absoluteFilePath()));
-        item->setIcon(0, s->standardIcon(QStyle::SP_DirClosedIcon));
+        item->setIcon(0, styleIcon(QStyle::SP_DirClosedIcon));
     }
     DirectoryListBox->expandAll();
     DirectoryListBox->setCurrentItem(parent);
@@ -200,16 +213,15 @@ void TFileForm::fillFolderList()
 void TFileForm::fillDriveList()
 {
     // The home folder first, then every mounted volume; the one holding the folder is shown.
-    const QStyle *s = style();
     const QString home = absoluteFolder(QDir::homePath());
-    DriveComboBox->addItem(s->standardIcon(QStyle::SP_DirHomeIcon),
+    DriveComboBox->addItem(styleIcon(QStyle::SP_DirHomeIcon),
                            QDir::toNativeSeparators(home), home);
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady())
             continue;
         const QString root = absoluteFolder(volume.rootPath());
         const QString name = volume.name();
-        DriveComboBox->addItem(s->standardIcon(QStyle::SP_DriveHDIcon),
+        DriveComboBox->addItem(styleIcon(QStyle::SP_DriveHDIcon),
                                name.isEmpty() ? QDir::toNativeSeparators(root)
                                               : QDir::toNativeSeparators(root) + "  [" + name + "]",
                                root);
