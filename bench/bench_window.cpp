@@ -1,12 +1,16 @@
 // Kestrilon window benchmark against the paced simulated board: the full parameter read, an
-// editor's change with the switch page's read-back, the live tick of the Monitor page, and the
-// CPU share of a stretch of live polling with the window painting.
+// editor's change with the switch page's read-back, the live tick of the Monitor page, saving and
+// loading a parameter file and the board reset, and the CPU share of a stretch of live polling
+// with the window painting.
 //   build/bench/kes_bench_window [seconds of live polling, default 60]
 #include "bench_common.h"
 
+#include "files/kes_file.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
+#include "shell/forms.h"
 #include "shell/kes_main.h"
+#include "shell/kes_wait.h"
 #include "shell/ui_host.h"
 
 #include <QApplication>
@@ -14,6 +18,9 @@
 #include <QEventLoop>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
@@ -62,6 +69,100 @@ bench::Figure median(std::vector<bench::Figure> v)
 {
     std::sort(v.begin(), v.end(), [](auto &a, auto &b) { return a.wallRatio() < b.wallRatio(); });
     return v[v.size() / 2];
+}
+
+// ---- Parameter files and the board reset ----------------------------------------------------
+
+// Answers the file dialog with the file's name and its OK button, and every message box with
+// OK, at once; the dialog is shown first, so it lists its folder as it does for the fitter.
+// Keeps the moment OK was pressed.
+class AnsweringHost : public UiHost {
+public:
+    explicit AnsweringHost(QString fileName) : m_fileName(std::move(fileName)) {}
+    int execModal(QDialog *dialog) override
+    {
+        if (auto *form = qobject_cast<TFileForm *>(dialog)) {
+            form->setResult(QDialog::Rejected);
+            form->show();
+            form->NomeEdit->setText(m_fileName);
+            form->OKBtn->click();
+            okPressedMs = bench::wallMs();
+            return form->result();
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            if (box->icon() == QMessageBox::Critical) {
+                failure = box->text();
+                ++failures;
+            } else {
+                ++successes;
+            }
+            return QMessageBox::Ok;
+        }
+        ++others;
+        return QDialog::Rejected;
+    }
+    int successes = 0;
+    int failures = 0;
+    int others = 0;
+    QString failure;
+    double okPressedMs = 0;
+
+private:
+    QString m_fileName;
+};
+
+// Each button click whole: the file dialog made, shown and answered, the transfer under the
+// wait dialog (shown and painted at every step), the full read where there is one, and the
+// message; and the same from the moment OK was pressed, the part the fitter waits for. With
+// the bare link's own figure for comparison: 42 reads with nothing around them. False when one
+// went wrong.
+bool measureBoardFiles(TMain &main, const QString &folder)
+{
+    TWaitForm wait;
+    WaitForm = &wait;
+    AnsweringHost host(folder + "/bench.VPE");
+    setUiHost(&host);
+    std::vector<bench::Figure> bare, saves, savesFromOk, loads, loadsFromOk, resets;
+    double clickStart = 0;
+    auto click = [&](void (TMain::*handler)()) {
+        clickStart = bench::wallMs();
+        return measure(main, [&] { (main.*handler)(); });
+    };
+    auto fromOk = [&](bench::Figure f) {
+        f.wall -= host.okPressedMs - clickStart;
+        return f;
+    };
+    for (int i = 0; i < 7; ++i) {
+        bare.push_back(measure(main, [&] {
+            for (int cell = 0; cell < 42; ++cell) {
+                std::uint8_t value = 0;
+                main.Board->ReadSyncData(CmdReadEE, std::uint8_t(cell), value);
+            }
+        }));
+        saves.push_back(click(&TMain::SaveBtnClick));
+        savesFromOk.push_back(fromOk(saves.back()));
+        loads.push_back(click(&TMain::LoadBtnClick));
+        loadsFromOk.push_back(fromOk(loads.back()));
+        resets.push_back(click(&TMain::ResetBtnClick));
+        bench::print("save (SaveBtnClick)", saves.back(), 1.10, 0);
+        bench::print("load (LoadBtnClick)", loads.back(), 1.10, 0);
+        bench::print("reset (ResetBtnClick)", resets.back(), 1.10, 0);
+    }
+    bench::print("42 bare reads, median", median(bare), 0, 0);
+    bench::print("save, median", median(saves), 1.10, 0);
+    bench::print("save from OK, median", median(savesFromOk), 1.10, 0);
+    bench::print("load, median", median(loads), 1.10, 0);
+    bench::print("load from OK, median", median(loadsFromOk), 1.10, 0);
+    bench::print("reset, median", median(resets), 1.10, 0);
+    setUiHost(nullptr);
+    WaitForm = nullptr;
+    // One success message a click, and nothing else shown.
+    const bool ok = host.successes == 21 && host.failures == 0 && host.others == 0
+                    && main.Board->LinkOnLine;
+    if (!ok)
+        std::fprintf(stderr, "kes_bench_window: the files run went wrong (%d of 21 succeeded%s%s)\n",
+                     host.successes, host.failures ? "; told: " : "", qPrintable(host.failure));
+    return ok;
 }
 
 } // namespace
@@ -127,6 +228,9 @@ int main(int argc, char *argv[])
     const bench::Figure tick = median(ticks);
     bench::print("live tick, median", tick, 0, 0);
     std::printf("live tick: %.1f ms of its 300 ms interval (median)\n", tick.wall);
+
+    if (!measureBoardFiles(main, work.path()))
+        return 1;
 
     // A stretch of live polling as the fitter sees it: timer running, window painting.
     main.TimerControl->start();

@@ -15,9 +15,10 @@ jobs="${KES_JOBS:-$(nproc)}"
 werror="${KES_WERROR:-OFF}"
 
 # g++ brings the sanitizer runtimes (libasan8, libubsan1 through gcc's libgcc-12-dev);
-# python3 runs the dictionary checker's tests.
+# python3 runs the dictionary checker's tests; poppler-utils (pdftotext) reads the printed
+# report's PDF back in its tests.
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev googletest
-          xvfb xauth python3)
+          xvfb xauth python3 poppler-utils)
 
 install_missing() {
     local missing=()

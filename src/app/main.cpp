@@ -1,5 +1,6 @@
 // Kestrilon: the PC service tool for the gas-conversion engine control board.
 #include "app/demo_board.h"
+#include "link/board_session.h"
 #include "link/mscomm.h"
 #include "shell/app_identity.h"
 #include "shell/forms.h"
@@ -7,6 +8,7 @@
 #include "shell/notebook.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QEventLoop>
@@ -14,6 +16,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -36,8 +40,45 @@ bool applyPortMapping(const QString &spec)
 constexpr int ScreenshotSettleMs = 1000;
 constexpr int DefaultScreenshotDelayMs = 4000;
 
+// The dialog that open() shows modally, saved as file once it has settled, then cancelled.
+bool grabDialog(const std::function<void()> &open, const QString &file)
+{
+    bool saved = false;
+    QTimer::singleShot(ScreenshotSettleMs, qApp, [&saved, file] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        saved = dialog->grab().save(file);
+        dialog->reject();
+    });
+    open();
+    return saved;
+}
+
+// On line, the dialogs of the "Various" page as its Save and Print buttons open them, as
+// DIR/file-dialog.png and DIR/print-dialog.png; cancelled, so nothing is read or written.
+bool takeDialogScreenshots(TMain *main, const QString &dir)
+{
+    if (!main->Board->LinkOnLine) {
+        std::fprintf(stderr, "kestrilon: off line, so no pictures of the dialogs\n");
+        return true;
+    }
+    const std::pair<const char *, std::function<void()>> dialogs[] = {
+        {"file-dialog.png", [main] { main->SaveBtnClick(); }},
+        {"print-dialog.png", [main] { main->PrintBtnClick(); }},
+    };
+    for (const auto &[name, open] : dialogs) {
+        const QString file = QDir(dir).filePath(QString::fromLatin1(name));
+        if (!grabDialog(open, file)) {
+            std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+            return false;
+        }
+    }
+    return true;
+}
+
 // After the delay: service mode on, then each page in turn is shown and saved as
-// DIR/page-<n>-<name>.png; the program ends when the last one is written.
+// DIR/page-<n>-<name>.png, then the dialogs; the program ends when the last one is written.
 void takeScreenshots(TMain *main, const QString &dir, int delayMs)
 {
     QTimer::singleShot(delayMs, main, [main, dir] {
@@ -62,7 +103,7 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs)
                 return;
             }
         }
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(takeDialogScreenshots(main, dir) ? 0 : 1);
     });
 }
 
@@ -89,9 +130,14 @@ int main(int argc, char *argv[])
                                   "Key that opens the service mode (default Shift+F11; also "
                                   "KESTRILON_SERVICE_KEY).",
                                   "SEQUENCE");
+    QCommandLineOption printToPdf("print-to-pdf",
+                                  "Print the parameter report into the PDF file FILE instead of "
+                                  "on the default printer (also KESTRILON_PRINT_PDF).",
+                                  "FILE");
     QCommandLineOption screenshot("screenshot",
                                   "After the delay, save a picture of each page into DIR as "
-                                  "page-<n>-<name>.png and quit.",
+                                  "page-<n>-<name>.png, on line also file-dialog.png and "
+                                  "print-dialog.png, and quit.",
                                   "DIR");
     QCommandLineOption screenshotDelay(
         "screenshot-delay", "Milliseconds before the first picture (default 4000).", "MS",
@@ -102,6 +148,7 @@ int main(int argc, char *argv[])
     parser.addOption(screenshotDelay);
     parser.addOption(com);
     parser.addOption(serviceKey);
+    parser.addOption(printToPdf);
     parser.process(app);
 
     AppOptions options;
@@ -116,6 +163,10 @@ int main(int argc, char *argv[])
         }
         options.serviceModeKey = key;
     }
+
+    options.printToPdf = qEnvironmentVariable("KESTRILON_PRINT_PDF");
+    if (parser.isSet(printToPdf))
+        options.printToPdf = parser.value(printToPdf);
 
     for (const QString &spec : parser.values(com)) {
         if (!applyPortMapping(spec)) {

@@ -74,6 +74,18 @@ enum class TextLine : int {
     BackupWait = 147,       // the wait dialog while the backup is read
     RestoreWait = 148,      // the wait dialog while the backup is written back
     GasFirstStep = 152,     // the gas calibration's first instruction, in large print
+    // Parameter files, the report and the reset.
+    FileDialogTitle = 118,  // after the pressed button's caption
+    ParameterFilter = 119,  // the filter names of the file dialog
+    AllFilesFilter = 120,
+    DescriptionPrompt = 121, // saving; also the report's instruction
+    DescriptionShown = 122,  // loading
+    FileNameLabel = 124,
+    Done = 125,             // after a save, a load or a reset that succeeded
+    SaveWait = 149,
+    LoadWait = 150,
+    ResetWait = 151,
+    ResetCheckFailed = 155,
     PortNotOpened = 153,
     NotOnLine = 154,
     BackupIncomplete = 158, // the calibration backup missed cells: they will not be written back

@@ -1,10 +1,10 @@
 // The dictionary loader: picks the language from VUPE.CFG, reads its section of VUPE.DIZ and
 // relabels the window; the other lines stay in Texts as message texts.
+#include "core/textfile.h"
 #include "shell/dictionary_table.h"
 #include "shell/kes_errr.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
-#include "shell/textfile.h"
 #include "shell/ui_host.h"
 #include "widgets/combobox.h"
 #include "widgets/panel.h"

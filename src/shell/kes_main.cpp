@@ -2,6 +2,10 @@
 
 #include "calib/calibration_run.h"
 #include "core/conversions.h"
+#include "core/textfile.h"
+#include "files/board_reset.h"
+#include "files/parameter_files.h"
+#include "files/parameter_report.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "monitor/monitor_polling.h"
@@ -13,7 +17,6 @@
 #include "shell/kes_errr.h"
 #include "shell/kes_wait.h"
 #include "shell/notebook.h"
-#include "shell/textfile.h"
 #include "shell/ui_host.h"
 #include "widgets/combobox.h"
 #include "widgets/panel.h"
@@ -26,6 +29,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
+
+#include <type_traits>
 
 namespace {
 // The timer that drives the monitor.
@@ -121,6 +126,14 @@ void TMain::buildProcedures()
     m_reservedEditors =
         std::make_unique<ReservedEditors>(editors, [this] { return State.ServiceMode; });
     m_calibration = std::make_unique<CalibrationRun>(calibrationContext());
+
+    static_assert(std::is_same_v<settings::DefaultTableType, CellBlock>);
+    const FilesContext files{*Board, *this, Texts, *this, *m_reads,
+                             [this] { return windowTitle(); },
+                             {State.DefaultTable, State.DefaultsComplete}, m_options.printToPdf};
+    m_parameterFiles = std::make_unique<ParameterFiles>(files);
+    m_report = std::make_unique<ParameterReport>(files);
+    m_reset = std::make_unique<BoardReset>(files);
 }
 
 void TMain::FormCreate()
@@ -157,7 +170,10 @@ void TMain::FormCreate()
         Mon.FuelPanel->setCaption("-");
         Mon.StatusPanel->setCaption("-");
 
-        State.DefaultTable = settings::readDefaultTable();
+        State.DefaultsComplete = false;
+        const settings::DefaultsFile defaults = settings::readDefaultsFile();
+        State.DefaultTable = defaults.table;
+        State.DefaultsComplete = defaults.complete;
 
         if (!MSComm->OpenPort())
             Errorproc(line(TextLine::PortNotOpened), ErrorCode::PortNotOpened);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class BoardReset;
 class BoardSession;
 class CalibrationRun;
 struct CalibrationContext;
@@ -24,6 +25,8 @@ class ParameterReads;
 class ReservedEditors;
 class SwitchEditors;
 class MonitorPolling;
+class ParameterFiles;
+class ParameterReport;
 class QTimer;
 class TMSComm;
 class TNoteBook;
@@ -31,6 +34,8 @@ class TNoteBook;
 struct AppOptions {
     // The key that opens the service mode (the "Reserved" page).
     QKeySequence serviceModeKey{QStringLiteral("Shift+F11")};
+    // Where the parameter report is printed: empty for the default printer, else a PDF file.
+    QString printToPdf;
 };
 
 // Page indices of the notebook.
@@ -51,6 +56,8 @@ struct MainState {
     bool LanguageLoading = false;
     std::uint16_t LastErrorCode = 0;
     settings::DefaultTableType DefaultTable{};
+    // VUPE.DEF gave all 42 cells as numbers 0..255; the board reset runs only then.
+    bool DefaultsComplete = false;
     // Copies of board cells held between reads, and the monitor's state between ticks.
     WorkingCopies Copies;
     MonitorState Live;
@@ -189,6 +196,9 @@ private:
     std::unique_ptr<EngineEditors> m_engineEditors;
     std::unique_ptr<ReservedEditors> m_reservedEditors;
     std::unique_ptr<CalibrationRun> m_calibration;
+    std::unique_ptr<ParameterFiles> m_parameterFiles;
+    std::unique_ptr<ParameterReport> m_report;
+    std::unique_ptr<BoardReset> m_reset;
     bool m_creating = false;
     std::optional<QString> m_createError;
 };

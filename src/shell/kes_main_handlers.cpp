@@ -2,6 +2,9 @@
 // buttons: each hands its work to the subsystem that owns it.
 #include "shell/kes_main.h"
 
+#include "files/board_reset.h"
+#include "files/parameter_files.h"
+#include "files/parameter_report.h"
 #include "params/engine_editors.h"
 #include "params/reserved_editors.h"
 #include "params/switch_editors.h"
@@ -79,8 +82,8 @@ void TMain::SpeedMinCloseScrollBarChange()
                                     Cell::SpeedMinClose);
 }
 
-// Built with the parameter files, the report and the reset.
-void TMain::ResetBtnClick() {}
-void TMain::LoadBtnClick() {}
-void TMain::SaveBtnClick() {}
-void TMain::PrintBtnClick() {}
+// "Various": the parameter files, the report and the reset.
+void TMain::ResetBtnClick() { m_reset->ResetBtnClick(); }
+void TMain::LoadBtnClick() { m_parameterFiles->LoadBtnClick(); }
+void TMain::SaveBtnClick() { m_parameterFiles->SaveBtnClick(); }
+void TMain::PrintBtnClick() { m_report->PrintBtnClick(); }

@@ -1,6 +1,6 @@
 #include "shell/settings.h"
 
-#include "shell/textfile.h"
+#include "core/textfile.h"
 
 #include <QStringList>
 
@@ -80,6 +80,26 @@ DefaultTableType parseDefaultTable(const QStringList &lines)
 DefaultTableType readDefaultTable()
 {
     return parseDefaultTable(textfile::readLines(DefFileName));
+}
+
+bool isCompleteDefaultTable(const QStringList &lines)
+{
+    if (lines.size() < ParameterCells + 1)
+        return false;
+    for (int k = 0; k < ParameterCells; ++k) {
+        // The same reading as the table's, so "complete" speaks of the values it kept.
+        bool ok = false;
+        const qlonglong value = lines.at(k + 1).trimmed().toLongLong(&ok, 10);
+        if (!ok || value < 0 || value > 255)
+            return false;
+    }
+    return true;
+}
+
+DefaultsFile readDefaultsFile()
+{
+    const QStringList lines = textfile::readLines(DefFileName);
+    return {parseDefaultTable(lines), isCompleteDefaultTable(lines)};
 }
 
 } // namespace settings

@@ -35,4 +35,14 @@ void writeCfgLine(const QString &line);   // the file then holds only this line
 DefaultTableType parseDefaultTable(const QStringList &lines);
 DefaultTableType readDefaultTable();
 
+// Whether lines 2..43 all hold a whole number from 0 to 255 (blanks before it allowed): only
+// then does the table hold what the file meant, rather than zeros standing in for what it lacked.
+bool isCompleteDefaultTable(const QStringList &lines);
+
+struct DefaultsFile {
+    DefaultTableType table{};
+    bool complete = false;
+};
+DefaultsFile readDefaultsFile();
+
 } // namespace settings

@@ -1,7 +1,7 @@
 // The choices of port and language on the "Various" page.
+#include "core/textfile.h"
 #include "link/mscomm.h"
 #include "shell/kes_main.h"
-#include "shell/textfile.h"
 #include "shell/ui_host.h"
 #include "widgets/radiogroup.h"
 

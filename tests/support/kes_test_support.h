@@ -10,11 +10,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -26,14 +28,32 @@ public:
     struct Report {
         QString text;
     };
+    struct Message {
+        QMessageBox::Icon icon;
+        QString text;
+    };
     int execModal(QDialog *dialog) override
     {
         if (auto *form = qobject_cast<TErrorForm *>(dialog)) {
             errorReports.push_back(form->ErrorMemo->toPlainText());
             return QDialog::Rejected;
         }
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            messages.push_back({box->icon(), box->text()});
+            return QMessageBox::Ok;
+        }
         otherDialogs.push_back(dialog->objectName());
-        return answer ? answer(dialog) : QDialog::Rejected;
+        const auto named = answers.find(dialog->objectName());
+        if (named == answers.end())
+            return answer ? answer(dialog) : QDialog::Rejected;
+        // Shown first, so that the dialog sees its show event as under a person's eyes; the
+        // result is whatever the answer pressed (rejected when it pressed nothing).
+        dialog->setResult(QDialog::Rejected);
+        dialog->show();
+        named->second(dialog);
+        const int result = dialog->result();
+        dialog->hide();
+        return result;
     }
     void showFileError(QWidget *, const QString &text) override { fileErrors.push_back(text); }
     void endProgram(int exitCode) override { exitCodes.push_back(exitCode); }
@@ -44,6 +64,10 @@ public:
 
     std::vector<QString> errorReports;
     std::vector<QString> otherDialogs;
+    // Message boxes (QMessageBox), with their sign.
+    std::vector<Message> messages;
+    // Dialogs answered by object name: the answer fills fields and presses a button.
+    std::map<QString, std::function<void(QDialog *)>> answers;
     std::vector<QString> fileErrors;
     std::vector<int> exitCodes;
 };

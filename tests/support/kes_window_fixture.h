@@ -60,7 +60,7 @@ class WindowOnBoardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        work.copyShipped("VUPE.DEF");
+        writeDefaults();
         writeDictionary();
         work.write("VUPE.CFG", "12\r\n");
         board.setWakeEnabled(false);
@@ -69,7 +69,7 @@ protected:
         board.withModel([](sim::BoardModel &m) { m.setLive(false); });
         for (int n = 1; n <= 4; ++n)
             TMSComm::setPortPath(n, QString::fromStdString(board.devicePath()));
-        main = std::make_unique<TMain>(AppOptions{});
+        main = std::make_unique<TMain>(appOptions());
         board.sendWake();
         ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
         // The tests run the ticks themselves.
@@ -82,6 +82,8 @@ protected:
         TMSComm::clearPortPaths();
     }
     virtual void writeDictionary() { work.copyShipped("VUPE.DIZ"); }
+    virtual void writeDefaults() { work.copyShipped("VUPE.DEF"); }
+    virtual AppOptions appOptions() const { return {}; }
     // Puts cells into the board and reads them into the window.
     void readWith(const std::map<int, int> &cells)
     {

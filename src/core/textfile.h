@@ -1,6 +1,7 @@
 #pragma once
-// Plain-text files of the tool: Windows-1252, one item per line, read by bare name in the
-// working directory. A failing open, read or write throws FileError with the system's text.
+// Plain-text files of the tool: Windows-1252, one item per line; the settings files by bare name
+// in the working directory, parameter files by path. A failing open, read or write throws
+// FileError with the system's text.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,18 +30,24 @@ constexpr qint64 MaxFileSize = 1024 * 1024;
 QString decode1252(const QByteArray &bytes);
 QByteArray encode1252(const QString &text);   // other characters outside the code page become '?'
 
-// Every line of the file, without line ends (CR LF or LF), cut to MaxLineLength. Only a regular
-// file (or a link to one) of at most MaxFileSize bytes is read; a pipe, a device, a folder or a
-// larger file is a FileError.
-QStringList readLines(const QString &fileName);
+// Every line of the file, without line ends (CR LF or LF), cut to maxLineLength (0: whole
+// lines, for a reader that checks every character). Only a regular file (or a link to one) of
+// at most MaxFileSize bytes is read; a pipe, a device, a folder or a larger file is a FileError.
+QStringList readLines(const QString &fileName, int maxLineLength = MaxLineLength);
 // Only the first line; an empty file gives an empty line.
 QString readFirstLine(const QString &fileName);
+// The first line, cut to MaxLineLength, from the first few hundred bytes only: for a glance at
+// any file a user points at, however large. A pipe, a device or a folder is a FileError.
+QString readLeadingLine(const QString &fileName);
 
 // Writes the lines (CR LF ends) to a new temporary file beside the target, named
 // "<target>.tmp-<pid>" (with "-<n>" added while that name is taken), and renames it over the
 // target, so a crash or a full disk never leaves the old file empty or half-written. When the
 // target is a symbolic link, the file it points to is replaced and the link stays. When its
-// folder does not let us create the temporary file, the file is rewritten in place instead.
-void writeLinesAtomically(const QString &fileName, const QStringList &lines);
+// folder does not let us create the temporary file, the file is rewritten in place instead,
+// unless the caller would rather have the FileError (a file that must be whole or untouched).
+enum class InPlaceRewrite { Allowed, Refused };
+void writeLinesAtomically(const QString &fileName, const QStringList &lines,
+                          InPlaceRewrite inPlace = InPlaceRewrite::Allowed);
 
 } // namespace textfile

@@ -1,4 +1,4 @@
-#include "shell/textfile.h"
+#include "core/textfile.h"
 
 #include <QFile>
 
@@ -147,10 +147,12 @@ QByteArray encode1252(const QString &text)
     return out;
 }
 
-QStringList readLines(const QString &fileName)
+namespace {
+// Non-blocking, so that a pipe in the file's place cannot hold the open up; only regular
+// files are read, so a link to a device cannot be read without end. With checkSize, only
+// files of a sane size.
+int openRegular(const QString &fileName, struct stat &st, bool checkSize)
 {
-    // Non-blocking, so that a pipe in the file's place cannot hold the open up; only regular
-    // files of a sane size are read, so a link to a device cannot be read without end.
     const QByteArray name = QFile::encodeName(fileName);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -159,11 +161,34 @@ QStringList readLines(const QString &fileName)
         ::close(fd);
         throw FileError(fileName, reason);
     };
-    struct stat st {};
     if (::fstat(fd, &st) != 0)
         fail(systemText(errno));
-    if (const QString why = refusal(st); !why.isEmpty())
+    QString why = refusal(st);
+    if (!checkSize && S_ISREG(st.st_mode))
+        why.clear();
+    if (!why.isEmpty())
         fail(why);
+    return fd;
+}
+
+QString firstLineOf(const QByteArray &bytes)
+{
+    const qsizetype end = bytes.indexOf('\n');
+    QByteArray line = end < 0 ? bytes : bytes.left(end);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return decode1252(line.left(MaxLineLength));
+}
+} // namespace
+
+QStringList readLines(const QString &fileName, int maxLineLength)
+{
+    struct stat st {};
+    const int fd = openRegular(fileName, st, true);
+    auto fail = [&](const QString &reason) {
+        ::close(fd);
+        throw FileError(fileName, reason);
+    };
 
     // Room for one byte more than fstat gave, to see a file that grew meanwhile; it grows up to
     // one byte past the limit.
@@ -200,7 +225,7 @@ QStringList readLines(const QString &fileName)
         QByteArray line = all.mid(start, end - start);
         if (line.endsWith('\r'))
             line.chop(1);
-        lines.append(decode1252(line.left(MaxLineLength)));
+        lines.append(decode1252(maxLineLength > 0 ? line.left(maxLineLength) : line));
         start = end + 1;
     }
     return lines;
@@ -212,7 +237,32 @@ QString readFirstLine(const QString &fileName)
     return lines.isEmpty() ? QString() : lines.first();
 }
 
-void writeLinesAtomically(const QString &fileName, const QStringList &lines)
+QString readLeadingLine(const QString &fileName)
+{
+    struct stat st {};
+    const int fd = openRegular(fileName, st, false);
+    // The longest line kept, its CR LF, and nothing more.
+    QByteArray head(MaxLineLength + 2, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < head.size()) {
+        const ssize_t n = ::read(fd, head.data() + got, size_t(head.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            throw FileError(fileName, systemText(err));
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    head.truncate(got);
+    return firstLineOf(head);
+}
+
+void writeLinesAtomically(const QString &fileName, const QStringList &lines, InPlaceRewrite inPlace)
 {
     QByteArray bytes;
     for (const QString &line : lines)
@@ -234,7 +284,7 @@ void writeLinesAtomically(const QString &fileName, const QStringList &lines)
             break;
     }
     if (fd < 0) {
-        if (errno == EACCES || errno == EPERM) {
+        if ((errno == EACCES || errno == EPERM) && inPlace == InPlaceRewrite::Allowed) {
             rewriteInPlace(fileName, target, bytes);
             return;
         }

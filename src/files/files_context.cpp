@@ -1,0 +1,42 @@
+#include "files/files_context.h"
+
+#include "core/dictionary.h"
+#include "core/window_frame.h"
+#include "link/board_session.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace files {
+
+namespace {
+void showBox(WindowFrame &frame, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    // File names and board texts are text, never markup.
+    box.setTextFormat(Qt::PlainText);
+    frame.showModal(&box);
+}
+} // namespace
+
+bool mayStart(const FilesContext &c)
+{
+    if (!c.board.LinkOnLine) {
+        c.frame.reportError(c.texts.line(TextLine::NotOnLine), ErrorCode::NotOnLine);
+        return false;
+    }
+    return !c.board.ReloadPending;
+}
+
+void showMessage(WindowFrame &frame, const QString &text)
+{
+    showBox(frame, QMessageBox::NoIcon, text);
+}
+
+void showFailure(WindowFrame &frame, const QString &text)
+{
+    showBox(frame, QMessageBox::Critical, text);
+}
+
+} // namespace files

@@ -1,0 +1,161 @@
+#include "files/parameter_files.h"
+
+#include "core/dictionary.h"
+#include "core/pages.h"
+#include "core/textfile.h"
+#include "core/window_frame.h"
+#include "files/kes_file.h"
+#include "files/vpe_format.h"
+#include "link/board_session.h"
+#include "params/parameter_reads.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The filter list: parameter files, then all files.
+QString filterFor(const QString &parameterFiles, const QString &allFiles)
+{
+    return parameterFiles + QStringLiteral("|*.") + QStringLiteral("VPE") + QStringLiteral("|")
+           + allFiles + QStringLiteral("|*.*");
+}
+
+QString noFileText(bool saving)
+{
+    return saving ? QStringLiteral("No file name was given: type the name of the file to save "
+                                   "into after its folder.")
+                  : QStringLiteral("No parameter file was chosen: pick one in the list of files.");
+}
+
+QString saveCutText(const QString &fileName, int cellsRead)
+{
+    return QStringLiteral("%1\nSaving was cut short: the board stopped answering after %2 of %3 "
+                          "cells were read. Nothing was written to the file.")
+        .arg(fileName)
+        .arg(cellsRead)
+        .arg(Cell::BlockSize);
+}
+
+QString loadCutText(const QString &fileName, int cellsWritten)
+{
+    return QStringLiteral("%1\nLoading was cut short: the board stopped answering after %2 of %3 "
+                          "cells were written. The other cells hold what they held before; load "
+                          "the file again when the board is on line.")
+        .arg(fileName)
+        .arg(cellsWritten)
+        .arg(Cell::BlockSize);
+}
+
+} // namespace
+
+ParameterFiles::ParameterFiles(const FilesContext &context) : m_c(context) {}
+
+QString ParameterFiles::text(TextLine line) const
+{
+    return m_c.texts.line(line);
+}
+
+void ParameterFiles::SaveBtnClick()
+{
+    run(Mode::Save);
+}
+
+void ParameterFiles::LoadBtnClick()
+{
+    run(Mode::Load);
+}
+
+void ParameterFiles::run(Mode mode)
+{
+    if (!files::mayStart(m_c))
+        return;
+    const std::unique_ptr<TFileForm> form = makeDialog(mode);
+    if (m_c.frame.showModal(form.get()) != QDialog::Accepted)
+        return;
+    if (mode == Mode::Save)
+        save(*form);
+    else
+        load(*form);
+}
+
+std::unique_ptr<TFileForm> ParameterFiles::makeDialog(Mode mode) const
+{
+    const bool saving = mode == Mode::Save;
+    const QString caption = (saving ? m_c.pages.Var.SaveBtn : m_c.pages.Var.LoadBtn)->text();
+    auto form = std::make_unique<TFileForm>();
+    form->setWindowTitle(caption + QStringLiteral(" ") + text(TextLine::FileDialogTitle));
+    form->OKBtn->setText(caption);
+    form->NomeFileLabel->setText(text(TextLine::FileNameLabel));
+    form->CancelBtn->setText(text(TextLine::CancelButton));
+    form->setFilter(filterFor(text(TextLine::ParameterFilter), text(TextLine::AllFilesFilter)));
+    form->DescrizioneLabel->setText(
+        text(saving ? TextLine::DescriptionPrompt : TextLine::DescriptionShown));
+    form->NomeEdit->setEnabled(saving);
+    form->DescEdit->setReadOnly(!saving);
+    WindowFrame &frame = m_c.frame;
+    form->OnFileError = [&frame](const QString &message) { files::showFailure(frame, message); };
+    return form;
+}
+
+void ParameterFiles::save(const TFileForm &form)
+{
+    const QString typed = form.chosenPath();
+    if (!vpe::namesAFile(typed)) {
+        files::showFailure(m_c.frame, noFileText(true));
+        return;
+    }
+    const QString fileName = vpe::withExtension(typed);
+
+    // Every cell is read before the file is touched: a save cut short leaves it as it was.
+    m_c.frame.showWait(text(TextLine::SaveWait), Cell::FirstAddress, Cell::LastAddress);
+    const BlockRead read =
+        readBlock(m_c.board, [this](int cell) { m_c.frame.setWaitProgress(cell); });
+    m_c.frame.hideWait();
+    const std::optional<CellBlock> cells = read.values();
+    if (!cells) {
+        files::showFailure(m_c.frame, saveCutText(fileName, read.done()));
+        return;
+    }
+    try {
+        vpe::write(fileName, form.DescEdit->text(), *cells);
+    } catch (const FileError &error) {
+        files::showFailure(m_c.frame, error.text());
+        return;
+    }
+    files::showMessage(m_c.frame, text(TextLine::Done));
+}
+
+void ParameterFiles::load(const TFileForm &form)
+{
+    const QString fileName = form.chosenPath();
+    if (!vpe::namesAFile(fileName)) {
+        files::showFailure(m_c.frame, noFileText(false));
+        return;
+    }
+    // The whole file is checked before the first write: the board takes any value it is sent.
+    vpe::Parsed parsed;
+    try {
+        parsed = vpe::read(fileName);
+    } catch (const FileError &error) {
+        files::showFailure(m_c.frame, error.text());
+        return;
+    }
+    if (!parsed.contents) {
+        files::showFailure(m_c.frame, vpe::rejectionText(fileName, parsed));
+        return;
+    }
+
+    m_c.frame.showWait(text(TextLine::LoadWait), Cell::FirstAddress, Cell::LastAddress);
+    const int written = writeBlock(m_c.board, parsed.contents->cells,
+                                   [this](int cell) { m_c.frame.setWaitProgress(cell); });
+    m_c.board.ReloadPending = true;
+    m_c.reads.InitParameter();
+    m_c.frame.hideWait();
+    if (written < Cell::BlockSize) {
+        files::showFailure(m_c.frame, loadCutText(fileName, written));
+        return;
+    }
+    files::showMessage(m_c.frame, text(TextLine::Done));
+}

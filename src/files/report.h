@@ -1,0 +1,30 @@
+#pragma once
+// The parameter report: a comment line, a header with the caption, the date and the time, and
+// one line per parameter cell; printed as plain text, one printed line per report line.
+// Plain functions, no window.
+#include "files/block_transfer.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <optional>
+
+namespace report {
+
+// What a cell line shows for a cell whose read got no reply: never a value it did not read.
+inline const QString NotRead = QStringLiteral("--");
+
+// caption + " - " + date + " - " + time, in the system's short date and long time formats.
+QString headerLine(const QString &caption, const QDate &date, const QTime &time);
+// decimal(cell) + "," + decimal(value), e.g. "5,128", or "5,--" when the cell was not read.
+QString cellLine(int cell, const std::optional<std::uint8_t> &value);
+// The comment, the header, then the 42 cell lines: 44 lines.
+QStringList lines(const QString &comment, const QString &header, const BlockRead &read);
+
+// Prints the lines top to bottom in the device's default font and margins, a new page when one
+// is full. With pdfFile empty the system's default printer takes the job, otherwise the pages go
+// to that PDF file. Returns an empty text on success, else what the user must be told.
+QString print(const QStringList &lines, const QString &pdfFile);
+
+} // namespace report

@@ -1,0 +1,319 @@
+// Saving the board's cells to a parameter file and loading a file into the board, through the
+// file dialog, against the simulated board, in a temporary working directory.
+#include "files_fixture.h"
+
+#include "files/kes_file.h"
+#include "link/board_session.h"
+#include "shell/kes_main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace kestest;
+
+namespace {
+
+const Cells Saved = pattern(200, 3);
+const Cells Other = pattern(11, 5);
+
+class ParameterFilesTest : public FilesTest {
+protected:
+    // The next file dialog is handed to this; it presses a button itself.
+    void answerFileDialog(std::function<void(TFileForm &)> answer)
+    {
+        host.answers["FileForm"] = [answer](QDialog *dialog) {
+            auto *form = qobject_cast<TFileForm *>(dialog);
+            ASSERT_NE(form, nullptr);
+            answer(*form);
+        };
+    }
+    // Saves under the name typed, with the description typed.
+    void saveAs(const QString &name, const QString &description)
+    {
+        answerFileDialog([=](TFileForm &form) {
+            form.NomeEdit->setText(name);
+            form.DescEdit->setText(description);
+            form.OKBtn->click();
+        });
+        main->SaveBtnClick();
+    }
+    // Loads the file the dialog offers first in the working folder.
+    void loadFirstOffered()
+    {
+        answerFileDialog([](TFileForm &form) { form.OKBtn->click(); });
+        main->LoadBtnClick();
+    }
+    QStringList filesIn(const QString &folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    Wire writesOnTheWire() const
+    {
+        Wire out;
+        for (const auto &t : board.transactions())
+            if (t.cmd == CmdSetAddress || t.cmd == CmdWriteEE)
+                out.emplace_back(t.cmd, t.arg);
+        return out;
+    }
+};
+
+TEST_F(ParameterFilesTest, SaveThenLoadReproducesTheCellsExactly)
+{
+    putCells(Saved);
+    // An en dash: one byte, 0x96, in Windows-1252.
+    saveAs(work.path("punto"), QString::fromUtf8("Fiat Punto \u2013 GPL"));
+    EXPECT_EQ(wireOf(board.transactions()), cellReads());
+    EXPECT_EQ(work.read("punto.VPE"), fileBytes("Fiat Punto \x96 GPL", Saved));
+    EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+    EXPECT_TRUE(failures().empty());
+
+    putCells(Other);
+    forget();
+    QString offeredName, offeredDescription;
+    answerFileDialog([&](TFileForm &form) {
+        offeredName = form.NomeEdit->text();
+        offeredDescription = form.DescEdit->text();
+        form.OKBtn->click();
+    });
+    main->LoadBtnClick();
+    EXPECT_EQ(offeredName, work.path("punto.VPE"));
+    EXPECT_EQ(offeredDescription, QString::fromUtf8("Fiat Punto \u2013 GPL"));
+    EXPECT_EQ(boardCells(), Saved);
+    // Each cell written as its line is read, then the whole board read back into the window.
+    EXPECT_EQ(wireOf(board.transactions()), cellWrites(Saved) + FullRead);
+    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_EQ(main->Sw.Soglia_Comm_Scrollbar->value(), Saved[23]);
+    EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+    EXPECT_TRUE(failures().empty());
+}
+
+TEST_F(ParameterFilesTest, SavedNameEndsInTheExtension)
+{
+    const struct {
+        const char *typed;
+        const char *written;
+    } cases[] = {
+        {"setup", "setup.VPE"},
+        {"SETUP.vpe", "SETUP.vpe"},
+        {"setup.txt", "setup.txt.VPE"},
+    };
+    putCells(Saved);
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString folder = work.path(QStringLiteral("case%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        forget();
+        // A bare name lies in the folder the dialog shows.
+        answerFileDialog([&](TFileForm &form) {
+            form.changeFolder(folder);
+            form.NomeEdit->setText(c.typed);
+            form.DescEdit->setText("car");
+            form.OKBtn->click();
+        });
+        main->SaveBtnClick();
+        EXPECT_EQ(filesIn(folder), QStringList{c.written});
+        QFile file(folder + "/" + c.written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), fileBytes("car", Saved));
+        EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+    }
+}
+
+TEST_F(ParameterFilesTest, EmptyDescriptionIsAnEmptyFirstLine)
+{
+    putCells(Saved);
+    saveAs(work.path("blank"), QString());
+    const QByteArray bytes = work.read("blank.VPE");
+    EXPECT_EQ(bytes, fileBytes("", Saved));
+    EXPECT_TRUE(bytes.startsWith("\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 43);
+    EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+}
+
+TEST_F(ParameterFilesTest, ValueLineWithBlanksBeforeItIsLoaded)
+{
+    // Line 10 holds cell 8; a file whose lines end in LF alone is read the same.
+    for (const char *end : {"\r\n", "\n"}) {
+        SCOPED_TRACE(qstrlen(end));
+        Cells cells = Other;
+        cells[8] = 200;
+        QByteArray bytes = fileBytes("hand made", cells, end);
+        bytes.replace(QByteArray(end) + "200" + end, QByteArray(end) + " 200" + end);
+        ASSERT_TRUE(bytes.contains(" 200"));
+        work.write("hand.VPE", bytes);
+        putCells(Saved);
+        forget();
+        loadFirstOffered();
+        EXPECT_EQ(board.eeprom(8), 200);
+        EXPECT_EQ(boardCells(), cells);
+        EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+        EXPECT_TRUE(failures().empty());
+    }
+}
+
+TEST_F(ParameterFilesTest, FolderChangeWithNoFileSelectedPutsTheFolderInTheName)
+{
+    const QString cars = work.path("cars");
+    ASSERT_TRUE(QDir().mkpath(cars));
+    QFile(cars + "/a.VPE").open(QIODevice::WriteOnly);
+    QFile(cars + "/notes.txt").open(QIODevice::WriteOnly);
+    QString name, folder;
+    QStringList listed;
+    int selected = 0;
+    answerFileDialog([&](TFileForm &form) {
+        const QList<QTreeWidgetItem *> items =
+            form.DirectoryListBox->findItems("cars", Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1);
+        emit form.DirectoryListBox->itemActivated(items.first(), 0);
+        name = form.NomeEdit->text();
+        folder = form.folder();
+        for (int i = 0; i < form.FileListBox->count(); ++i)
+            listed.append(form.FileListBox->item(i)->text());
+        selected = form.FileListBox->currentRow();
+        form.CancelBtn->click();
+    });
+    main->SaveBtnClick();
+    EXPECT_EQ(folder, cars);
+    EXPECT_EQ(name, cars + QDir::separator());
+    EXPECT_EQ(listed, QStringList{"a.VPE"});
+    EXPECT_EQ(selected, -1);
+    // Cancelled: nothing read, nothing written, nothing told.
+    EXPECT_TRUE(board.transactions().empty());
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ParameterFilesTest, FolderWithoutParameterFilesLeavesDescriptionAndNameEmpty)
+{
+    work.write("notes.txt", "not a parameter file\r\n");
+    for (const bool saving : {true, false}) {
+        SCOPED_TRACE(saving);
+        int files = -1;
+        QString description = "x", name = "x";
+        answerFileDialog([&](TFileForm &form) {
+            files = form.FileListBox->count();
+            description = form.DescEdit->text();
+            name = form.NomeEdit->text();
+            form.CancelBtn->click();
+        });
+        saving ? main->SaveBtnClick() : main->LoadBtnClick();
+        EXPECT_EQ(files, 0);
+        EXPECT_EQ(description, QString());
+        EXPECT_EQ(name, QString());
+        EXPECT_TRUE(board.transactions().empty());
+    }
+}
+
+TEST_F(ParameterFilesTest, LoadTurnsDownAFileThatFailsTheCheckAndWritesNothing)
+{
+    const QByteArray good = fileBytes("car", Other);
+    auto withLine = [&](int line, const QByteArray &text) {
+        QList<QByteArray> lines = good.split('\n');
+        lines[line - 1] = text + "\r";
+        return lines.join('\n');
+    };
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        int badLine;
+    } cases[] = {
+        {"empty file", QByteArray(), 1},
+        {"41 value lines", good.left(good.lastIndexOf("\r\n", good.size() - 3) + 2), 43},
+        {"43 value lines", good + "0\r\n", 44},
+        {"256", withLine(5, "256"), 5},
+        {"a sign", withLine(2, "-1"), 2},
+        {"a plus", withLine(3, "+5"), 3},
+        {"letters after", withLine(7, "12abc"), 7},
+        {"hexadecimal", withLine(4, "0x1F"), 4},
+        {"empty value line", withLine(20, ""), 20},
+        {"blank after", withLine(43, "7 "), 43},
+    };
+    putCells(Saved);
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = work.path(QStringLiteral("bad%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = folder + "/bad.VPE";
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        forget();
+        answerFileDialog([&](TFileForm &form) {
+            form.changeFolder(folder);
+            form.FileListBox->setCurrentRow(0);
+            form.OKBtn->click();
+        });
+        main->LoadBtnClick();
+        EXPECT_TRUE(board.transactions().empty());
+        EXPECT_EQ(boardCells(), Saved);
+        EXPECT_TRUE(successes().empty());
+        const std::vector<QString> told = failures();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].contains(file)) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(QStringLiteral("line %1 ").arg(c.badLine)))
+            << told[0].toStdString();
+    }
+}
+
+TEST_F(ParameterFilesTest, SaveCutShortLeavesTheExistingFileAndShowsNoSuccess)
+{
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    const QByteArray before = fileBytes("the old setup", Other);
+    work.write("keep.VPE", before);
+    const QStringList filesBefore = filesIn(work.path("."));
+    putCells(Saved);
+    // The sixth read goes unanswered: five cells read.
+    board.silentFrom(board.transactionCount() + 5);
+    answerFileDialog([](TFileForm &form) {
+        ASSERT_TRUE(form.NomeEdit->text().endsWith("keep.VPE"));
+        form.OKBtn->click();
+    });
+    main->SaveBtnClick();
+    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_EQ(work.read("keep.VPE"), before);
+    EXPECT_EQ(filesIn(work.path(".")), filesBefore);
+    EXPECT_TRUE(successes().empty());
+    const std::vector<QString> told = failures();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains("5 of 42")) << told[0].toStdString();
+}
+
+TEST_F(ParameterFilesTest, LoadCutShortShowsNoSuccess)
+{
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    work.write("car.VPE", fileBytes("car", Saved));
+    putCells(Other);
+    // Two transactions a cell: the address of cell 4 goes unanswered.
+    board.silentFrom(board.transactionCount() + 8);
+    loadFirstOffered();
+    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(main->Board->ReloadPending);
+    Cells expected = Other;
+    for (int n = 0; n < 4; ++n)
+        expected[std::size_t(n)] = Saved[std::size_t(n)];
+    EXPECT_EQ(boardCells(), expected);
+    EXPECT_TRUE(successes().empty());
+    const std::vector<QString> told = failures();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains("4 of 42")) << told[0].toStdString();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
