@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -392,7 +393,8 @@ void TMain::setWaitProgress(int progress)
     if (!WaitForm)
         return;
     WaitForm->setGaugeProgress(progress);
-    WaitForm->repaint();
+    // Only the gauge moves.
+    WaitForm->WaitFormGauge->repaint();
 }
 
 void TMain::hideWait()
