@@ -1,6 +1,13 @@
 #include "link/clock.h"
 
 #include <chrono>
+#include <thread>
+
+void Clock::sleepMs(int ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 QTime SystemClock::timeOfDay()
 {

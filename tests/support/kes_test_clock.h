@@ -26,7 +26,15 @@ public:
         return t;
     }
     std::uint32_t tickCount() override { return std::uint32_t(QTime(0, 0).msecsTo(m_now)); }
+    // Fast time: the wait passes at once, and the clock is that much later.
+    void sleepMs(int ms) override
+    {
+        if (ms > 0)
+            m_now = m_now.addMSecs(ms);
+        sleptMs += ms;
+    }
     int reads = 0;
+    int sleptMs = 0;
 
 private:
     QTime m_now;
@@ -47,6 +55,8 @@ public:
         return m_times[i];
     }
     std::uint32_t tickCount() override { return 0; }
+    // The times are given: a wait changes none of them and passes at once.
+    void sleepMs(int) override {}
     std::function<void(int)> beforeRead;
     int reads = 0;
 
