@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace sim {
@@ -54,12 +55,17 @@ public:
     // about it; configureEepromFor() writes the matching cells.
     void setProbe(ProbeKind kind) { m_probe = kind; }
     ProbeKind probe() const { return m_probe; }
+    // A probe that never swings (dead, unheated, or cut off): every lambda read gives raw
+    // whatever the mixture. No value gives the working probe back.
+    void holdLambda(std::optional<std::uint8_t> raw) { m_heldLambda = raw; }
     void setTps(TpsKind kind) { m_tps = kind; }
     TpsKind tps() const { return m_tps; }
     // SogliaLambda (the middle driving style), ConfigFlags bits 1, 2, 6 and Emulation.
     void configureEepromFor(ProbeKind probe, TpsKind tps);
 
-    // Engine. A fixed speed holds both speed readings exactly there.
+    // Engine. A fixed speed holds both speed readings exactly there. The engine is a
+    // 4-cylinder with 2 coils: with another RPM option in the EEPROM the live speed readings
+    // are off by the ratio of the option's RPM constant to the engine's own.
     void setEngineSpeed(int hundreds);
     void setDriverScript(std::vector<DriverStep> steps, bool loop);
     void runDemoDriver();   // idle, rev up, hold, back to idle, again and again
@@ -93,6 +99,7 @@ private:
     double m_elapsedMs = 0;
 
     ProbeKind m_probe = ProbeKind::Narrow;
+    std::optional<std::uint8_t> m_heldLambda;
     TpsKind m_tps = TpsKind::Increasing;
 
     // Engine and driver.
