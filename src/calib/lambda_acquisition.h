@@ -38,18 +38,18 @@ public:
 
 private:
     void setUp();
-    // Phase A; false when the fitter cancelled (nothing written, nothing to restore).
+    // The wait for speed; false when the fitter cancelled (nothing written, nothing to restore).
     bool waitForSpeed(ProcedureFrame &frame);
-    // Phase B: windows until the probe swings, three without a swing, or a cancel.
+    // The sampling: windows until the probe swings, three without a swing, or a cancel.
     void sample(ProcedureFrame &frame);
     void sampleWindow(ProcedureFrame &frame);
-    // Phase C: the type chosen (written by the probe-type editor) or the reason for failing.
+    // The result: the type chosen (written by the probe-type editor) or the reason for failing.
     void showResult();
-    // Phase D: the probe live against the board's switching point, until Ok or Annulla.
+    // The live check: the probe against the board's switching point, until Ok or Annulla.
     void liveCheck(ProcedureFrame &frame);
 
     void passAndWatchCancel(ProcedureFrame &frame);
-    // Phases A and B: the raw reading with the monitor's lambda label, and on the bar.
+    // While waiting and sampling: the raw reading with the monitor's lambda label, and on the bar.
     void readLambda();
     void readSpeed();
     void showSpeedText();

@@ -111,7 +111,8 @@ struct OffLineStretch {
 class ProcedureTest : public WindowOnBoardTest {
 protected:
     // The board falls silent while the procedure runs. Once the link is down, the procedure
-    // passes in real time for a second before the fitter presses "Annulla".
+    // passes in real time for StretchMs before the fitter presses "Annulla".
+    static constexpr int StretchMs = 1000;
     OffLineStretch dropDuringRun(const std::function<void()> &run, QPlainTextEdit *memo,
                                  QDialog &dialog)
     {
@@ -128,6 +129,7 @@ protected:
         QElapsedTimer wall;
         QTimer end;
         end.setSingleShot(true);
+        end.setTimerType(Qt::PreciseTimer);
         QObject::connect(&end, &QTimer::timeout, [&] {
             out.cpuMs = processCpuMs() - cpuStart;
             out.wallMs = double(wall.elapsed());
@@ -142,7 +144,7 @@ protected:
             setAppClock(nullptr);
             cpuStart = processCpuMs();
             wall.start();
-            end.start(1000);
+            end.start(StretchMs);
         });
         watch.start(10);
         // Whatever happens, the run ends.

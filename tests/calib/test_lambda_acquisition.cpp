@@ -32,7 +32,7 @@ constexpr int ThreeWindowsMs = 36000;
 constexpr int GiveUpMs = 150000;
 
 struct Seen {
-    bool liveCheck = false;   // phase D reached
+    bool liveCheck = false;   // the live check after the result was reached
     int atMs = 0;
     QStringList memo;
     bool okEnabled = false;
@@ -295,7 +295,7 @@ TEST_F(LambdaAcquisitionTest, LinkDownWhileWaitingForSpeedPassesIdlyAndSaysSo)
         dropDuringRun([&] { procedure.run(backup); }, dialog.MemoLambda, dialog);
     ASSERT_TRUE(stretch.reached);
     EXPECT_EQ(stretch.memo, line(TextLine::NotOnLine));
-    EXPECT_GE(stretch.wallMs, 1000);
+    EXPECT_GE(stretch.wallMs, StretchMs * 0.9);
     EXPECT_LT(stretch.cpuMs, stretch.wallMs / 2);
     EXPECT_TRUE(dialog.isHidden());
 }

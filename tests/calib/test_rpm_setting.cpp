@@ -175,7 +175,7 @@ TEST_F(RpmSettingTest, LinkDownInTheLoopPassesIdlyAndSaysSo)
     const OffLineStretch stretch = dropDuringRun([&] { run(backup); }, dialog.MemoRPM, dialog);
     ASSERT_TRUE(stretch.reached);
     EXPECT_EQ(stretch.memo, main->line(TextLine::NotOnLine));
-    EXPECT_GE(stretch.wallMs, 1000);
+    EXPECT_GE(stretch.wallMs, StretchMs * 0.9);
     EXPECT_LT(stretch.cpuMs, stretch.wallMs / 2);
     EXPECT_TRUE(dialog.isHidden());
 }

@@ -31,10 +31,8 @@ public:
     {
         if (ms > 0)
             m_now = m_now.addMSecs(ms);
-        sleptMs += ms;
     }
     int reads = 0;
-    int sleptMs = 0;
 
 private:
     QTime m_now;
