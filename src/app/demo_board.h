@@ -13,6 +13,8 @@ public:
     ~DemoBoard();
     bool start(QString *error);
     QString devicePath() const;
+    // The running board, for the demo's engine controls; null before start().
+    sim::BoardSimulator *simulator() const { return m_sim.get(); }
 
 private:
     std::unique_ptr<sim::BoardSimulator> m_sim;
