@@ -34,7 +34,7 @@ void ProcedureFrame::pass()
     // Waiting before the dispatch lets a button pressed meanwhile end the loop in this pass.
     if (!m_c.board.LinkOnLine) {
         showOffLine(true);
-        appClock().sleepMs(OffLinePassMs);
+        appClock().sleep(OffLinePassMs);
     }
     QCoreApplication::processEvents();
     // A wake during the dispatch brings the link back.

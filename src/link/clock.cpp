@@ -3,10 +3,9 @@
 #include <chrono>
 #include <thread>
 
-void Clock::sleepMs(int ms)
+void Clock::sleep(std::uint32_t ms)
 {
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 QTime SystemClock::timeOfDay()

@@ -12,9 +12,9 @@ public:
     virtual QTime timeOfDay() = 0;
     // Milliseconds from an arbitrary start, monotonic.
     virtual std::uint32_t tickCount() = 0;
-    // Lets about this much time pass without using the processor (no window message is
-    // dispatched meanwhile). A clock of fast time moves itself on instead.
-    virtual void sleepMs(int ms);
+    // Waits at least ms milliseconds without running the event loop: the procedures' pauses.
+    // A test clock moves its time on instead of waiting.
+    virtual void sleep(std::uint32_t ms);
 };
 
 class SystemClock final : public Clock {

@@ -26,13 +26,17 @@ public:
         return t;
     }
     std::uint32_t tickCount() override { return std::uint32_t(QTime(0, 0).msecsTo(m_now)); }
-    // Fast time: the wait passes at once, and the clock is that much later.
-    void sleepMs(int ms) override
+    // A pause takes no real time: the clock jumps over it, then the test may act.
+    void sleep(std::uint32_t ms) override
     {
-        if (ms > 0)
-            m_now = m_now.addMSecs(ms);
+        m_now = m_now.addMSecs(int(ms));
+        ++sleeps;
+        if (afterSleep)
+            afterSleep(ms);
     }
+    std::function<void(std::uint32_t)> afterSleep;
     int reads = 0;
+    int sleeps = 0;
 
 private:
     QTime m_now;
@@ -53,8 +57,8 @@ public:
         return m_times[i];
     }
     std::uint32_t tickCount() override { return 0; }
-    // The times are given: a wait changes none of them and passes at once.
-    void sleepMs(int) override {}
+    // Its times are the script's: a pause only returns.
+    void sleep(std::uint32_t) override {}
     std::function<void(int)> beforeRead;
     int reads = 0;
 
