@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class DemoEnginePanel;
 namespace sim {
 class BoardSimulator;
 }
@@ -13,9 +14,10 @@ public:
     ~DemoBoard();
     bool start(QString *error);
     QString devicePath() const;
-    // The running board, for the demo's engine controls; null before start().
-    sim::BoardSimulator *simulator() const { return m_sim.get(); }
+    // The window with the fitter's hands on the demo engine; nothing before start().
+    void showEngineControls();
 
 private:
     std::unique_ptr<sim::BoardSimulator> m_sim;
+    std::unique_ptr<DemoEnginePanel> m_engine;
 };

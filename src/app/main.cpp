@@ -1,6 +1,5 @@
 // Kestrilon: the PC service tool for the gas-conversion engine control board.
 #include "app/demo_board.h"
-#include "app/demo_panel.h"
 #include "link/mscomm.h"
 #include "shell/app_identity.h"
 #include "shell/forms.h"
@@ -15,7 +14,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -147,17 +145,13 @@ int main(int argc, char *argv[])
 
     createForms(options);
     Main->show();
-    // The demo's engine is driven by hand from a window of its own, which stays on show while
-    // a calibration hides the main window.
-    std::unique_ptr<DemoEnginePanel> enginePanel;
-    if (board.simulator() && !parser.isSet(screenshot)) {
-        enginePanel = std::make_unique<DemoEnginePanel>(*board.simulator());
-        enginePanel->show();
-    }
+    // The demo's engine is driven by hand, from a window that stays while a calibration hides
+    // the main window.
+    if (!parser.isSet(screenshot))
+        board.showEngineControls();
     if (parser.isSet(screenshot))
         takeScreenshots(Main, parser.value(screenshot), delayMs);
     const int status = app.exec();
-    enginePanel.reset();
     destroyForms();
     return status;
 }
