@@ -46,6 +46,9 @@ constexpr std::array<std::uint8_t, EepromSize> kFactoryEeprom = {
     0, 0, 0, 0, 0, 0, 0, 0, 0,   // 33..41 not interpreted
 };
 
+// RPMConstant of the engine fitted (4 cylinders, 2 coils).
+constexpr double kEngineRpmConstant = 25000;
+
 constexpr std::uint8_t kHardwareVersion = 3;
 constexpr std::uint8_t kGasLevel = 60;
 constexpr std::uint8_t kGasReserveLevel = 49;
@@ -378,6 +381,8 @@ double BoardModel::richness() const
 
 std::uint8_t BoardModel::readLambda() const
 {
+    if (m_heldLambda)
+        return *m_heldLambda;
     struct Range {
         double lean, rich;
     };
@@ -413,8 +418,11 @@ std::uint8_t BoardModel::readTemp() const
 
 void BoardModel::updateCells()
 {
-    m_ram[RamSpeed] = toByte(m_speed);
-    m_ram[RamSpeedLagged] = toByte(m_lagged);
+    // The board counts ignition pulses and turns them into speed with its RPM constant.
+    const double constant = m_eeprom[EeRPMConstHigh] * 256.0 + m_eeprom[EeRPMConstLow];
+    const double reading = constant / kEngineRpmConstant;
+    m_ram[RamSpeed] = toByte(m_speed * reading);
+    m_ram[RamSpeedLagged] = toByte(m_lagged * reading);
     m_ram[RamMotorPosition] = toByte(m_motor);
     m_ram[RamHeatingLeft] = toByte(std::ceil(m_heatingLeftMs / kHeatingUnitMs));
     setBit(m_ram[RamControl], CtlHeatingDone, m_heatingLeftMs <= 0);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace sim {
@@ -55,6 +56,9 @@ public:
     // about it; configureEepromFor() writes the matching cells.
     void setProbe(ProbeKind kind) { m_probe = kind; }
     ProbeKind probe() const { return m_probe; }
+    // A probe that never swings (dead, unheated, or cut off): every lambda read gives raw
+    // whatever the mixture. No value gives the working probe back.
+    void holdLambda(std::optional<std::uint8_t> raw) { m_heldLambda = raw; }
     void setTps(TpsKind kind) { m_tps = kind; }
     TpsKind tps() const { return m_tps; }
     // A sensor stuck at this raw reading whatever the throttle does; a negative value frees it.
@@ -62,7 +66,9 @@ public:
     // SogliaLambda (the middle driving style), ConfigFlags bits 1, 2, 6 and Emulation.
     void configureEepromFor(ProbeKind probe, TpsKind tps);
 
-    // Engine. A fixed speed holds both speed readings exactly there.
+    // Engine. A fixed speed holds both speed readings exactly there. The engine is a
+    // 4-cylinder with 2 coils: with another RPM option in the EEPROM the live speed readings
+    // are off by the ratio of the option's RPM constant to the engine's own.
     void setEngineSpeed(int hundreds);
     void setDriverScript(std::vector<DriverStep> steps, bool loop);
     // Idle, rev up, hold, back to idle, again and again; while the tool holds the step motor the
@@ -108,6 +114,7 @@ private:
     double m_elapsedMs = 0;
 
     ProbeKind m_probe = ProbeKind::Narrow;
+    std::optional<std::uint8_t> m_heldLambda;
     TpsKind m_tps = TpsKind::Increasing;
     int m_tpsHeld = -1;
 

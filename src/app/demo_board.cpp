@@ -1,5 +1,7 @@
 #include "app/demo_board.h"
 
+#include "app/demo_panel.h"
+
 #include "sim/board_simulator.h"
 
 DemoBoard::DemoBoard() = default;
@@ -27,4 +29,13 @@ bool DemoBoard::start(QString *error, int boardStatus)
 QString DemoBoard::devicePath() const
 {
     return m_sim ? QString::fromStdString(m_sim->devicePath()) : QString();
+}
+
+void DemoBoard::showEngineControls()
+{
+    if (!m_sim)
+        return;
+    if (!m_engine)
+        m_engine = std::make_unique<DemoEnginePanel>(*m_sim);
+    m_engine->show();
 }

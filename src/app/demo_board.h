@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class DemoEnginePanel;
 namespace sim {
 class BoardSimulator;
 }
@@ -15,7 +16,10 @@ public:
     // factory status.
     bool start(QString *error, int boardStatus = -1);
     QString devicePath() const;
+    // The window with the fitter's hands on the demo engine; nothing before start().
+    void showEngineControls();
 
 private:
     std::unique_ptr<sim::BoardSimulator> m_sim;
+    std::unique_ptr<DemoEnginePanel> m_engine;
 };

@@ -212,6 +212,10 @@ int main(int argc, char *argv[])
 
     createForms(options);
     Main->show();
+    // The demo's engine is driven by hand, from a window that stays while a calibration hides
+    // the main window.
+    if (!parser.isSet(screenshot))
+        board.showEngineControls();
     if (parser.isSet(screenshot))
         takeScreenshots(Main, parser.value(screenshot), delayMs);
     const int status = app.exec();

@@ -3,6 +3,8 @@
 // taken at the start of a run, and the frame the procedures share: start, pass, restore, end.
 #include "core/parameter_map.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,6 +13,7 @@ class BoardSession;
 class Dictionary;
 class ParameterReads;
 class QDialog;
+class QPlainTextEdit;
 class SwitchEditors;
 class WindowFrame;
 struct Pages;
@@ -48,14 +51,27 @@ public:
     // Start: the timer and the notebook off for the whole procedure.
     void start();
     // One pass: every pending window message is dispatched once, so the dialog's buttons act.
+    // Off line every read of a pass returns at once, so the pass first waits about one monitor
+    // period: the loop does not spin a core, and the memo named below says the board is silent.
     void pass();
+    // The memo that shows the off-line text while the link is down; its own text comes back
+    // when the link does.
+    void showOffLineIn(QPlainTextEdit *memo) { m_offLineMemo = memo; }
     // Only for a cancelled procedure: the backup written back under the wait dialog.
     void restore();
     // End: the whole parameter map read into the window, the timer and the notebook back on,
     // the dialog hidden.
     void end(QDialog *dialog);
 
+    // How long an off-line pass waits: one period of the monitor timer.
+    static constexpr int OffLinePassMs = 300;
+
 private:
+    void showOffLine(bool offLine);
+
     const CalibrationContext &m_c;
     const EepromBackup &m_backup;
+    QPlainTextEdit *m_offLineMemo = nullptr;
+    QString m_memoBefore;
+    bool m_offLineShown = false;
 };

@@ -3,10 +3,12 @@
 #include "core/dictionary.h"
 #include "core/window_frame.h"
 #include "link/board_session.h"
+#include "link/clock.h"
 #include "params/parameter_reads.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPlainTextEdit>
 
 bool EepromBackup::complete() const
 {
@@ -29,7 +31,34 @@ void ProcedureFrame::start()
 
 void ProcedureFrame::pass()
 {
+    // Waiting before the dispatch lets a button pressed meanwhile end the loop in this pass.
+    if (!m_c.board.LinkOnLine) {
+        showOffLine(true);
+        appClock().sleep(OffLinePassMs);
+    }
     QCoreApplication::processEvents();
+    // A wake during the dispatch brings the link back.
+    if (m_c.board.LinkOnLine)
+        showOffLine(false);
+}
+
+void ProcedureFrame::showOffLine(bool offLine)
+{
+    if (!m_offLineMemo)
+        return;
+    const QString notice = m_c.texts.line(TextLine::NotOnLine);
+    if (offLine) {
+        // The procedure may have written the memo meanwhile: that text is the one to give back.
+        if (m_offLineMemo->toPlainText() != notice) {
+            m_memoBefore = m_offLineMemo->toPlainText();
+            m_offLineMemo->setPlainText(notice);
+        }
+        m_offLineShown = true;
+    } else if (m_offLineShown) {
+        if (m_offLineMemo->toPlainText() == notice)
+            m_offLineMemo->setPlainText(m_memoBefore);
+        m_offLineShown = false;
+    }
 }
 
 void ProcedureFrame::restore()

@@ -2,6 +2,8 @@
 // The RPM setting: the RPM input option chosen with the engine running, with a live tachometer.
 #include "calib/calibration.h"
 
+#include <cstdint>
+
 class TGiriForm;
 
 class RpmSetting {
@@ -10,7 +12,17 @@ public:
     // Runs while the dialog is on show; cancelled, it writes the backup back.
     void run(const EepromBackup &backup);
 
+    // The end of the tachometer's scale, in hundreds of rpm, and its marks.
+    static constexpr int MeterMaximum = 100;
+    static constexpr int MeterMarks = 10;
+
 private:
+    void setUp();
+    // The main window's option list stays the one that writes: a choice made in the dialog is
+    // copied there and written at once.
+    void followChoice();
+    void showSpeed(std::uint8_t speed);
+
     CalibrationContext m_c;
     TGiriForm &m_dialog;
 };

@@ -66,6 +66,15 @@ enum class TextLine : int {
     FirstMenuButton = 133,
     LowSpeedWarning = 138,  // over the tachometer while the engine turns too slowly
     OkButton = 139,
+    // The RPM setting's and the lambda acquisition's texts.
+    RpmOutOfScale = 137,    // over the RPM setting's dial while the speed is past its end
+    LambdaFailed = 157,     // the error report of a lambda acquisition without a result
+    LambdaWaitSpeed = 159,  // the lambda acquisition's memo, step by step: 159..163
+    LambdaSampling = 160,
+    LambdaFound = 161,      // followed by the probe type found
+    LambdaNoSwing = 162,    // the speed was right, the probe did not switch
+    LambdaSpeedTooLow = 163,
+    RpmSettingGuide = 164,  // the RPM setting's memo
     NoteTooLow = 142,       // the step-motor default is too low for the fuel
     NoteTooHigh = 143,
     NoteFit = 144,

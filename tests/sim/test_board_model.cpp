@@ -258,6 +258,55 @@ TEST(BoardModel, ProbeKindsStayInsideTheirVoltageBands)
     }
 }
 
+TEST(BoardModel, HeldProbeNeverSwingsUntilReleased)
+{
+    BoardModel m;
+    m.setEngineSpeed(30);
+    m.holdLambda(std::uint8_t(17));
+    int low = 255, high = 0;
+    for (int i = 0; i < 130; ++i) {   // one lambda-acquisition window
+        m.advance(100);
+        low = std::min<int>(low, m.readLambda());
+        high = std::max<int>(high, m.readLambda());
+    }
+    EXPECT_EQ(low, 17);
+    EXPECT_EQ(high, 17);
+
+    m.holdLambda(std::nullopt);
+    for (int i = 0; i < 130; ++i) {
+        m.advance(100);
+        low = std::min<int>(low, m.readLambda());
+        high = std::max<int>(high, m.readLambda());
+    }
+    EXPECT_GT(high - low, 10);
+}
+
+// The engine is a 4-cylinder with 2 coils: another option's constant scales the reading.
+TEST(BoardModel, SpeedReadingFollowsTheRpmOptionInTheEeprom)
+{
+    struct Case {
+        int high, low;   // RPMConstant bytes
+        int reading;     // of a true 4000 rpm
+    };
+    const Case cases[] = {
+        {0x61, 0xA8, 40},   // 25000: 4 cylinders, 2 coils, the engine's own
+        {0x30, 0xD4, 20},   // 12500: 8 cylinders, 2 coils
+        {0xC3, 0x50, 80},   // 50000: 1 cylinder, 1 coil
+        {0x00, 0x00, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reading);
+        BoardModel m;
+        m.setEeprom(EeRPMConstHigh, std::uint8_t(c.high));
+        m.setEeprom(EeRPMConstLow, std::uint8_t(c.low));
+        m.setEngineSpeed(40);
+        m.advance(100);
+        EXPECT_EQ(m.ram(RamSpeed), c.reading);
+        EXPECT_EQ(m.ram(RamSpeedLagged), c.reading);
+        EXPECT_EQ(m.engineSpeed(), 40);
+    }
+}
+
 TEST(BoardModel, TpsFollowsTheThrottleInTheSensorsSense)
 {
     struct Case {

@@ -1,0 +1,50 @@
+#include "app/demo_panel.h"
+
+#include "sim/board_simulator.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// Engine speeds in hundreds of rpm: the demo engine's idle and a speed above the 3000 rpm the
+// lambda acquisition and the gas calibration wait for.
+constexpr int IdleSpeed = 8;
+constexpr int HeldSpeed = 35;
+} // namespace
+
+DemoEnginePanel::DemoEnginePanel(sim::BoardSimulator &board, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_board(board)
+{
+    setObjectName("DemoEnginePanel");
+    // Closing the main window still ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Demo engine"));
+    auto *layout = new QVBoxLayout(this);
+    auto *note = new QLabel(QStringLiteral("The simulated board's engine: you are the driver."));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    auto addButton = [&](const char *name, const QString &text, auto action) {
+        auto *b = new QPushButton(text);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, action);
+        layout->addWidget(b);
+    };
+    addButton("DriveCycle", QStringLiteral("Drive cycle (idle, revs, back to idle)"),
+              [this] { m_board.runDemoDriver(); });
+    addButton("HoldSpeed", QStringLiteral("Hold 3500 rpm"),
+              [this] { m_board.setEngineSpeed(HeldSpeed); });
+    addButton("Idle", QStringLiteral("Idle (800 rpm)"), [this] { m_board.setEngineSpeed(IdleSpeed); });
+    addButton("Stop", QStringLiteral("Stop the engine"), [this] { m_board.setEngineSpeed(0); });
+
+    auto *stuck = new QCheckBox(QStringLiteral("Lambda probe stuck (never switches)"));
+    stuck->setObjectName("ProbeStuck");
+    connect(stuck, &QCheckBox::toggled, this, [this](bool on) {
+        m_board.withModel([on](sim::BoardModel &m) {
+            m.holdLambda(on ? std::optional<std::uint8_t>(m.readLambda()) : std::nullopt);
+        });
+    });
+    layout->addWidget(stuck);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The fitter's hands on the demo engine: with --demo there is no engine to rev, so this small
+// window does what the calibration dialogs ask of the fitter (hold the speed, let it idle, stop)
+// and can spoil the lambda probe to show a failed acquisition.
+#include <QWidget>
+
+namespace sim {
+class BoardSimulator;
+}
+
+class DemoEnginePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit DemoEnginePanel(sim::BoardSimulator &board, QWidget *parent = nullptr);
+
+private:
+    sim::BoardSimulator &m_board;
+};

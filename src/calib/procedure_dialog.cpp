@@ -1,0 +1,32 @@
+#include "calib/procedure_dialog.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+TProcedureDialog::TProcedureDialog(QWidget *parent) : QDialog(parent)
+{
+    // Single border, no border icons: only the procedure closes it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void TProcedureDialog::setModalResult(QPushButton *button, int result)
+{
+    // Not a default button: Enter must not choose for the fitter.
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, result] { setResult(result); });
+}
+
+void TProcedureDialog::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+void TProcedureDialog::showEvent(QShowEvent *event)
+{
+    // Centred on the screen each time it is shown.
+    if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,310 @@
+// The lambda acquisition against the simulated board in fast time: the wait for speed, the
+// sampling windows, the probe type found from the highest reading, the failures and their
+// reasons, and the cancel paths.
+#include "calib/kes_lamb.h"
+#include "calib/lambda_acquisition.h"
+#include "core/pages.h"
+#include "procedure_fixture.h"
+#include "widgets/radiogroup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace kestest;
+
+namespace {
+
+// A TPS and the 0..0.8 V probe with the middle style; with the inversion bit for the 5..0 V one.
+constexpr int PlainFlags = Mask::TPSPresent;
+constexpr int InvertedFlags = Mask::TPSPresent | Mask::LambdaInverted;
+constexpr int ClockStepMs = 20;
+// Far from any window's end: the test's changes land inside the window it means.
+constexpr int EarlyInFirstWindowMs = 5000;
+constexpr int InThirdWindowMs = 33000;
+// Three windows of 13 s.
+constexpr int ThreeWindowsMs = 36000;
+constexpr int GiveUpMs = 150000;
+
+struct Seen {
+    bool liveCheck = false;   // the live check after the result was reached
+    int atMs = 0;
+    QStringList memo;
+    bool okEnabled = false;
+};
+
+class LambdaAcquisitionTest : public ProcedureTest {
+protected:
+    void SetUp() override
+    {
+        ProcedureTest::SetUp();
+        board.setEngineSpeed(35);
+    }
+    void configure(int flags, int sogliaLambda = 23)
+    {
+        readWith({{Cell::ConfigFlags, flags}, {Cell::SogliaLambda, sogliaLambda},
+                  {Cell::Emulation, 8}});
+    }
+    void holdLambda(std::optional<std::uint8_t> raw)
+    {
+        board.withModel([raw](sim::BoardModel &m) { m.holdLambda(raw); });
+    }
+    QStringList memo() const { return dialog.MemoLambda->toPlainText().split('\n'); }
+    QString line(TextLine n) const { return main->line(n); }
+
+    // Runs the procedure in fast time; drive(ms) may change the board as the time goes on. The
+    // first pass of the live check is seen, then the dialog is left with endWith.
+    Seen runToLiveCheck(const std::function<void(int)> &drive, int endWith)
+    {
+        Seen seen;
+        DrivenClock clock(ClockStepMs);
+        clock.onRead = [&](int ms) {
+            if (drive)
+                drive(ms);
+            if (!seen.liveCheck && !dialog.LambdaStatusLabel->text().isEmpty()) {
+                seen.liveCheck = true;
+                seen.atMs = ms;
+                seen.memo = memo();
+                seen.okEnabled = dialog.OkBtn->isEnabled();
+                dialog.setResult(endWith);
+            }
+            if (ms > GiveUpMs)
+                dialog.setResult(DialogResult::Annulla);
+        };
+        ClockScope scope(&clock);
+        backup = backupOfBoard();
+        board.clearTransactions();
+        host.errorReports.clear();
+        dialog.show();
+        LambdaAcquisition procedure(main->calibrationContext(), dialog);
+        procedure.run(backup);
+        return seen;
+    }
+    // Before the given time the probe reads `before`, from then on `after`.
+    static std::function<void(int)> lambdaStep(LambdaAcquisitionTest *t, int atMs, int before,
+                                               int after)
+    {
+        return [t, atMs, before, after](int ms) {
+            t->holdLambda(std::uint8_t(ms < atMs ? before : after));
+        };
+    }
+    QStringList found(int item) const
+    {
+        return {line(TextLine::LambdaFound), QString(), main->Eng.RadioLambda->itemText(item)};
+    }
+
+    TLambdaForm dialog;
+    EepromBackup backup;
+};
+
+TEST_F(LambdaAcquisitionTest, EachProbeKindOfTheBoardIsFoundAsItsType)
+{
+    struct Case {
+        sim::ProbeKind kind;
+        int flags;
+        int startThreshold;   // a type other than the one to be found
+        int item;
+    } cases[] = {
+        {sim::ProbeKind::Narrow, PlainFlags, 128, Probe::Low},
+        {sim::ProbeKind::Mid, PlainFlags, 23, Probe::Mid},
+        {sim::ProbeKind::Wide, PlainFlags, 23, Probe::Straight},
+        {sim::ProbeKind::Inverted, InvertedFlags, 23, Probe::Inverted},
+    };
+    const int point = 120;
+    board.withModel([point](sim::BoardModel &m) { m.setMixturePoint(point); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        board.setProbe(c.kind);
+        configure(c.flags, c.startThreshold);
+        ASSERT_NE(main->Eng.RadioLambda->ItemIndex(), c.item);
+        // The board's own regulation: lean, then rich, well inside the first window.
+        int motor = -1;
+        const Seen seen = runToLiveCheck(
+            [&](int ms) {
+                const int want = ms < EarlyInFirstWindowMs ? point - 5 : point + 5;
+                if (want != motor)
+                    board.setRam(Ram::StepMotorPos, std::uint8_t(motor = want));
+            },
+            DialogResult::Ok);
+        ASSERT_TRUE(seen.liveCheck);
+        EXPECT_EQ(seen.memo, found(c.item));
+        EXPECT_TRUE(seen.okEnabled);
+        EXPECT_TRUE(host.errorReports.empty());
+        // Kept with "Ok": the board holds the type and the window shows it.
+        EXPECT_EQ(main->Eng.RadioLambda->ItemIndex(), c.item);
+        EXPECT_EQ(board.eeprom(Cell::Emulation), c.item == Probe::Low ? 8 : 4);
+        EXPECT_EQ((board.eeprom(Cell::ConfigFlags) & Mask::LambdaInverted) != 0,
+                  c.item == Probe::Inverted);
+        EXPECT_TRUE(dialog.isHidden());
+    }
+}
+
+TEST_F(LambdaAcquisitionTest, HighestReadingPicksTheTypeAtItsBorders)
+{
+    struct Case {
+        int high;
+        int flags;
+        int item;
+    } cases[] = {
+        {61, PlainFlags, Probe::Low},         {62, PlainFlags, Probe::Mid},
+        {128, PlainFlags, Probe::Mid},        {129, PlainFlags, Probe::Straight},
+        {129, InvertedFlags, Probe::Inverted},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.high << " flags " << c.flags);
+        configure(c.flags);
+        const Seen seen =
+            runToLiveCheck(lambdaStep(this, EarlyInFirstWindowMs, c.high - 20, c.high),
+                           DialogResult::Ok);
+        ASSERT_TRUE(seen.liveCheck);
+        EXPECT_EQ(seen.memo, found(c.item));
+        EXPECT_EQ(main->Eng.RadioLambda->ItemIndex(), c.item);
+    }
+}
+
+TEST_F(LambdaAcquisitionTest, ASwingIsMoreThanTenCounts)
+{
+    configure(PlainFlags);
+    const Seen ten = runToLiveCheck(lambdaStep(this, EarlyInFirstWindowMs, 100, 110),
+                                    DialogResult::Annulla);
+    ASSERT_TRUE(ten.liveCheck);
+    EXPECT_EQ(ten.memo, QStringList{line(TextLine::LambdaNoSwing)});
+    EXPECT_FALSE(ten.okEnabled);
+
+    configure(PlainFlags);
+    const Seen eleven = runToLiveCheck(lambdaStep(this, EarlyInFirstWindowMs, 100, 111),
+                                       DialogResult::Annulla);
+    ASSERT_TRUE(eleven.liveCheck);
+    EXPECT_EQ(eleven.memo, found(Probe::Mid));
+    EXPECT_TRUE(eleven.okEnabled);
+    // Found in the first window, which ends after 12 to 14 s.
+    EXPECT_LT(eleven.atMs, 2 * lambdaacq::WindowMs);
+}
+
+TEST_F(LambdaAcquisitionTest, NoSwingInThreeWindowsReportsCodeSixAndTheProbeAsTheReason)
+{
+    configure(PlainFlags);
+    holdLambda(std::uint8_t(40));
+    const Seen seen = runToLiveCheck({}, DialogResult::Annulla);
+    ASSERT_TRUE(seen.liveCheck);
+    EXPECT_GE(seen.atMs, ThreeWindowsMs);
+    EXPECT_LT(seen.atMs, ThreeWindowsMs + lambdaacq::WindowMs);
+    EXPECT_EQ(host.errorReports, std::vector<QString>{line(TextLine::LambdaFailed)});
+    EXPECT_EQ(main->State.LastErrorCode, ErrorCode::LambdaFailed);
+    EXPECT_EQ(seen.memo, QStringList{line(TextLine::LambdaNoSwing)});
+    EXPECT_FALSE(seen.okEnabled);
+    // Left with "Annulla": the backup goes back.
+    EXPECT_EQ(eepromWrites(board.transactions()), restoreOf(backup));
+}
+
+TEST_F(LambdaAcquisitionTest, TooLowASpeedReportsTheSpeedAsTheReason)
+{
+    configure(PlainFlags);
+    bool warnedWhileSampling = false;
+    const Seen seen = runToLiveCheck(
+        [&](int ms) {
+            // Up to speed for the start, then back near idle; the probe swings all the same.
+            board.setRam(Ram::EngineSpeed, ms < 1000 ? 35 : 25);
+            holdLambda(std::uint8_t(ms < EarlyInFirstWindowMs ? 100 : 120));
+            if (ms > 8000 && ms < 9000)
+                warnedWhileSampling = !dialog.LowRPMLabel->isHidden();
+        },
+        DialogResult::Annulla);
+    ASSERT_TRUE(seen.liveCheck);
+    EXPECT_TRUE(warnedWhileSampling);
+    EXPECT_EQ(host.errorReports, std::vector<QString>{line(TextLine::LambdaFailed)});
+    EXPECT_EQ(main->State.LastErrorCode, ErrorCode::LambdaFailed);
+    EXPECT_EQ(seen.memo, QStringList{line(TextLine::LambdaSpeedTooLow)});
+    EXPECT_FALSE(seen.okEnabled);
+    EXPECT_TRUE(dialog.LowRPMLabel->isHidden());
+}
+
+TEST_F(LambdaAcquisitionTest, SamplingStartsAtThreeThousandRpm)
+{
+    struct Case {
+        int speed;
+        TextLine memo;
+    } cases[] = {
+        {29, TextLine::LambdaWaitSpeed},
+        {30, TextLine::LambdaSampling},
+    };
+    configure(PlainFlags);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.speed);
+        board.setEngineSpeed(c.speed);
+        QStringList shown;
+        runToLiveCheck(
+            [&](int ms) {
+                if (ms > EarlyInFirstWindowMs && shown.isEmpty()) {
+                    shown = memo();
+                    dialog.AnnullaBtn->click();
+                }
+            },
+            DialogResult::Annulla);
+        EXPECT_EQ(shown, QStringList{line(c.memo)});
+    }
+}
+
+TEST_F(LambdaAcquisitionTest, AnnullaWhileWaitingForSpeedWritesNothing)
+{
+    configure(PlainFlags);
+    board.setEngineSpeed(0);
+    runToLiveCheck(
+        [&](int ms) {
+            if (ms > EarlyInFirstWindowMs)
+                dialog.AnnullaBtn->click();
+        },
+        DialogResult::Annulla);
+    const auto record = board.transactions();
+    ASSERT_FALSE(record.empty());
+    // Only the probe and the speed were read: no write, no restore, no parameter read.
+    for (const auto &t : record)
+        EXPECT_TRUE(t.cmd == CmdReadLambda || (t.cmd == CmdReadRAM && t.arg == Ram::EngineSpeed))
+            << int(t.cmd) << " " << int(t.arg);
+    EXPECT_TRUE(host.errorReports.empty());
+    EXPECT_TRUE(dialog.isHidden());
+}
+
+TEST_F(LambdaAcquisitionTest, TwoWindowsWithoutASwingThenOneWithASwingSucceed)
+{
+    configure(PlainFlags);
+    const Seen seen =
+        runToLiveCheck(lambdaStep(this, InThirdWindowMs, 100, 120), DialogResult::Ok);
+    ASSERT_TRUE(seen.liveCheck);
+    // The third window ran to its end.
+    EXPECT_GE(seen.atMs, ThreeWindowsMs);
+    EXPECT_EQ(seen.memo, found(Probe::Mid));
+    EXPECT_TRUE(seen.okEnabled);
+    EXPECT_TRUE(host.errorReports.empty());
+    EXPECT_EQ(main->Eng.RadioLambda->ItemIndex(), Probe::Mid);
+}
+
+TEST_F(LambdaAcquisitionTest, LinkDownWhileWaitingForSpeedPassesIdlyAndSaysSo)
+{
+    configure(PlainFlags);
+    board.setEngineSpeed(0);
+    backup = backupOfBoard();
+    dialog.show();
+    LambdaAcquisition procedure(main->calibrationContext(), dialog);
+    const OffLineStretch stretch =
+        dropDuringRun([&] { procedure.run(backup); }, dialog.MemoLambda, dialog);
+    ASSERT_TRUE(stretch.reached);
+    EXPECT_EQ(stretch.memo, line(TextLine::NotOnLine));
+    EXPECT_GE(stretch.wallMs, StretchMs * 0.9);
+    EXPECT_LT(stretch.cpuMs, stretch.wallMs / 2);
+    EXPECT_TRUE(dialog.isHidden());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

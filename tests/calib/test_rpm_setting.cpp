@@ -1,0 +1,190 @@
+// The RPM setting against the simulated board: the option written when the dialog opens and at
+// every real change, the speed on the panel and the needle, and "Annulla" writing the backup back.
+#include "calib/kes_rpm.h"
+#include "calib/rpm_setting.h"
+#include "core/pages.h"
+#include "procedure_fixture.h"
+#include "widgets/combobox.h"
+#include "widgets/motometr.h"
+#include "widgets/panel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace kestest;
+
+namespace {
+
+// The option cells of 4 cylinders with 2 coils (item 6): code 0x42, constant 25000.
+const std::map<int, int> FourCylindersTwoCoils = {
+    {Cell::RPMOption, 0x42}, {Cell::RPMConstHigh, 0x61}, {Cell::RPMConstLow, 0xA8}};
+constexpr int FourTwoItem = 6;
+// 6 cylinders, 1 coil: code 0x61, constant 8333 = 0x208D.
+constexpr int SixOneItem = 10;
+// 3 cylinders, 1 coil: code 0x31, constant 16666 = 0x411A.
+constexpr int ThreeOneItem = 3;
+
+class RpmSettingTest : public ProcedureTest {
+protected:
+    void SetUp() override
+    {
+        ProcedureTest::SetUp();
+        readWith(FourCylindersTwoCoils);
+        board.setRam(Ram::EngineSpeed, 8);
+        dialog.show();
+    }
+    void run(const EepromBackup &backup)
+    {
+        RpmSetting procedure(main->calibrationContext(), dialog);
+        procedure.run(backup);
+    }
+    void choose(int item) { dialog.RPMOptionCombo->setItemIndex(item); }
+    void press(QPushButton *button) { button->click(); }
+
+    TGiriForm dialog;
+};
+
+// The writes and the speed reads of a record, a run of speed reads counted once: "W32=66 S".
+std::string writesAndSpeedReads(const std::vector<sim::Transaction> &record)
+{
+    std::string out;
+    int address = -1;
+    bool lastWasSpeed = false;
+    for (const auto &t : record) {
+        if (t.cmd == CmdReadRAM && t.arg == Ram::EngineSpeed) {
+            if (!lastWasSpeed)
+                out += "S ";
+            lastWasSpeed = true;
+            continue;
+        }
+        if (t.cmd == CmdSetAddress) {
+            address = t.arg;
+        } else if (t.cmd == CmdWriteEE) {
+            out += "W" + std::to_string(address) + "=" + std::to_string(t.arg) + " ";
+            lastWasSpeed = false;
+        }
+    }
+    return out;
+}
+
+TEST_F(RpmSettingTest, OptionIsWrittenOnOpeningAndOncePerRealChange)
+{
+    SteppingClock clock(10);
+    ClockScope scope(&clock);
+    PassScript script(board, {
+                                 [&] { choose(FourTwoItem); },   // the same item: nothing
+                                 [&] { choose(SixOneItem); },
+                                 [&] { choose(SixOneItem); },    // again: nothing
+                                 [&] { choose(ThreeOneItem); },
+                                 [&] { press(dialog.OkBtn); },
+                             });
+    run(backupOfBoard());
+    ASSERT_TRUE(script.done());
+
+    // Each write comes before the next speed read, and "Ok" writes nothing back.
+    EXPECT_EQ(writesAndSpeedReads(board.transactions()),
+              "W32=66 W21=97 W22=168 S "
+              "W32=97 W21=32 W22=141 S "
+              "W32=49 W21=65 W22=26 S ");
+    EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x31);
+    EXPECT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), ThreeOneItem);
+    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_TRUE(dialog.isHidden());
+}
+
+TEST_F(RpmSettingTest, PanelShowsTheWholeSpeedAndTheNeedleStopsAtTheEndOfTheScale)
+{
+    struct Case {
+        int speed;
+        const char *shown;
+        float needle;
+        bool outOfScale;
+    } cases[] = {
+        {99, "9900", 99, false},
+        {100, "10000", 100, true},
+        {150, "15000", 100, true},
+    };
+    SteppingClock clock(10);
+    ClockScope scope(&clock);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.speed);
+        board.clearTransactions();
+        board.setRam(Ram::EngineSpeed, std::uint8_t(c.speed));
+        QString panel;
+        float needle = -1;
+        bool warning = false;
+        PassScript script(board, {[&] {
+                              panel = dialog.GiriPanel->Caption();
+                              needle = dialog.RPMMeter->Position();
+                              warning = !dialog.HighRPM->isHidden();
+                              press(dialog.OkBtn);
+                          }});
+        dialog.show();
+        run(backupOfBoard());
+        ASSERT_TRUE(script.done());
+        EXPECT_EQ(panel, main->line(TextLine::SpeedLabel) + ": " + c.shown);
+        EXPECT_EQ(needle, c.needle);
+        EXPECT_EQ(warning, c.outOfScale);
+        EXPECT_EQ(dialog.RPMMeter->MaxValue(), 100);
+        EXPECT_EQ(dialog.RPMMeter->Marks(), 10);
+        EXPECT_EQ(dialog.HighRPM->text(), main->line(TextLine::RpmOutOfScale));
+    }
+}
+
+TEST_F(RpmSettingTest, AnnullaWritesEveryCellBackAndTheWindowShowsTheOldOption)
+{
+    SteppingClock clock(10);
+    ClockScope scope(&clock);
+    const EepromBackup backup = backupOfBoard();
+    PassScript script(board, {
+                                 [&] { choose(SixOneItem); },
+                                 [&] { choose(ThreeOneItem); },
+                                 [&] {
+                                     board.clearTransactions();
+                                     press(dialog.AnnullaBtn);
+                                 },
+                             });
+    run(backup);
+    ASSERT_TRUE(script.done());
+
+    // After the last pass: the 42 cells in ascending order, then the whole map read again.
+    std::vector<sim::Transaction> record = board.transactions();
+    const auto firstWrite = std::find_if(record.begin(), record.end(), isBoardWrite);
+    ASSERT_NE(firstWrite, record.end());
+    const std::vector<sim::Transaction> tail(firstWrite, record.end());
+    EXPECT_EQ(eepromWrites(tail), restoreOf(backup));
+    ASSERT_GE(tail.size(), 2 * restoreOf(backup).size() + FullRead.size());
+    const Wire afterRestore = wireOf({tail.begin() + long(2 * restoreOf(backup).size()), tail.end()});
+    EXPECT_EQ(afterRestore, FullRead);
+
+    EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x42);
+    EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x61);
+    EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0xA8);
+    EXPECT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), FourTwoItem);
+    EXPECT_TRUE(dialog.isHidden());
+}
+
+TEST_F(RpmSettingTest, LinkDownInTheLoopPassesIdlyAndSaysSo)
+{
+    const EepromBackup backup = backupOfBoard();
+    const OffLineStretch stretch = dropDuringRun([&] { run(backup); }, dialog.MemoRPM, dialog);
+    ASSERT_TRUE(stretch.reached);
+    EXPECT_EQ(stretch.memo, main->line(TextLine::NotOnLine));
+    EXPECT_GE(stretch.wallMs, StretchMs * 0.9);
+    EXPECT_LT(stretch.cpuMs, stretch.wallMs / 2);
+    EXPECT_TRUE(dialog.isHidden());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
