@@ -100,9 +100,11 @@ void TMain::buildFrame()
     MSComm->setEvents(0);
 
     BoardSession::Events events;
-    // A wake while the timer runs leaves it alone, so the ticks keep their pace.
+    // A wake while the timer runs leaves it alone, so the ticks keep their pace; a calibration
+    // procedure, which holds the timer and the notebook off, keeps the board to itself until it
+    // ends and turns them on again.
     events.onWake = [this] {
-        if (!TimerControl->isActive())
+        if (!TimerControl->isActive() && NoteBook->isEnabled())
             TimerControl->start();
     };
     Board = std::make_unique<BoardSession>(*MSComm, std::move(events));

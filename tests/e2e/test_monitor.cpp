@@ -399,6 +399,20 @@ TEST_F(MonitorTest, BarAndMeterTakeTheirNewRangeBeforeTheirPosition)
     EXPECT_EQ(meter->Position(), 80) << "the needle is placed on the scale of the same read";
 }
 
+TEST_F(MonitorTest, AWakeDuringACalibrationProcedureLeavesTheTimerOff)
+{
+    // What a procedure's start does: the timer and the notebook off until its end.
+    main->setTimerEnabled(false);
+    main->setNotebookEnabled(false);
+    const int handshakes = board.handshakes();
+    board.sendWake();
+    ASSERT_TRUE(waitUntil([&] { return board.handshakes() > handshakes; }));
+    EXPECT_FALSE(main->TimerControl->isActive()) << "no tick may run inside the procedure's passes";
+    main->setNotebookEnabled(true);
+    main->setTimerEnabled(true);
+    EXPECT_TRUE(main->TimerControl->isActive());
+}
+
 TEST_F(MonitorTest, AWakeWhileTheTimerRunsKeepsItsPace)
 {
     // A long, precise interval, so that only a restart could bring the remaining time back
