@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QTextStream>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -77,6 +78,61 @@ bool takeDialogScreenshots(TMain *main, const QString &dir)
     return true;
 }
 
+QWidget *visibleWindow(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+// On line with a board whose status offers them, the calibration menu and the procedure
+// dialogs: the tester is pressed, the menu saved as DIR/calibration-menu.png, the procedure's
+// button pressed, its dialog saved once it has run a few passes, and the procedure cancelled
+// (which writes back the cells as the run read them).
+bool takeCalibrationScreenshots(TMain *main, const QString &dir)
+{
+    struct Shot {
+        const char *button;
+        const char *dialog;
+        const char *file;
+    };
+    const Shot shots[] = {
+        {"TaraGiriBtn", "GiriForm", "calibration-rpm.png"},
+        {"TaraLambdaBtn", "LambdaForm", "calibration-lambda.png"},
+        {"TaraGasBtn", "CalibrationForm", "calibration-gas.png"},
+    };
+    bool ok = true;
+    bool menuSaved = false;
+    for (const Shot &shot : shots) {
+        if (!main->Board->LinkOnLine)
+            break;
+        QTimer::singleShot(ScreenshotSettleMs, qApp, [&, shot] {
+            auto *menu = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!menu)
+                return;
+            if (!menuSaved)
+                menuSaved = menu->grab().save(QDir(dir).filePath("calibration-menu.png"));
+            auto *button = menu->findChild<QPushButton *>(QString::fromLatin1(shot.button));
+            if (!button || !button->isEnabled()) {
+                menu->reject();
+                return;
+            }
+            button->click();
+            QTimer::singleShot(3 * ScreenshotSettleMs, qApp, [&, shot] {
+                QWidget *dialog = visibleWindow(shot.dialog);
+                if (!dialog)
+                    return;
+                ok = dialog->grab().save(QDir(dir).filePath(QString::fromLatin1(shot.file))) && ok;
+                if (auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("AnnullaBtn")))
+                    cancel->click();
+            });
+        });
+        main->DES_PulsanteClick();
+    }
+    return ok;
+}
+
 // After the delay: service mode on, then each page in turn is shown and saved as
 // DIR/page-<n>-<name>.png, then the dialogs; the program ends when the last one is written.
 void takeScreenshots(TMain *main, const QString &dir, int delayMs)
@@ -103,7 +159,9 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs)
                 return;
             }
         }
-        QCoreApplication::exit(takeDialogScreenshots(main, dir) ? 0 : 1);
+        const bool dialogs = takeDialogScreenshots(main, dir);
+        const bool calibration = takeCalibrationScreenshots(main, dir);
+        QCoreApplication::exit(dialogs && calibration ? 0 : 1);
     });
 }
 
