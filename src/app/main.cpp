@@ -2,6 +2,7 @@
 #include "app/demo_board.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
+#include "link/transaction_trace.h"
 #include "shell/app_identity.h"
 #include "shell/forms.h"
 #include "shell/kes_main.h"
@@ -207,6 +208,11 @@ int main(int argc, char *argv[])
     parser.addOption(com);
     parser.addOption(serviceKey);
     parser.addOption(printToPdf);
+    QCommandLineOption trace("trace",
+                             "Write every board transaction into FILE as it happens: time, "
+                             "command, argument, reply or time-out, one line each.",
+                             "FILE");
+    parser.addOption(trace);
     parser.process(app);
 
     AppOptions options;
@@ -268,7 +274,20 @@ int main(int argc, char *argv[])
         }
     }
 
+    // Opened before the window, so a trace that cannot be written stops the start with a reason.
+    TransactionTrace transactionTrace;
+    if (parser.isSet(trace)) {
+        QString error;
+        if (!transactionTrace.open(parser.value(trace), &error)) {
+            std::fprintf(stderr, "kestrilon: cannot write the trace file %s: %s\n",
+                         qPrintable(parser.value(trace)), qPrintable(error));
+            return 2;
+        }
+    }
+
     createForms(options);
+    if (parser.isSet(trace))
+        transactionTrace.watch(*Main->Board);
     Main->show();
     // The demo's engine is driven by hand, from a window that stays while a calibration hides
     // the main window.

@@ -78,6 +78,8 @@ void BoardSession::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t
         ok = runPhase(Phase::Reply, 0, &answer);
 
     attach();
+    if (m_observer)
+        m_observer(cmd, arg, ok ? std::optional<std::uint8_t>(answer) : std::nullopt);
     if (ok) {
         reply = answer;
         return;

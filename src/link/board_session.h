@@ -4,6 +4,7 @@
 #include <QTime>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class TMSComm;
 
@@ -62,6 +63,12 @@ public:
     // Attaches MSCommReceive as the component's receive handler.
     void attach();
 
+    // Told of every transaction that went on the wire, once it has ended: the command, the
+    // argument, and the reply, or none when it timed out.
+    using TransactionObserver =
+        std::function<void(std::uint8_t cmd, std::uint8_t arg, std::optional<std::uint8_t> reply)>;
+    void setTransactionObserver(TransactionObserver observer) { m_observer = std::move(observer); }
+
     // Transactions that went on the wire since the session was made (for the figures).
     std::uint64_t transactionsStarted() const { return m_started; }
 
@@ -74,6 +81,7 @@ private:
 
     TMSComm &m_comm;
     Events m_events;
+    TransactionObserver m_observer;
     bool m_offlineReported = false;
     std::uint64_t m_started = 0;
 };
