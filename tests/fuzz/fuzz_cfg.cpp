@@ -8,6 +8,7 @@ using kesfuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    const kesfuzz::InScratchDir inScratch;
     kesfuzz::writeInput(settings::CfgFileName, data, size);
     QString line;
     try {

@@ -7,6 +7,7 @@ using kesfuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    const kesfuzz::InScratchDir inScratch;
     kesfuzz::writeInput(settings::DefFileName, data, size);
     try {
         const settings::DefaultsFile file = settings::readDefaultsFile();

@@ -7,6 +7,7 @@ using kesfuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    const kesfuzz::InScratchDir inScratch;
     kesfuzz::writeInput(dictionary::DizFileName, data, size);
     QStringList lines;
     try {

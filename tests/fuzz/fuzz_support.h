@@ -1,6 +1,6 @@
 #pragma once
-// What the file-parser targets share: a scratch working folder for the settings files, which
-// the tool reads by bare name, and a way to put the fuzz input into a file there.
+// What the file-parser targets share: a scratch folder for the settings files, which the tool
+// reads by bare name from the working folder, and a way to put the fuzz input into a file there.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,17 +11,29 @@
 
 namespace kesfuzz {
 
-// Made on first use and kept for the whole run; the process works inside it.
+// Made on first use and kept for the whole run.
 inline const QTemporaryDir &scratchDir()
 {
     static QTemporaryDir dir;
-    static const bool entered = dir.isValid() && QDir::setCurrent(dir.path());
-    if (!entered) {
+    if (!dir.isValid()) {
         std::fprintf(stderr, "cannot make a scratch folder\n");
         std::abort();
     }
     return dir;
 }
+
+// The scratch folder is the working folder while one lives; then the old one is back, so the
+// fuzzer's own relative paths (corpus, artifacts) keep their meaning.
+class InScratchDir {
+public:
+    InScratchDir() : m_previous(QDir::currentPath()) { QDir::setCurrent(scratchDir().path()); }
+    ~InScratchDir() { QDir::setCurrent(m_previous); }
+    InScratchDir(const InScratchDir &) = delete;
+    InScratchDir &operator=(const InScratchDir &) = delete;
+
+private:
+    QString m_previous;
+};
 
 // The input as the whole content of the file name in the scratch folder; its full path.
 inline QString writeInput(const QString &name, const std::uint8_t *data, std::size_t size)
