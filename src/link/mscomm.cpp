@@ -1,6 +1,7 @@
 #include "link/mscomm.h"
 
 #include "link/clock.h"
+#include "link/serial_diagnosis.h"
 
 #include <QMap>
 #include <QPointer>
@@ -249,9 +250,12 @@ bool TMSComm::OpenPort()
         return false;
     ClosePort();
 
-    const int result = m_os->open(devicePath(m_port), m_rxBufSize, m_txBufSize);
+    m_openFailureReason.clear();
+    const QString path = devicePath(m_port);
+    const int result = m_os->open(path, m_rxBufSize, m_txBufSize);
     if (result < 0) {
         setLastError(OpenErrorText(result));
+        m_openFailureReason = serialdiag::explainOpenFailure(path, m_os->lastOpenErrno());
         return false;
     }
     m_fd = result;

@@ -80,6 +80,8 @@ public:
     static QString OpenErrorText(int code);
     static QString LineErrorText(quint16 word);   // "" for 0
     QString LastError() const { return m_lastError; }
+    // Why the last OpenPort failed, in a line a fitter can act on; empty when it is not known.
+    QString OpenFailureReason() const { return m_openFailureReason; }
     bool IsOpen() const { return m_fd >= 0; }
 
     // Blocks up to maxMs waiting for a received byte, without dispatching any event; true when
@@ -128,6 +130,7 @@ private:
     SerialOs *m_os;
     int m_fd = -1;
     QString m_lastError;
+    QString m_openFailureReason;
 
     quint8 m_port = 2;
     TBaudRate m_baudRate = br9600;

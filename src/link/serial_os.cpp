@@ -47,12 +47,16 @@ int PosixSerialOs::open(const QString &path, quint16 rxQueue, quint16 txQueue)
     Q_UNUSED(rxQueue);
     Q_UNUSED(txQueue);
     const QByteArray name = path.toLocal8Bit();
+    m_openErrno = 0;
     const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return openErrorFor(errno);
+    if (fd < 0) {
+        m_openErrno = errno;
+        return openErrorFor(m_openErrno);
+    }
 
     termios t{};
     if (::tcgetattr(fd, &t) != 0) {
+        m_openErrno = errno;
         ::close(fd);
         return OpenError::BadId;
     }
@@ -60,7 +64,8 @@ int PosixSerialOs::open(const QString &path, quint16 rxQueue, quint16 txQueue)
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         ::close(fd);
-        return openErrorFor(err == EWOULDBLOCK ? EBUSY : err);
+        m_openErrno = err == EWOULDBLOCK ? EBUSY : err;
+        return openErrorFor(m_openErrno);
     }
     ::ioctl(fd, TIOCEXCL);
 

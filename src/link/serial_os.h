@@ -39,6 +39,8 @@ public:
     // may not be able to grant.
     virtual int open(const QString &path, quint16 rxQueue, quint16 txQueue) = 0;
     virtual void close(int fd) = 0;
+    // The system's errno of the last failed open; 0 when the layer does not know it.
+    virtual int lastOpenErrno() const { return 0; }
     virtual bool getSettings(int fd, termios &settings) = 0;
     virtual bool setSettings(int fd, const termios &settings) = 0;
     // Never blocks: the number of bytes taken (0 when none wait), negative errno on failure.
@@ -64,6 +66,7 @@ class PosixSerialOs final : public SerialOs {
 public:
     int open(const QString &path, quint16 rxQueue, quint16 txQueue) override;
     void close(int fd) override;
+    int lastOpenErrno() const override { return m_openErrno; }
     bool getSettings(int fd, termios &settings) override;
     bool setSettings(int fd, const termios &settings) override;
     int read(int fd, void *buffer, int count) override;
@@ -82,5 +85,6 @@ private:
     };
     Counters readCounters(int fd);
     int m_fd = -1;
+    int m_openErrno = 0;
     Counters m_last;
 };

@@ -179,7 +179,7 @@ void TMain::FormCreate()
         State.DefaultsComplete = defaults.complete;
 
         if (!MSComm->OpenPort())
-            Errorproc(line(TextLine::PortNotOpened), ErrorCode::PortNotOpened);
+            reportPortNotOpened();
 
         copyIndicatorColours();
     } catch (const FileError &error) {
@@ -276,6 +276,15 @@ void TMain::Errorproc(const QString &text, int code)
     uiHost().execModal(form);
     delete form;
     update();
+}
+
+void TMain::reportPortNotOpened()
+{
+    QString text = line(TextLine::PortNotOpened);
+    const QString reason = MSComm->OpenFailureReason();
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    Errorproc(text, ErrorCode::PortNotOpened);
 }
 
 void TMain::NoteBookChange(int newPage, bool &allowChange)
