@@ -61,8 +61,9 @@ public:
 };
 
 // The POSIX terminal layer: raw mode, exclusive use (TIOCEXCL plus an advisory lock), line
-// errors from the driver's counters where it keeps them.
-class PosixSerialOs final : public SerialOs {
+// errors from the driver's counters where it keeps them, and the driver's low-latency mode where
+// it has one (a USB adapter otherwise holds received bytes back for its latency timer).
+class PosixSerialOs : public SerialOs {
 public:
     int open(const QString &path, quint16 rxQueue, quint16 txQueue) override;
     void close(int fd) override;
@@ -77,7 +78,17 @@ public:
     int modemLines(int fd) override;
     void pause(int ms) override;
 
+    // True while the open port runs in the low-latency mode this layer switched on.
+    bool lowLatencySet() const { return m_restoreFlags; }
+
+protected:
+    // The driver's serial flag word (ASYNC_*); false when the driver has none (a pseudo-terminal).
+    virtual bool getSerialFlags(int fd, int &flags);
+    virtual bool setSerialFlags(int fd, int flags);
+
 private:
+    void setLowLatency(int fd);
+    void restoreLowLatency(int fd);
     // The driver's error counters at the last check; the word reports their growth.
     struct Counters {
         bool valid = false;
@@ -86,5 +97,6 @@ private:
     Counters readCounters(int fd);
     int m_fd = -1;
     int m_openErrno = 0;
+    bool m_restoreFlags = false;   // low latency was switched on here; switch it off on close
     Counters m_last;
 };
