@@ -2,6 +2,7 @@
 #include "app/demo_board.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
+#include "link/serial_diagnosis.h"
 #include "shell/app_identity.h"
 #include "shell/forms.h"
 #include "shell/kes_main.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -35,6 +37,40 @@ bool applyPortMapping(const QString &spec)
         return false;
     TMSComm::setPortPath(n, path);
     return true;
+}
+
+const char ListPortsOption[] = "list-ports";
+const char ListPortsHelp[] = "Print the device of COM1..COM4 and the serial devices present, and quit.";
+
+bool wantsPortList(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--list-ports") == 0 || std::strcmp(argv[i], "-list-ports") == 0)
+            return true;
+    return false;
+}
+
+// --list-ports: without the window system, so that it also runs where no display is.
+int listPorts(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    QCommandLineOption com("com", "", "N=PATH");
+    parser.addOption(com);
+    parser.addOption(QCommandLineOption(ListPortsOption, ListPortsHelp));
+    // The rest of the command line belongs to the window; only --com matters here.
+    (void)parser.parse(app.arguments());
+    for (const QString &spec : parser.values(com)) {
+        if (!applyPortMapping(spec)) {
+            std::fprintf(stderr, "kestrilon: --com wants N=PATH, got: %s\n", qPrintable(spec));
+            return 2;
+        }
+    }
+    QList<std::pair<int, QString>> ports;
+    for (int n = 1; n <= 4; ++n)
+        ports.append({n, TMSComm::devicePath(n)});
+    std::fputs(serialdiag::portListing(ports).toLocal8Bit().constData(), stdout);
+    return 0;
 }
 
 // Time on each page before its picture is taken, so that a few monitor ticks have run.
@@ -169,6 +205,8 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs)
 
 int main(int argc, char *argv[])
 {
+    if (wantsPortList(argc, argv))
+        return listPorts(argc, argv);
     QApplication app(argc, argv);
     setApplicationIdentity();
 
@@ -207,6 +245,7 @@ int main(int argc, char *argv[])
     parser.addOption(com);
     parser.addOption(serviceKey);
     parser.addOption(printToPdf);
+    parser.addOption(QCommandLineOption(ListPortsOption, ListPortsHelp));   // handled above
     parser.process(app);
 
     AppOptions options;

@@ -171,6 +171,44 @@ QList<Device> serialDevices()
     return result;
 }
 
+QString describePort(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString target = info.canonicalFilePath();
+    if (!info.exists() || target.isEmpty())
+        return path + QStringLiteral(" (not present)");
+    QString text = path;
+    if (target != path)
+        text += QStringLiteral(" = ") + target;
+    for (const Device &d : serialDevices()) {
+        if (d.path != target)
+            continue;
+        QStringList others = d.byId;
+        others.removeAll(path);
+        if (!others.isEmpty())
+            text += QStringLiteral(" (") + others.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    return text;
+}
+
+QString portListing(const QList<std::pair<int, QString>> &ports)
+{
+    QString text;
+    for (const auto &[n, path] : ports)
+        text += QStringLiteral("COM%1  ").arg(n) + describePort(path) + QLatin1Char('\n');
+    const QList<Device> devices = serialDevices();
+    if (devices.isEmpty())
+        return text + QStringLiteral("No serial device is present.\n");
+    text += QStringLiteral("Serial devices present:\n");
+    for (const Device &d : devices) {
+        text += QStringLiteral("  ") + d.path;
+        for (const QString &id : d.byId)
+            text += QStringLiteral("  ") + id;
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
 QString explainOpenFailure(const QString &path, int err)
 {
     switch (err) {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace serialdiag {
 
@@ -23,6 +24,14 @@ struct Device {
     QStringList byId;
 };
 QList<Device> serialDevices();
+
+// A device path as a fitter reads it: where a by-id link leads, the device's stable names, or
+// that it is not present.
+QString describePort(const QString &path);
+
+// The listing of --list-ports: "COM<n>  <describePort>" per entry, then every serial device
+// present with its stable names.
+QString portListing(const QList<std::pair<int, QString>> &ports);
 
 // One line on why `path` could not be opened, from the errno of the failed open; empty when
 // err is 0 (nothing is known).
