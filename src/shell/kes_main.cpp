@@ -110,6 +110,15 @@ void TMain::buildFrame()
     Board = std::make_unique<BoardSession>(*MSComm, std::move(events));
     Board->attach();
 
+    // An adapter pulled out takes the link off line at once; the port comes back by itself and
+    // the board's next wake brings the link on line.
+    MSComm->setReopenWhenLost(true);
+    MSComm->OnDeviceLost = [this](TMSComm *) {
+        Board->LinkOnLine = false;
+        if (TimerControl->isActive())
+            TimerControlTimer();   // shows it, and the timer waits for the wake
+    };
+
     // The window sees every key pressed while any of its controls has the focus.
     qApp->installEventFilter(this);
 }
