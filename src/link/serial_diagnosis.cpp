@@ -85,24 +85,55 @@ QString permissionText(const QString &path)
            + QStringLiteral(" $USER\", then log out and in again.");
 }
 
+// The daemons known to take a new USB-serial adapter for themselves, and what to do about them.
+QString grabberAdvice(const QString &name)
+{
+    if (name == QLatin1String("ModemManager"))
+        return QStringLiteral(" ModemManager takes new adapters for modems: stop it with"
+                              " \"sudo systemctl stop ModemManager\", or remove it if this"
+                              " computer has no modem.");
+    if (name == QLatin1String("brltty"))
+        return QStringLiteral(" brltty (for braille displays) takes USB-serial adapters:"
+                              " remove it with \"sudo apt remove brltty\" if no braille"
+                              " display is used.");
+    return QString();
+}
+
+// Known grabbers that run, by name: their descriptors are hidden from other users, their
+// names are not.
+QStringList runningGrabbers()
+{
+    QStringList found;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &pidName : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isPid = false;
+        pidName.toInt(&isPid);
+        if (!isPid)
+            continue;
+        const QString name = readFirstLine(QStringLiteral("/proc/") + pidName + QStringLiteral("/comm"));
+        if (!grabberAdvice(name).isEmpty() && !found.contains(name))
+            found << name;
+    }
+    found.sort();
+    return found;
+}
+
 QString busyText(const QString &path)
 {
     const QList<Holder> holders = holdersOf(path);
-    if (holders.isEmpty())
-        return path + QStringLiteral(" is in use by another program (see \"sudo fuser -v ") + path
-               + QStringLiteral("\").");
+    if (holders.isEmpty()) {
+        QString text = path + QStringLiteral(" is in use by another program (see \"sudo fuser -v ")
+                       + path + QStringLiteral("\").");
+        for (const QString &name : runningGrabbers())
+            text += QStringLiteral(" %1 is running and may hold it.").arg(name) + grabberAdvice(name);
+        return text;
+    }
     QStringList who;
     QString advice;
     for (const Holder &h : holders) {
         who << QStringLiteral("%1 (process %2)").arg(h.name).arg(h.pid);
-        if (h.name == QLatin1String("ModemManager"))
-            advice = QStringLiteral(" ModemManager takes new adapters for modems: stop it with"
-                                    " \"sudo systemctl stop ModemManager\", or remove it if this"
-                                    " computer has no modem.");
-        else if (h.name == QLatin1String("brltty"))
-            advice = QStringLiteral(" brltty (for braille displays) takes USB-serial adapters:"
-                                    " remove it with \"sudo apt remove brltty\" if no braille"
-                                    " display is used.");
+        if (!grabberAdvice(h.name).isEmpty())
+            advice = grabberAdvice(h.name);
     }
     return path + QStringLiteral(" is in use by ") + who.join(QStringLiteral(", ")) + QLatin1Char('.')
            + advice;

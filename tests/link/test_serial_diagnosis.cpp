@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
@@ -214,6 +215,21 @@ TEST_F(OpenFailure, ADeviceHeldByAnotherProcessNamesItWithAdviceForKnownGrabbers
     }
     // Once the holder is gone the port opens.
     EXPECT_EQ(reasonOfOpen(), QString());
+}
+
+// Another user's descriptors are hidden, so the holder cannot be named; a known grabber that
+// runs is named as the likely one.
+TEST_F(OpenFailure, AnUnseenHolderNamesTheKnownGrabbersThatRun)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    HoldingChild grabber(dir.filePath("not-the-port"), "brltty");   // runs, holds nothing
+    ASSERT_GT(grabber.pid(), 0);
+    const QString reason = serialdiag::explainOpenFailure(slavePath, EBUSY);
+    EXPECT_TRUE(reason.startsWith(slavePath + " is in use by another program (see \"sudo fuser -v "
+                                  + slavePath + "\").")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("brltty is running and may hold it.")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("\"sudo apt remove brltty\"")) << reason.toStdString();
 }
 
 TEST_F(OpenFailure, ADeviceWithoutPermissionNamesItsGroupAndHowToJoinIt)
