@@ -1,4 +1,6 @@
-// Kestrilon link benchmark: consecutive reads against the paced simulated board.
+// Kestrilon link benchmark: consecutive reads against the paced simulated board, then the live
+// tick's 12 transactions through a USB adapter's latency timer at its usual 16 ms and at the 1 ms
+// its low-latency mode sets.
 //   build/bench/kes_bench [runs]
 #include "bench_common.h"
 
@@ -27,6 +29,43 @@ bench::Figure readBurst(BoardSession &link)
     f.cpu = bench::cpuMs() - cpu0;
     f.wire = Reads * bench::BytesPerTransaction * bench::ByteMs;
     return f;
+}
+
+constexpr int LiveTickTransactions = 12;
+constexpr double LiveTickBudgetMs = 300.0;
+
+// The median wall time of a live tick's worth of transactions, through the adapter latency given;
+// a negative figure when the board could not be reached.
+double liveTickMs(const QString &simPath, int latencyMs, int runs)
+{
+    QProcess board;
+    const QString device = bench::startBoard(
+        board, simPath, {"--paced", "--no-wake", "--adapter-latency", QString::number(latencyMs)});
+    if (device.isEmpty())
+        return -1;
+    TMSComm::setPortPath(2, device);
+    TMSComm comm;
+    comm.setPort(2);
+    if (!comm.OpenPort())
+        return -1;
+    BoardSession link(comm);
+    link.LinkOnLine = true;
+    link.attach();
+    std::vector<double> walls;
+    for (int r = 0; r < runs && link.LinkOnLine; ++r) {
+        const double wall0 = bench::wallMs();
+        std::uint8_t reply = 0;
+        for (int i = 0; i < LiveTickTransactions; ++i)
+            link.ReadSyncData(CmdReadRAM, std::uint8_t(i), reply);
+        walls.push_back(bench::wallMs() - wall0);
+    }
+    comm.ClosePort();
+    board.terminate();
+    board.waitForFinished(2000);
+    if (!link.LinkOnLine || walls.empty())
+        return -1;
+    std::sort(walls.begin(), walls.end());
+    return walls[walls.size() / 2];
 }
 
 } // namespace
@@ -72,5 +111,21 @@ int main(int argc, char *argv[])
     comm.ClosePort();
     board.terminate();
     board.waitForFinished(2000);
+
+    const struct {
+        const char *name;
+        int latencyMs;
+    } adapters[] = {{"adapter timer 16 ms (no low-latency mode)", 16},
+                    {"adapter timer 1 ms (low-latency mode)", 1}};
+    for (const auto &a : adapters) {
+        const double wall = liveTickMs(simPath, a.latencyMs, runs);
+        if (wall < 0) {
+            std::fprintf(stderr, "kes_bench: the live tick through %s failed\n", a.name);
+            return 1;
+        }
+        std::printf("live tick, %d transactions, %-43s wall %6.1f ms (budget %.0f ms: %s)\n",
+                    LiveTickTransactions, a.name, wall, LiveTickBudgetMs,
+                    wall <= LiveTickBudgetMs ? "fits" : "does not fit");
+    }
     return 0;
 }

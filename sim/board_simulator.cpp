@@ -340,6 +340,7 @@ void BoardSimulator::sendLocked(std::uint8_t b, double readyMs)
         m_lastTxStartMs = start;
         at = start + kByteMs;
     }
+    at += m_adapterLatencyMs;
     if (!m_out.empty())
         at = std::max(at, m_out.back().atMs);
     m_out.push_back({b, at});
@@ -461,6 +462,12 @@ void BoardSimulator::setReplyDelayMs(int ms)
 {
     std::lock_guard lk(m_mutex);
     m_replyDelayMs = std::max(ms, 0);
+}
+
+void BoardSimulator::setAdapterLatencyMs(int ms)
+{
+    std::lock_guard lk(m_mutex);
+    m_adapterLatencyMs = std::max(ms, 0);
 }
 
 void BoardSimulator::setArgumentTimeoutMs(int ms)

@@ -69,6 +69,9 @@ public:
     void wrongEchoAt(int k);                    // k's command echo is a different byte
     void strayByteBefore(int k, std::uint8_t b); // b goes out just before k's command echo
     void setReplyDelayMs(int ms);               // every reply waits this long
+    // Every byte the board sends reaches the tool this much later, as through a USB adapter
+    // that holds received bytes until its latency timer runs out.
+    void setAdapterLatencyMs(int ms);
     void hangUp();                              // closes the master: the slave sees EIO/HUP
     void sendRaw(std::vector<std::uint8_t> bytes);
     // How long a started transaction waits for its argument.
@@ -162,6 +165,7 @@ private:
     int m_strayAt = -1;
     std::uint8_t m_strayByte = 0;
     int m_replyDelayMs = 0;
+    int m_adapterLatencyMs = 0;
 
     mutable BoardModel m_model;
     mutable double m_modelMs = 0;

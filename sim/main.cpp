@@ -20,6 +20,8 @@ const char kUsage[] =
     "  --status 0|1|2                 board status cell (default 1)\n"
     "  --hw N                         hardware version reported (0..255)\n"
     "  --no-wake                      never send the wake byte\n"
+    "  --adapter-latency MS           every byte sent reaches the tool MS later (0..1000),\n"
+    "                                 as through a USB adapter's latency timer\n"
     "  --help                         this text\n";
 
 int usageError(const char *what)
@@ -46,7 +48,7 @@ int main(int argc, char **argv)
     bool trace = false, paced = false, wake = true;
     ProbeKind probe = ProbeKind::Narrow;
     TpsKind tps = TpsKind::Increasing;
-    int status = -1, hw = -1;
+    int status = -1, hw = -1, latency = 0;
 
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -88,6 +90,10 @@ int main(int argc, char **argv)
             ++i;
             if (!parseByte(value, 2, status))
                 return usageError("status must be 0, 1 or 2");
+        } else if (a == "--adapter-latency" && value) {
+            ++i;
+            if (!parseByte(value, 1000, latency))
+                return usageError("adapter latency must be 0..1000 ms");
         } else if (a == "--hw" && value) {
             ++i;
             if (!parseByte(value, 255, hw))
@@ -109,6 +115,7 @@ int main(int argc, char **argv)
     board.setTrace(trace);
     board.setPaced(paced);
     board.setWakeEnabled(wake);
+    board.setAdapterLatencyMs(latency);
     board.withModel([&](BoardModel &m) {
         m.setProbe(probe);
         m.setTps(tps);

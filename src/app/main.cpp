@@ -3,6 +3,7 @@
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "link/transaction_trace.h"
+#include "link/serial_diagnosis.h"
 #include "shell/app_identity.h"
 #include "shell/forms.h"
 #include "shell/kes_main.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -36,6 +38,40 @@ bool applyPortMapping(const QString &spec)
         return false;
     TMSComm::setPortPath(n, path);
     return true;
+}
+
+const char ListPortsOption[] = "list-ports";
+const char ListPortsHelp[] = "Print the device of COM1..COM4 and the serial devices present, and quit.";
+
+bool wantsPortList(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--list-ports") == 0 || std::strcmp(argv[i], "-list-ports") == 0)
+            return true;
+    return false;
+}
+
+// --list-ports: without the window system, so that it also runs where no display is.
+int listPorts(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    QCommandLineOption com("com", "", "N=PATH");
+    parser.addOption(com);
+    parser.addOption(QCommandLineOption(ListPortsOption, ListPortsHelp));
+    // The rest of the command line belongs to the window; only --com matters here.
+    (void)parser.parse(app.arguments());
+    for (const QString &spec : parser.values(com)) {
+        if (!applyPortMapping(spec)) {
+            std::fprintf(stderr, "kestrilon: --com wants N=PATH, got: %s\n", qPrintable(spec));
+            return 2;
+        }
+    }
+    QList<std::pair<int, QString>> ports;
+    for (int n = 1; n <= 4; ++n)
+        ports.append({n, TMSComm::devicePath(n)});
+    std::fputs(serialdiag::portListing(ports).toLocal8Bit().constData(), stdout);
+    return 0;
 }
 
 // Time on each page before its picture is taken, so that a few monitor ticks have run.
@@ -170,6 +206,8 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs)
 
 int main(int argc, char *argv[])
 {
+    if (wantsPortList(argc, argv))
+        return listPorts(argc, argv);
     QApplication app(argc, argv);
     setApplicationIdentity();
 
@@ -213,6 +251,7 @@ int main(int argc, char *argv[])
                              "command, argument, reply or time-out, one line each.",
                              "FILE");
     parser.addOption(trace);
+    parser.addOption(QCommandLineOption(ListPortsOption, ListPortsHelp));   // handled above
     parser.process(app);
 
     AppOptions options;

@@ -38,6 +38,8 @@ bool BoardSession::runPhase(Phase phase, std::uint8_t expected, std::uint8_t *re
         // arrives, an idle wait costs no processor time, and no window message is dispatched.
         std::uint8_t byte = 0;
         bool done = false;
+        if (m_comm.DeviceLost())
+            return false;   // unplugged: no reply can come, so no waiting for the time-out
         if (m_comm.ReadBytes(&byte, 1) == 1) {
             if (phase == Phase::Reply) {
                 *received = byte;

@@ -1,12 +1,14 @@
 #include "link/mscomm.h"
 
 #include "link/clock.h"
+#include "link/serial_diagnosis.h"
 
 #include <QMap>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <sys/ioctl.h>
 
 namespace {
@@ -61,8 +63,11 @@ TMSComm::TMSComm(QObject *parent, SerialOs *os)
       m_os(os ? os : m_ownOs.get()),
       m_recheckTimer(new QTimer(this)),
       m_modemTimer(new QTimer(this)),
-      m_txWatchTimer(new QTimer(this))
+      m_txWatchTimer(new QTimer(this)),
+      m_reopenTimer(new QTimer(this))
 {
+    m_reopenTimer->setInterval(ReopenMs);
+    connect(m_reopenTimer, &QTimer::timeout, this, &TMSComm::onReopen);
     m_recheckTimer->setSingleShot(true);
     connect(m_recheckTimer, &QTimer::timeout, this, &TMSComm::onRecheck);
     m_modemTimer->setInterval(ModemPollMs);
@@ -248,10 +253,17 @@ bool TMSComm::OpenPort()
     if (m_port == 0)
         return false;
     ClosePort();
+    return openDevice();
+}
 
-    const int result = m_os->open(devicePath(m_port), m_rxBufSize, m_txBufSize);
+bool TMSComm::openDevice()
+{
+    m_openFailureReason.clear();
+    const QString path = devicePath(m_port);
+    const int result = m_os->open(path, m_rxBufSize, m_txBufSize);
     if (result < 0) {
         setLastError(OpenErrorText(result));
+        m_openFailureReason = serialdiag::explainOpenFailure(path, m_os->lastOpenErrno());
         return false;
     }
     m_fd = result;
@@ -272,6 +284,13 @@ bool TMSComm::OpenPort()
 }
 
 void TMSComm::ClosePort()
+{
+    m_reopenTimer->stop();
+    m_deviceLost = false;
+    closeDevice();
+}
+
+void TMSComm::closeDevice()
 {
     if (m_fd < 0)
         return;
@@ -365,6 +384,10 @@ bool TMSComm::queueAll(const quint8 *data, quint16 count, quint32 startTick)
     while (done < count) {
         const int n = m_os->write(m_fd, data + done, count - done);
         if (n < 0) {
+            if (deviceGone(n)) {
+                setLastError(QStringLiteral("Write error %1").arg(n));
+                return false;
+            }
             // Refused (a hung-up line): keep the line's own text if it has one.
             TComStat status;
             quint16 word = 0;
@@ -403,8 +426,10 @@ quint16 TMSComm::ReadBytes(void *buffer, quint16 count)
     if (!IsOpen() || !buffer || count == 0)
         return 0;
     int n = m_os->read(m_fd, buffer, count);
-    if (n < 0)
+    if (n < 0) {
+        deviceGone(n);
         n = 0;
+    }
     m_bytesTaken += quint64(n);
     m_rxSeen = m_rxSeen > quint32(n) ? m_rxSeen - quint32(n) : 0;
     m_pendingEvents = 0;
@@ -421,6 +446,8 @@ bool TMSComm::WaitReceive(int maxMs)
     case SerialOs::Wait::Readable:
         return true;
     case SerialOs::Wait::HungUp:
+        if (deviceGone(0))
+            return false;
         // A hung-up line is "readable" at once for ever; sleep so the caller's loop does not spin.
         m_os->pause(maxMs);
         return false;
@@ -505,6 +532,51 @@ QString TMSComm::LineErrorText(quint16 word)
     }
 }
 
+// ---- a device that goes away ----
+
+bool TMSComm::deviceGone(int negErrno)
+{
+    if (!m_reopenWhenLost || !IsOpen())
+        return false;
+    if (negErrno != 0 && negErrno != -EIO && negErrno != -ENXIO && negErrno != -ENODEV)
+        return false;
+    closeDevice();
+    m_deviceLost = true;
+    m_reopenTimer->start();
+    // From the event loop: the caller may be in the middle of a transaction.
+    QTimer::singleShot(0, this, [this] {
+        if (m_deviceLost && OnDeviceLost) {
+            auto handler = OnDeviceLost;
+            handler(this);
+        }
+    });
+    return true;
+}
+
+void TMSComm::lineHungUp()
+{
+    if (deviceGone(0))
+        return;
+    m_hungUp = true;
+    recheckLater(HangUpRecheckMs);
+}
+
+void TMSComm::onReopen()
+{
+    if (!m_deviceLost) {
+        m_reopenTimer->stop();
+        return;
+    }
+    if (!openDevice())
+        return;   // tried again at the next interval
+    m_reopenTimer->stop();
+    m_deviceLost = false;
+    if (OnDeviceBack) {
+        auto handler = OnDeviceBack;
+        handler(this);
+    }
+}
+
 // ---- notifications ----
 
 void TMSComm::onReadable()
@@ -557,10 +629,8 @@ void TMSComm::onReadable()
 void TMSComm::checkHangUp()
 {
     // A hung-up descriptor reads as "readable" for ever with nothing in it.
-    if (m_os->waitReadable(m_fd, 0) == SerialOs::Wait::HungUp) {
-        m_hungUp = true;
-        recheckLater(HangUpRecheckMs);
-    }
+    if (m_os->waitReadable(m_fd, 0) == SerialOs::Wait::HungUp)
+        lineHungUp();
 }
 
 void TMSComm::recheckLater(int ms)
@@ -575,7 +645,8 @@ void TMSComm::onRecheck()
     if (!IsOpen() || !m_notifier)
         return;
     if (m_os->waitReadable(m_fd, 0) == SerialOs::Wait::HungUp) {
-        m_recheckTimer->start(HangUpRecheckMs);
+        if (!deviceGone(0))
+            m_recheckTimer->start(HangUpRecheckMs);
         return;
     }
     m_hungUp = false;

@@ -72,15 +72,30 @@ public:
     std::function<void(TMSComm *, quint16)> OnTransmitLow;
     std::function<void(TMSComm *, quint16, const QString &)> OnError;
 
+    // Raised from the event loop, never inside a read or write: the device went away (unplugged,
+    // hung up) and the port was closed; and it is open again.
+    std::function<void(TMSComm *)> OnDeviceLost;
+    std::function<void(TMSComm *)> OnDeviceBack;
+
     bool OpenPort();
-    void ClosePort();
+    void ClosePort();   // also ends the waiting for a lost device
     void WriteBytes(const void *buffer, quint16 count);
     quint16 ReadBytes(void *buffer, quint16 count);
     QString CheckLineError(TComStat &status);
     static QString OpenErrorText(int code);
     static QString LineErrorText(quint16 word);   // "" for 0
     QString LastError() const { return m_lastError; }
+    // Why the last OpenPort failed, in a line a fitter can act on; empty when it is not known.
+    QString OpenFailureReason() const { return m_openFailureReason; }
     bool IsOpen() const { return m_fd >= 0; }
+
+    // With this set, a device that goes away (a read or write fails with EIO or ENXIO, or the
+    // line hangs up) closes the port, and the port is opened again every ReopenMs until the
+    // device is back. Without it a hung-up port stays open and is looked at again.
+    void setReopenWhenLost(bool on) { m_reopenWhenLost = on; }
+    bool ReopenWhenLost() const { return m_reopenWhenLost; }
+    bool DeviceLost() const { return m_deviceLost; }
+    static constexpr int ReopenMs = 1000;
 
     // Blocks up to maxMs waiting for a received byte, without dispatching any event; true when
     // at least one byte is waiting. On a closed or hung-up port it sleeps maxMs.
@@ -114,6 +129,13 @@ private:
     void writeChunk(const quint8 *data, quint16 count);
     bool queueAll(const quint8 *data, quint16 count, quint32 startTick);
 
+    bool openDevice();
+    void closeDevice();
+    // True when the device was taken as gone (and the port closed).
+    bool deviceGone(int negErrno);
+    void lineHungUp();
+    void onReopen();
+
     void onReadable();
     void onRecheck();
     void checkHangUp();
@@ -128,6 +150,7 @@ private:
     SerialOs *m_os;
     int m_fd = -1;
     QString m_lastError;
+    QString m_openFailureReason;
 
     quint8 m_port = 2;
     TBaudRate m_baudRate = br9600;
@@ -146,6 +169,8 @@ private:
     quint32 m_rxSeen = 0;          // bytes waiting at the last notification (for ceRxChar)
     quint64 m_bytesTaken = 0;      // by ReadBytes, to see whether a handler took anything
     bool m_hungUp = false;
+    bool m_reopenWhenLost = false;
+    bool m_deviceLost = false;
     bool m_txAboveLow = false;     // the transmit queue was at or above TxLowCount
     bool m_txWritten = false;      // bytes were queued since the last ceTxEmpty
     int m_modemLines = -1;
@@ -154,4 +179,5 @@ private:
     QTimer *m_recheckTimer;
     QTimer *m_modemTimer;
     QTimer *m_txWatchTimer;
+    QTimer *m_reopenTimer;
 };

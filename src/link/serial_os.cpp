@@ -47,12 +47,16 @@ int PosixSerialOs::open(const QString &path, quint16 rxQueue, quint16 txQueue)
     Q_UNUSED(rxQueue);
     Q_UNUSED(txQueue);
     const QByteArray name = path.toLocal8Bit();
+    m_openErrno = 0;
     const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return openErrorFor(errno);
+    if (fd < 0) {
+        m_openErrno = errno;
+        return openErrorFor(m_openErrno);
+    }
 
     termios t{};
     if (::tcgetattr(fd, &t) != 0) {
+        m_openErrno = errno;
         ::close(fd);
         return OpenError::BadId;
     }
@@ -60,9 +64,11 @@ int PosixSerialOs::open(const QString &path, quint16 rxQueue, quint16 txQueue)
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         ::close(fd);
-        return openErrorFor(err == EWOULDBLOCK ? EBUSY : err);
+        m_openErrno = err == EWOULDBLOCK ? EBUSY : err;
+        return openErrorFor(m_openErrno);
     }
     ::ioctl(fd, TIOCEXCL);
+    setLowLatency(fd);
 
     makeRaw(t);
     ::tcsetattr(fd, TCSANOW, &t);
@@ -77,6 +83,8 @@ void PosixSerialOs::close(int fd)
 {
     if (fd < 0)
         return;
+    if (fd == m_fd)
+        restoreLowLatency(fd);
     // The exclusive flag outlives the descriptor on some drivers (pseudo-terminals).
     ::ioctl(fd, TIOCNXCL);
     ::flock(fd, LOCK_UN);
@@ -85,6 +93,65 @@ void PosixSerialOs::close(int fd)
         m_fd = -1;
         m_last = Counters{};
     }
+}
+
+bool PosixSerialOs::getSerialFlags(int fd, int &flags)
+{
+#if defined(__linux__) && defined(TIOCGSERIAL)
+    serial_struct ss{};
+    if (::ioctl(fd, TIOCGSERIAL, &ss) != 0)
+        return false;
+    flags = ss.flags;
+    return true;
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(flags);
+    return false;
+#endif
+}
+
+bool PosixSerialOs::setSerialFlags(int fd, int flags)
+{
+#if defined(__linux__) && defined(TIOCSSERIAL)
+    // Read-modify-write: the structure carries the port's other settings too.
+    serial_struct ss{};
+    if (::ioctl(fd, TIOCGSERIAL, &ss) != 0)
+        return false;
+    ss.flags = flags;
+    return ::ioctl(fd, TIOCSSERIAL, &ss) == 0;
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(flags);
+    return false;
+#endif
+}
+
+void PosixSerialOs::setLowLatency(int fd)
+{
+    // A driver without the mode, or one that refuses it, simply runs as it is.
+    m_restoreFlags = false;
+#ifdef ASYNC_LOW_LATENCY
+    int flags = 0;
+    if (!getSerialFlags(fd, flags) || (flags & ASYNC_LOW_LATENCY))
+        return;
+    m_restoreFlags = setSerialFlags(fd, flags | ASYNC_LOW_LATENCY);
+#else
+    Q_UNUSED(fd);
+#endif
+}
+
+void PosixSerialOs::restoreLowLatency(int fd)
+{
+    if (!m_restoreFlags)
+        return;
+    m_restoreFlags = false;
+#ifdef ASYNC_LOW_LATENCY
+    int flags = 0;
+    if (getSerialFlags(fd, flags))
+        setSerialFlags(fd, flags & ~ASYNC_LOW_LATENCY);
+#else
+    Q_UNUSED(fd);
+#endif
 }
 
 bool PosixSerialOs::getSettings(int fd, termios &settings)

@@ -39,6 +39,8 @@ public:
     // may not be able to grant.
     virtual int open(const QString &path, quint16 rxQueue, quint16 txQueue) = 0;
     virtual void close(int fd) = 0;
+    // The system's errno of the last failed open; 0 when the layer does not know it.
+    virtual int lastOpenErrno() const { return 0; }
     virtual bool getSettings(int fd, termios &settings) = 0;
     virtual bool setSettings(int fd, const termios &settings) = 0;
     // Never blocks: the number of bytes taken (0 when none wait), negative errno on failure.
@@ -59,11 +61,13 @@ public:
 };
 
 // The POSIX terminal layer: raw mode, exclusive use (TIOCEXCL plus an advisory lock), line
-// errors from the driver's counters where it keeps them.
-class PosixSerialOs final : public SerialOs {
+// errors from the driver's counters where it keeps them, and the driver's low-latency mode where
+// it has one (a USB adapter otherwise holds received bytes back for its latency timer).
+class PosixSerialOs : public SerialOs {
 public:
     int open(const QString &path, quint16 rxQueue, quint16 txQueue) override;
     void close(int fd) override;
+    int lastOpenErrno() const override { return m_openErrno; }
     bool getSettings(int fd, termios &settings) override;
     bool setSettings(int fd, const termios &settings) override;
     int read(int fd, void *buffer, int count) override;
@@ -74,7 +78,17 @@ public:
     int modemLines(int fd) override;
     void pause(int ms) override;
 
+    // True while the open port runs in the low-latency mode this layer switched on.
+    bool lowLatencySet() const { return m_restoreFlags; }
+
+protected:
+    // The driver's serial flag word (ASYNC_*); false when the driver has none (a pseudo-terminal).
+    virtual bool getSerialFlags(int fd, int &flags);
+    virtual bool setSerialFlags(int fd, int flags);
+
 private:
+    void setLowLatency(int fd);
+    void restoreLowLatency(int fd);
     // The driver's error counters at the last check; the word reports their growth.
     struct Counters {
         bool valid = false;
@@ -82,5 +96,7 @@ private:
     };
     Counters readCounters(int fd);
     int m_fd = -1;
+    int m_openErrno = 0;
+    bool m_restoreFlags = false;   // low latency was switched on here; switch it off on close
     Counters m_last;
 };

@@ -110,6 +110,15 @@ void TMain::buildFrame()
     Board = std::make_unique<BoardSession>(*MSComm, std::move(events));
     Board->attach();
 
+    // An adapter pulled out takes the link off line at once; the port comes back by itself and
+    // the board's next wake brings the link on line.
+    MSComm->setReopenWhenLost(true);
+    MSComm->OnDeviceLost = [this](TMSComm *) {
+        Board->LinkOnLine = false;
+        if (TimerControl->isActive())
+            TimerControlTimer();   // shows it, and the timer waits for the wake
+    };
+
     // The window sees every key pressed while any of its controls has the focus.
     qApp->installEventFilter(this);
 }
@@ -179,7 +188,7 @@ void TMain::FormCreate()
         State.DefaultsComplete = defaults.complete;
 
         if (!MSComm->OpenPort())
-            Errorproc(line(TextLine::PortNotOpened), ErrorCode::PortNotOpened);
+            reportPortNotOpened();
 
         copyIndicatorColours();
     } catch (const FileError &error) {
@@ -276,6 +285,15 @@ void TMain::Errorproc(const QString &text, int code)
     uiHost().execModal(form);
     delete form;
     update();
+}
+
+void TMain::reportPortNotOpened()
+{
+    QString text = line(TextLine::PortNotOpened);
+    const QString reason = MSComm->OpenFailureReason();
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    Errorproc(text, ErrorCode::PortNotOpened);
 }
 
 void TMain::NoteBookChange(int newPage, bool &allowChange)

@@ -106,6 +106,8 @@ public:
 
     // Shell.
     void Errorproc(const QString &text, int code);
+    // The code-2 report, with the port's own reason on a second line when there is one.
+    void reportPortNotOpened();
     void LoadDictionary();
     void RadioComPortClick();
     void RadioLanguageClick();

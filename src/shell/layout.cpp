@@ -3,6 +3,8 @@
 // the design values are set, so building the window raises no change events.
 #include "widgets/motometr.h"
 #include "widgets/valueind.h"
+#include "link/mscomm.h"
+#include "link/serial_diagnosis.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "widgets/bevel.h"
@@ -13,11 +15,13 @@
 #include "widgets/picture.h"
 #include "widgets/radiogroup.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextDocument>
@@ -540,6 +544,30 @@ void buildCalibration(TMain &m, QWidget *page)
     QObject::connect(c.TesterPanel, &TPanel::clicked, &m, &TMain::DES_PulsanteClick);
 }
 
+// The tooltip of a COM entry names the device it opens, looked at again each time it is shown
+// (an adapter may have been plugged in since).
+class PortToolTip : public QObject {
+public:
+    PortToolTip(QWidget *button, int port) : QObject(button), m_port(port)
+    {
+        button->installEventFilter(this);
+        refresh(button);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip)
+            refresh(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    void refresh(QWidget *button) const
+    {
+        button->setToolTip(serialdiag::describePort(TMSComm::devicePath(m_port)));
+    }
+    int m_port;
+};
+
 void buildVarious(TMain &m, QWidget *page)
 {
     VariousPage &c = m.Var;
@@ -556,6 +584,8 @@ void buildVarious(TMain &m, QWidget *page)
     c.OptionGroup = group(page, "OptionGroup", {14, 10, 177, 381}, " Vupe Options ");
     c.RadioComPort = radio(c.OptionGroup, "RadioComPort", {15, 25, 146, 141}, " Communication ",
                            {" COM 1", " COM 2", " COM 3", " COM 4"});
+    for (int i = 0; i < c.RadioComPort->count(); ++i)
+        new PortToolTip(c.RadioComPort->button(i), i + 1);
     c.RadioLanguage = radio(c.OptionGroup, "RadioLanguage", {16, 180, 145, 186}, " Language ",
                             {"Italiano"});
 

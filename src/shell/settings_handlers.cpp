@@ -13,7 +13,7 @@ void TMain::RadioComPortClick()
     MSComm->ClosePort();
     MSComm->setPort(static_cast<quint8>(entry + 1));
     if (!MSComm->OpenPort())
-        Errorproc(line(TextLine::PortNotOpened), ErrorCode::PortNotOpened);
+        reportPortNotOpened();
     // The choice is saved whether or not the port could be opened.
     try {
         settings::writeCfgLine(settings::withPort(settings::readCfgLine(), entry + 1));

@@ -16,6 +16,8 @@
 #include "widgets/radiogroup.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
+#include <QRadioButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 #include <optional>
 
 using namespace kestest;
@@ -840,6 +844,28 @@ TEST(ApplicationIdentity, NamesTheProgramAndAddsNothingToWindowTitles)
     EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "Probe");
     setApplicationIdentity();
     EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "Kestrilon");
+}
+
+TEST_F(LayoutTest, EachComEntryTellsTheDeviceItOpensInItsTooltip)
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const QString pty = QString::fromLocal8Bit(::ptsname(master));
+    TMSComm::setPortPath(3, pty);
+    create();
+    TRadioGroup *ports = main->Var.RadioComPort;
+    ASSERT_EQ(ports->count(), Ports);
+    EXPECT_EQ(ports->button(0)->toolTip(), "/nonexistent/kes-tty1 (not present)");
+    EXPECT_EQ(ports->button(2)->toolTip(), pty);
+
+    // Looked at again when shown: a mapping or a device that changed since is seen.
+    TMSComm::setPortPath(1, pty);
+    QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), ports->button(0)->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(ports->button(0), &help);
+    EXPECT_EQ(ports->button(0)->toolTip(), pty);
+    ::close(master);
 }
 
 } // namespace

@@ -348,6 +348,22 @@ TEST_F(SimTest, ReplyDelayHoldsBackOnlyTheReply)
     EXPECT_GE(msSince(sent), 115);
 }
 
+TEST_F(SimTest, AdapterLatencyHoldsBackEveryByteTheBoardSends)
+{
+    board.setAdapterLatencyMs(80);
+    auto sent = Clock::now();
+    line->send({CmdReadEE});
+    EXPECT_TRUE(line->receive(1, 30).empty());   // the echo too, not only the reply
+    ASSERT_EQ(line->receive(1), Bytes{CmdReadEE});
+    EXPECT_GE(msSince(sent), 75);
+    sent = Clock::now();
+    line->send({EeDefMax});
+    ASSERT_EQ(line->receive(1), Bytes{EeDefMax});
+    ASSERT_EQ(line->receive(1), Bytes{107});
+    EXPECT_GE(msSince(sent), 75);
+    EXPECT_EQ(board.transactions().size(), 1u);
+}
+
 TEST_F(SimTest, HangUpIsSeenByTheToolAndKeepsTheRecord)
 {
     EXPECT_EQ(line->transact(CmdReadEE, EeDefMax), 107);
