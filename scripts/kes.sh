@@ -5,6 +5,7 @@
 #   scripts/kes.sh test                        install, build, run the whole suite headless
 #   scripts/kes.sh sanitize                    the same in build-asan/ under ASan and UBSan
 #   scripts/kes.sh build                       install and build only
+#   scripts/kes.sh package                     build, then the Debian package in build/
 # KES_WERROR=ON makes compiler warnings errors (CI); KES_JOBS sets the parallel jobs.
 set -euo pipefail
 
@@ -16,9 +17,10 @@ werror="${KES_WERROR:-OFF}"
 
 # g++ brings the sanitizer runtimes (libasan8, libubsan1 through gcc's libgcc-12-dev);
 # python3 runs the dictionary checker's tests; poppler-utils (pdftotext) reads the printed
-# report's PDF back in its tests.
+# report's PDF back in its tests; desktop-file-utils and appstream validate the installed
+# desktop entry and AppStream file; dpkg-dev and file find the package's dependencies.
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev googletest
-          xvfb xauth python3 poppler-utils)
+          xvfb xauth python3 poppler-utils desktop-file-utils appstream dpkg-dev file)
 
 install_missing() {
     local missing=()
@@ -71,11 +73,12 @@ case "$cmd" in
     run)   install_missing; do_build "$build"; start "$@" ;;
     build) install_missing; do_build "$build" ;;
     test)  install_missing; do_build "$build"; run_tests "$build" ;;
+    package) install_missing; do_build "$build"; (cd "$build" && cpack) ;;
     # The test environment makes any sanitizer report fail its test (tests/CMakeLists.txt).
     sanitize)
         install_missing
         do_build "$top/build-asan" -DKES_SANITIZE=ON
         run_tests "$top/build-asan"
         ;;
-    *) sed -n '2,8p' "$0"; exit 2 ;;
+    *) sed -n '2,9p' "$0"; exit 2 ;;
 esac

@@ -1,5 +1,6 @@
 // Kestrilon: the PC service tool for the gas-conversion engine control board.
 #include "app/demo_board.h"
+#include "app/working_folder.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "link/serial_diagnosis.h"
@@ -13,6 +14,7 @@
 #include <QDialog>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QTextStream>
 #include <QPushButton>
@@ -208,15 +210,18 @@ int main(int argc, char *argv[])
 {
     if (wantsPortList(argc, argv))
         return listPorts(argc, argv);
-    QApplication app(argc, argv);
     setApplicationIdentity();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Service tool for the gas-conversion engine control board.\n"
-        "Reads VUPE.CFG, VUPE.DEF and VUPE.DIZ from the working directory.");
-    parser.addHelpOption();
-    parser.addVersionOption();
+        "Reads VUPE.CFG, VUPE.DEF and VUPE.DIZ from the working directory, or with\n"
+        "--user-folder from the per-user folder (~/.local/share/kestrilon).");
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption userFolder("user-folder",
+                                  "Work in the per-user folder, copying into it the installed "
+                                  "VUPE.DIZ, VUPE.DEF and VUPE.CFG it does not hold yet.");
     QCommandLineOption demo("demo", "Run against the simulated board built into the program.");
     QCommandLineOption demoStatus("demo-status",
                                   "Board status of the simulated board: 1 (factory) for the RPM "
@@ -252,6 +257,22 @@ int main(int argc, char *argv[])
                              "FILE");
     parser.addOption(trace);
     parser.addOption(QCommandLineOption(ListPortsOption, ListPortsHelp));   // handled above
+    parser.addOption(userFolder);
+
+    // --help and --version answer without a display. Anything else goes through QApplication:
+    // Qt's own options (-platform ...), and --help-all, which lists them.
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    if (parser.parse(rawArguments) && (parser.isSet(help) || parser.isSet(version)) &&
+        !parser.optionNames().contains(QStringLiteral("help-all"))) {
+        QCoreApplication info(argc, argv);
+        parser.process(info);   // prints and exits
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(KES_APP_ID));
     parser.process(app);
 
     AppOptions options;
@@ -275,6 +296,24 @@ int main(int argc, char *argv[])
         if (!applyPortMapping(spec)) {
             std::fprintf(stderr, "kestrilon: --com wants N=PATH, got: %s\n", qPrintable(spec));
             return 2;
+        }
+    }
+
+    QString screenshotDir = parser.value(screenshot);
+    if (parser.isSet(userFolder)) {
+        // Paths on the command line keep naming the folder the program was started in.
+        if (!options.printToPdf.isEmpty())
+            options.printToPdf = QFileInfo(options.printToPdf).absoluteFilePath();
+        if (!screenshotDir.isEmpty())
+            screenshotDir = QFileInfo(screenshotDir).absoluteFilePath();
+        const QString folder = workfolder::userFolder();
+        const workfolder::SeedResult seeded = workfolder::seed(
+            folder, workfolder::installedDataFolder(QCoreApplication::applicationDirPath()));
+        for (const QString &line : seeded.error.split('\n', Qt::SkipEmptyParts))
+            std::fprintf(stderr, "kestrilon: %s\n", qPrintable(line));
+        if (!QDir::setCurrent(folder)) {
+            std::fprintf(stderr, "kestrilon: cannot work in %s\n", qPrintable(folder));
+            return 1;
         }
     }
 
@@ -333,7 +372,7 @@ int main(int argc, char *argv[])
     if (!parser.isSet(screenshot))
         board.showEngineControls();
     if (parser.isSet(screenshot))
-        takeScreenshots(Main, parser.value(screenshot), delayMs);
+        takeScreenshots(Main, screenshotDir, delayMs);
     const int status = app.exec();
     destroyForms();
     return status;

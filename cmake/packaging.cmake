@@ -1,0 +1,14 @@
+# `cpack` in the build folder (or scripts/kes.sh package) makes a Debian package of what
+# `cmake --install` puts in place. Its Qt dependencies come from the linked libraries.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kestrilon)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Service tool for a gas-conversion engine control board")
+set(CPACK_PACKAGE_CONTACT "Kestrilon developers <kestrilon@localhost>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Stripped: the debug information stays with the build.
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,31 @@
+#pragma once
+// Where the program reads and writes VUPE.DIZ, VUPE.DEF and VUPE.CFG. Started in a folder
+// that holds them it works there; an installed copy started from the desktop menu works in
+// a folder of the user's own, filled from the installed files the first time.
+#include <QString>
+#include <QStringList>
+
+namespace workfolder {
+
+// The three files, in the order they are seeded.
+QStringList dataFileNames();
+
+// The per-user folder: <XDG data home>/kestrilon, normally ~/.local/share/kestrilon.
+QString userFolder();
+
+// The installed copies of the files, found from the folder that holds the executable
+// (<prefix>/bin -> <prefix>/share/kestrilon), so a relocated install still finds them.
+QString installedDataFolder(const QString &executableFolder);
+
+struct SeedResult {
+    bool ok = true;          // the folder exists and holds every file
+    QStringList copied;      // names copied in this call
+    QString error;           // what went wrong, one line per file, when !ok
+};
+
+// Creates folder if needed and copies into it each data file it does not hold yet. A file
+// that is already there is left as it is: the user's VUPE.CFG, and any VUPE.DEF adjusted
+// for the workshop, outlive new installs.
+SeedResult seed(const QString &folder, const QString &dataFolder);
+
+} // namespace workfolder

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# test_install.sh BUILD DATA APP_ID [CMAKE]: installs BUILD into a temporary prefix and checks the
+# installed tree: where each file lies, --version and --help with no display, the desktop
+# entry and the AppStream file (with their validators where installed), and a start from
+# the desktop entry filling the per-user folder.
+set -u
+build=$1
+data=$2
+id=$3
+cmake=${4:-cmake}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+prefix="$tmp/prefix"
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
+    cat "$tmp/install.log"
+    echo "FAIL: cmake --install"
+    exit 1
+fi
+
+for f in bin/kestrilon bin/kestrilon-board-sim; do
+    [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
+done
+for f in VUPE.DIZ VUPE.DEF VUPE.CFG; do
+    cmp -s "$data/$f" "$prefix/share/kestrilon/$f" || fail "share/kestrilon/$f differs from data/$f"
+done
+desktop="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+icon="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+for f in "$desktop" "$metainfo" "$icon"; do
+    [ -s "$f" ] || fail "${f#"$prefix"/} is missing"
+done
+grep -qx "Exec=kestrilon --user-folder" "$desktop" || fail "the desktop entry does not start in the user folder"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the installed icon"
+
+# No window system at all: --version and --help still answer on stdout and exit 0.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+out=$("${nodisplay[@]}" "$prefix/bin/kestrilon" --version 2>"$tmp/err")
+rc=$?
+[ $rc -eq 0 ] || fail "--version exits $rc: $(cat "$tmp/err")"
+[ "$out" = "Kestrilon 1.5" ] || fail "--version prints '$out'"
+out=$("${nodisplay[@]}" "$prefix/bin/kestrilon" --help 2>"$tmp/err")
+rc=$?
+[ $rc -eq 0 ] || fail "--help exits $rc: $(cat "$tmp/err")"
+for word in "Usage:" "--version" "--user-folder" "--demo"; do
+    grep -q -- "$word" <<<"$out" || fail "--help does not mention $word"
+done
+
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+else
+    echo "desktop-file-validate not installed: desktop entry not validated"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+else
+    echo "appstreamcli not installed: AppStream file not validated"
+fi
+
+# Started as the desktop entry starts it, from a folder without the files: the per-user
+# folder is created and filled, the starting folder left alone. The built-in board and the
+# pictures make the program quit by itself without touching any serial device; a start that
+# waits on a message box instead is cut short.
+home="$tmp/home"
+start="$tmp/start"
+mkdir -p "$home" "$start"
+mkdir -m 700 "$tmp/runtime"
+(cd "$start" && HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+    XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen \
+    timeout 60 "$prefix/bin/kestrilon" --user-folder --demo --demo-status 2 \
+    --screenshot shots --screenshot-delay 0 >"$tmp/run.log" 2>&1)
+rc=$?
+[ $rc -eq 0 ] || { cat "$tmp/run.log"; fail "the start in the user folder exits $rc"; }
+for f in VUPE.DIZ VUPE.DEF VUPE.CFG; do
+    cmp -s "$data/$f" "$home/data/kestrilon/$f" || fail "the user folder's $f is not the installed one"
+    [ ! -e "$start/$f" ] || fail "$f was written into the starting folder"
+done
+[ -s "$start/shots/page-0-monitor.png" ] || fail "the relative --screenshot folder did not name the starting folder"
+
+if [ $failures -ne 0 ]; then
+    echo "$failures failure(s)"
+    exit 1
+fi
+echo "installed tree OK"
