@@ -82,6 +82,8 @@ void ParameterReads::InitParameter()
     readEmulation();
     showCalibrationSummary();
     finish();
+    if (m_afterFullRead && m_board.LinkOnLine)
+        m_afterFullRead();
 }
 
 void ParameterReads::AggiornaParametri()

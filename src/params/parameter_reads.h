@@ -32,6 +32,8 @@ public:
 
     // Every cell the editors show, the version panel, the calibration page's notes and summary.
     void InitParameter();
+    // Called at the end of every full read that ended on line.
+    void setAfterFullRead(std::function<void()> observer) { m_afterFullRead = std::move(observer); }
     // The engine and reserved pages only, with their working copies.
     void AggiornaParametri();
     // The switch page, its meter and its working copies.
@@ -73,4 +75,5 @@ private:
     const Dictionary &m_texts;
     WindowFrame &m_frame;
     MonitorHooks m_monitor;
+    std::function<void()> m_afterFullRead;
 };

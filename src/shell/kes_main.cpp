@@ -3,6 +3,7 @@
 #include "calib/calibration_run.h"
 #include "core/conversions.h"
 #include "core/textfile.h"
+#include "files/as_found.h"
 #include "files/board_reset.h"
 #include "files/parameter_files.h"
 #include "files/parameter_report.h"
@@ -29,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <type_traits>
@@ -104,6 +106,8 @@ void TMain::buildFrame()
     // procedure, which holds the timer and the notebook off, keeps the board to itself until it
     // ends and turns them on again.
     events.onWake = [this] {
+        if (m_asFound)
+            m_asFound->wake();
         if (!TimerControl->isActive() && NoteBook->isEnabled())
             TimerControl->start();
     };
@@ -146,6 +150,14 @@ void TMain::buildProcedures()
     m_parameterFiles = std::make_unique<ParameterFiles>(files);
     m_report = std::make_unique<ParameterReport>(files);
     m_reset = std::make_unique<BoardReset>(files);
+    // Beside the per-user folder of the data files.
+    const QString asFoundFolder =
+        !m_options.asFoundFolder.isEmpty()
+            ? m_options.asFoundFolder
+            : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                  + QStringLiteral("/kestrilon/as-found");
+    m_asFound = std::make_unique<AsFound>(files, asFoundFolder);
+    m_reads->setAfterFullRead([this] { m_asFound->fullReadDone(); });
 }
 
 void TMain::FormCreate()

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class AsFound;
 class BoardReset;
 class BoardSession;
 class CalibrationRun;
@@ -27,6 +28,7 @@ class SwitchEditors;
 class MonitorPolling;
 class ParameterFiles;
 class ParameterReport;
+class QMenu;
 class QTimer;
 class TMSComm;
 class TNoteBook;
@@ -36,6 +38,8 @@ struct AppOptions {
     QKeySequence serviceModeKey{QStringLiteral("Shift+F11")};
     // Where the parameter report is printed: empty for the default printer, else a PDF file.
     QString printToPdf;
+    // Where the cells found at each connect are kept; empty for <user data>/kestrilon/as-found.
+    QString asFoundFolder;
 };
 
 // Page indices of the notebook.
@@ -172,6 +176,11 @@ public:
     void LoadBtnClick();
     void SaveBtnClick();
     void PrintBtnClick();
+    // The board parameter group's context menu: compare with a file or with the cells found at
+    // connect, and put those back.
+    std::unique_ptr<QMenu> makeBoardParamMenu();
+    void BoardParamMenuRequested(const QPoint &pos);
+    AsFound &asFound() { return *m_asFound; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -201,6 +210,7 @@ private:
     std::unique_ptr<ParameterFiles> m_parameterFiles;
     std::unique_ptr<ParameterReport> m_report;
     std::unique_ptr<BoardReset> m_reset;
+    std::unique_ptr<AsFound> m_asFound;
     bool m_creating = false;
     std::optional<QString> m_createError;
 };

@@ -2,12 +2,16 @@
 // buttons: each hands its work to the subsystem that owns it.
 #include "shell/kes_main.h"
 
+#include "files/as_found.h"
 #include "files/board_reset.h"
 #include "files/parameter_files.h"
 #include "files/parameter_report.h"
 #include "params/engine_editors.h"
 #include "params/reserved_editors.h"
 #include "params/switch_editors.h"
+
+#include <QGroupBox>
+#include <QMenu>
 
 // "Switch Parameters"
 void TMain::RadioEmergenzaClick() { m_switchEditors->optionClicked(Sw.RadioEmergenza, Mask::Emergency); }
@@ -87,3 +91,22 @@ void TMain::ResetBtnClick() { m_reset->ResetBtnClick(); }
 void TMain::LoadBtnClick() { m_parameterFiles->LoadBtnClick(); }
 void TMain::SaveBtnClick() { m_parameterFiles->SaveBtnClick(); }
 void TMain::PrintBtnClick() { m_report->PrintBtnClick(); }
+
+std::unique_ptr<QMenu> TMain::makeBoardParamMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("BoardParamMenu"));
+    menu->addAction(QStringLiteral("Compare with a file..."), this,
+                    [this] { m_asFound->CompareWithFile(); });
+    menu->addAction(QStringLiteral("Compare with the values found at connect"), this,
+                    [this] { m_asFound->CompareWithFound(); });
+    menu->addAction(QStringLiteral("Restore the values found at connect"), this,
+                    [this] { m_asFound->RestoreFound(); });
+    return menu;
+}
+
+void TMain::BoardParamMenuRequested(const QPoint &pos)
+{
+    const std::unique_ptr<QMenu> menu = makeBoardParamMenu();
+    menu->exec(Var.BoardParamGroup->mapToGlobal(pos));
+}

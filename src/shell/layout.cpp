@@ -593,6 +593,9 @@ void buildVarious(TMain &m, QWidget *page)
     QObject::connect(c.LoadBtn, &QPushButton::clicked, &m, &TMain::LoadBtnClick);
     QObject::connect(c.SaveBtn, &QPushButton::clicked, &m, &TMain::SaveBtnClick);
     QObject::connect(c.PrintBtn, &QPushButton::clicked, &m, &TMain::PrintBtnClick);
+    c.BoardParamGroup->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(c.BoardParamGroup, &QWidget::customContextMenuRequested, &m,
+                     &TMain::BoardParamMenuRequested);
     QObject::connect(c.RadioComPort, &TRadioGroup::Click, &m, &TMain::RadioComPortClick);
     QObject::connect(c.RadioLanguage, &TRadioGroup::Click, &m, &TMain::RadioLanguageClick);
 }

@@ -1,0 +1,385 @@
+#include "files/as_found.h"
+
+#include "core/dictionary.h"
+#include "core/parameter_map.h"
+#include "core/text_forms.h"
+#include "core/textfile.h"
+#include "core/window_frame.h"
+#include "files/kes_file.h"
+#include "files/vpe_format.h"
+#include "link/board_session.h"
+#include "params/editor_guard.h"
+#include "params/parameter_reads.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace asfound {
+
+namespace {
+
+struct NamedCell {
+    int cell;
+    const char *name;
+};
+
+constexpr NamedCell Names[] = {
+    {Cell::Def_MAX, "Def_MAX"},           {Cell::CloseMax, "CloseMax"},
+    {Cell::OpenMax, "OpenMax"},           {Cell::SpeedMaxClose, "SpeedMaxClose"},
+    {Cell::SpeedMaxOpen, "SpeedMaxOpen"}, {Cell::Def_Min, "Def_Min"},
+    {Cell::CloseMin, "CloseMin"},         {Cell::OpenMin, "OpenMin"},
+    {Cell::SpeedMinClose, "SpeedMinClose"}, {Cell::SpeedMinOpen, "SpeedMinOpen"},
+    {Cell::Soglia_TPS, "Soglia_TPS"},     {Cell::TPSHyst, "TPSHyst"},
+    {Cell::SogliaLambda, "SogliaLambda"}, {Cell::BoostStep, "BoostStep"},
+    {Cell::BoostTime, "BoostTime"},       {Cell::TimeL, "TimeL"},
+    {Cell::TimeH, "TimeH"},               {Cell::BoardStatus, "BoardStatus"},
+    {Cell::Heating, "Heating"},           {Cell::ConfigFlags, "ConfigFlags"},
+    {Cell::RPMConstHigh, "RPMConstHigh"}, {Cell::RPMConstLow, "RPMConstLow"},
+    {Cell::Soglia_Comm, "Soglia_Comm"},   {Cell::SogliaTemp, "SogliaTemp"},
+    {Cell::SogliaRestore, "SogliaRestore"}, {Cell::CUTStep, "CUTStep"},
+    {Cell::Inibition, "Inibition"},       {Cell::Emulation, "Emulation"},
+    {Cell::OptionFlags, "OptionFlags"},   {Cell::Soglia_Lim, "Soglia_Lim"},
+    {Cell::RPMOption, "RPMOption"},
+};
+
+QString hexByte(std::uint8_t raw)
+{
+    return QStringLiteral("0x") + QStringLiteral("%1").arg(raw, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+std::vector<CellDifference> differences(const CellBlock &now, const CellBlock &other)
+{
+    std::vector<CellDifference> out;
+    for (int cell = Cell::FirstAddress; cell <= Cell::LastAddress; ++cell) {
+        const std::size_t i = std::size_t(cell);
+        if (now[i] != other[i])
+            out.push_back({cell, now[i], other[i]});
+    }
+    return out;
+}
+
+QString cellName(int cell)
+{
+    for (const NamedCell &n : Names)
+        if (n.cell == cell)
+            return QString::fromLatin1(n.name);
+    return QStringLiteral("Cell %1").arg(cell);
+}
+
+QString shownText(int cell, std::uint8_t raw, const Dictionary &texts)
+{
+    const auto t = [&](TextLine line) { return texts.line(line); };
+    switch (cell) {
+    case Cell::Def_MAX:
+    case Cell::Def_Min:
+        return decimal(defStepsWrapped(raw));
+    case Cell::SpeedMaxClose:
+    case Cell::SpeedMaxOpen:
+    case Cell::SpeedMinClose:
+    case Cell::SpeedMinOpen:
+        return speedText(raw).trimmed();
+    case Cell::Soglia_TPS:
+    case Cell::TPSHyst:
+    case Cell::SogliaLambda:
+        return voltsText(raw, 1, t(TextLine::VoltUnit));
+    case Cell::BoostStep:
+        return decimal(boostStepShown(raw));
+    case Cell::BoostTime:
+        return boostTimeText(std::max(0, boostTimePosition(raw)), t(TextLine::BoostTimeUnit));
+    case Cell::TimeL:
+    case Cell::TimeH:
+    case Cell::Inibition:
+        return decimal(times25Shown(raw));
+    case Cell::Heating:
+        return heatingText(raw, t(TextLine::HeatingUnit));
+    case Cell::Soglia_Comm:
+    case Cell::Soglia_Lim:
+    case Cell::SogliaRestore:
+        return engineSpeedText(raw) + QStringLiteral(" ") + t(TextLine::SpeedLabel);
+    case Cell::SogliaTemp:
+        return probeTemperatureText(raw, t(TextLine::TemperatureUnit));
+    case Cell::BoardStatus:
+    case Cell::ConfigFlags:
+    case Cell::OptionFlags:
+    case Cell::Emulation:
+        return hexByte(raw);
+    case Cell::RPMOption:
+        if (const auto item = rpmOptionItemFor(raw))
+            return rpmOptionText(*item, t(TextLine::Cylinders), t(TextLine::Coils)).simplified();
+        return hexByte(raw);
+    default:
+        return decimal(raw);
+    }
+}
+
+QString fileNameFor(const QString &folder, const QDateTime &when)
+{
+    const QDir dir(folder);
+    const QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    QString name = dir.filePath(stem + vpe::Extension);
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = dir.filePath(stem + QStringLiteral("-%1").arg(n) + vpe::Extension);
+    return name;
+}
+
+} // namespace asfound
+
+TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
+                           const std::vector<asfound::CellDifference> &rows,
+                           const Dictionary &texts, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CompareForm"));
+    setWindowTitle(QStringLiteral("Compare"));
+    auto *layout = new QVBoxLayout(this);
+    CaptionLabel = new QLabel(
+        QStringLiteral("%1 cell(s) differ between the board and %2.").arg(rows.size()).arg(otherName),
+        this);
+    CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
+    CaptionLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(CaptionLabel);
+
+    CompareTable = new QTableWidget(int(rows.size()), 5, this);
+    CompareTable->setObjectName(QStringLiteral("CompareTable"));
+    CompareTable->setHorizontalHeaderLabels({QStringLiteral("Cell"), QStringLiteral("Board now"),
+                                             QStringLiteral("Shown"), otherTitle,
+                                             QStringLiteral("Shown")});
+    CompareTable->verticalHeader()->hide();
+    CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const asfound::CellDifference &d = rows[std::size_t(r)];
+        const QStringList cells = {
+            QStringLiteral("%1  %2").arg(d.cell, 2).arg(asfound::cellName(d.cell)),
+            decimal(d.now), asfound::shownText(d.cell, d.now, texts), decimal(d.other),
+            asfound::shownText(d.cell, d.other, texts)};
+        for (int c = 0; c < cells.size(); ++c)
+            CompareTable->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    CompareTable->resizeColumnsToContents();
+    CompareTable->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(CompareTable);
+
+    auto *close = new QPushButton(QStringLiteral("OK"), this);
+    close->setObjectName(QStringLiteral("OKBtn"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(close);
+    resize(560, 320);
+}
+
+namespace {
+
+QString notKeptText()
+{
+    return QStringLiteral("No values were kept at connect: the board's first full read after its "
+                          "wake did not complete.");
+}
+
+QString readCutText(int done)
+{
+    return QStringLiteral("The board stopped answering after %1 of %2 cells were read. Nothing "
+                          "was compared or written.")
+        .arg(done)
+        .arg(Cell::BlockSize);
+}
+
+} // namespace
+
+AsFound::AsFound(const FilesContext &context, QString folder)
+    : m_c(context), m_folder(std::move(folder))
+{
+}
+
+void AsFound::fullReadDone()
+{
+    if (!m_due || !m_c.board.LinkOnLine)
+        return;
+    // 42 more reads once per wake; a set cut short is not kept, and the next wake tries again.
+    const std::optional<CellBlock> cells = readBlock(m_c.board).values();
+    if (!cells)
+        return;
+    m_due = false;
+    m_found = cells;
+    m_keptFile.clear();
+    m_keptFileError.clear();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString fileName = asfound::fileNameFor(m_folder, now);
+    try {
+        if (!QDir().mkpath(m_folder))
+            throw FileError(m_folder, QStringLiteral("%1\nThe folder could not be made.").arg(m_folder));
+        vpe::write(fileName,
+                   QStringLiteral("As found at connect, %1")
+                       .arg(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+                   *cells);
+        m_keptFile = fileName;
+    } catch (const FileError &error) {
+        // The set stays in memory; the file is a convenience, and a dialog in the middle of the
+        // connect would hold the board up.
+        m_keptFileError = error.text();
+        qWarning("%s", qPrintable(error.text()));
+    }
+}
+
+std::optional<CellBlock> AsFound::readBoard()
+{
+    m_c.frame.showWait(m_c.texts.line(TextLine::SaveWait), Cell::FirstAddress, Cell::LastAddress);
+    const BlockRead read =
+        readBlock(m_c.board, [this](int cell) { m_c.frame.setWaitProgress(cell); });
+    m_c.frame.hideWait();
+    if (!read.complete())
+        files::showFailure(m_c.frame, readCutText(read.done()));
+    return read.values();
+}
+
+void AsFound::showComparison(const QString &otherName, const QString &otherTitle,
+                             const CellBlock &now, const CellBlock &other)
+{
+    const auto rows = asfound::differences(now, other);
+    if (rows.empty()) {
+        files::showMessage(m_c.frame,
+                           QStringLiteral("The board holds the same 42 values as %1.").arg(otherName));
+        return;
+    }
+    TCompareForm form(otherName, otherTitle, rows, m_c.texts);
+    m_c.frame.showModal(&form);
+}
+
+void AsFound::CompareWithFile()
+{
+    if (!files::mayStart(m_c))
+        return;
+    auto form = std::make_unique<TFileForm>();
+    form->setWindowTitle(QStringLiteral("Compare with a file"));
+    form->OKBtn->setText(QStringLiteral("Compare"));
+    form->NomeFileLabel->setText(m_c.texts.line(TextLine::FileNameLabel));
+    form->CancelBtn->setText(m_c.texts.line(TextLine::CancelButton));
+    form->setFilter(m_c.texts.line(TextLine::ParameterFilter) + QStringLiteral("|*.VPE|")
+                    + m_c.texts.line(TextLine::AllFilesFilter) + QStringLiteral("|*.*"));
+    form->DescrizioneLabel->setText(m_c.texts.line(TextLine::DescriptionShown));
+    form->NomeEdit->setEnabled(false);
+    form->DescEdit->setReadOnly(true);
+    WindowFrame &frame = m_c.frame;
+    form->OnFileError = [&frame](const QString &message) { files::showFailure(frame, message); };
+    if (m_c.frame.showModal(form.get()) != QDialog::Accepted)
+        return;
+    const QString fileName = form->chosenPath();
+    if (!vpe::namesAFile(fileName)) {
+        files::showFailure(m_c.frame, QStringLiteral("No parameter file was chosen: pick one in "
+                                                     "the list of files."));
+        return;
+    }
+    vpe::Parsed parsed;
+    try {
+        parsed = vpe::read(fileName);
+    } catch (const FileError &error) {
+        files::showFailure(m_c.frame, error.text());
+        return;
+    }
+    if (!parsed.contents) {
+        files::showFailure(m_c.frame, vpe::rejectionText(fileName, parsed));
+        return;
+    }
+    if (const auto now = readBoard())
+        showComparison(QStringLiteral("the file %1").arg(QFileInfo(fileName).fileName()),
+                       QStringLiteral("File"), *now, parsed.contents->cells);
+}
+
+void AsFound::CompareWithFound()
+{
+    if (!files::mayStart(m_c))
+        return;
+    if (!m_found) {
+        files::showFailure(m_c.frame, notKeptText());
+        return;
+    }
+    if (const auto now = readBoard())
+        showComparison(QStringLiteral("the values found at connect"),
+                       QStringLiteral("Found at connect"), *now, *m_found);
+}
+
+void AsFound::RestoreFound()
+{
+    if (!editorMayWrite(m_c.board, m_c.texts, m_c.frame))
+        return;
+    if (!m_found) {
+        files::showFailure(m_c.frame, notKeptText());
+        return;
+    }
+    const std::optional<CellBlock> now = readBoard();
+    if (!now)
+        return;
+    const auto rows = asfound::differences(*now, *m_found);
+    if (rows.empty()) {
+        files::showMessage(m_c.frame,
+                           QStringLiteral("The board already holds the values found at connect."));
+        return;
+    }
+    {
+        QMessageBox ask(QMessageBox::Question, QApplication::applicationName(),
+                        QStringLiteral("Write the values found at connect back to the board? "
+                                       "%1 cell(s) differ and will be written.")
+                            .arg(rows.size()),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        ask.setObjectName(QStringLiteral("MessageBox"));
+        ask.setTextFormat(Qt::PlainText);
+        if (m_c.frame.showModal(&ask) != QMessageBox::Ok)
+            return;
+    }
+
+    m_c.frame.showWait(m_c.texts.line(TextLine::LoadWait), 0, int(2 * rows.size()));
+    int step = 0;
+    int written = 0;
+    for (const auto &d : rows) {
+        m_c.board.WriteSyncEE(std::uint8_t(d.cell), d.other);
+        if (!m_c.board.LinkOnLine)
+            break;
+        ++written;
+        m_c.frame.setWaitProgress(++step);
+    }
+    int readBack = 0;
+    QStringList wrong;
+    if (written == int(rows.size())) {
+        for (const auto &d : rows) {
+            std::uint8_t value = 0;
+            m_c.board.ReadSyncData(CmdReadEE, std::uint8_t(d.cell), value);
+            if (!m_c.board.LinkOnLine)
+                break;
+            ++readBack;
+            m_c.frame.setWaitProgress(++step);
+            if (value != d.other)
+                wrong << QStringLiteral("%1 (%2): %3 instead of %4")
+                             .arg(asfound::cellName(d.cell))
+                             .arg(d.cell)
+                             .arg(value)
+                             .arg(d.other);
+        }
+    }
+    m_c.board.ReloadPending = true;
+    m_c.reads.InitParameter();
+    m_c.frame.hideWait();
+
+    const int total = int(rows.size());
+    if (written < total || readBack < total)
+        files::showFailure(m_c.frame,
+                           QStringLiteral("Restoring was cut short: the board stopped answering "
+                                          "after %1 of %3 writes and %2 of %3 read-backs.")
+                               .arg(written)
+                               .arg(readBack)
+                               .arg(total));
+    else if (!wrong.isEmpty())
+        files::showFailure(m_c.frame, QStringLiteral("These cells read back another value:\n")
+                                          + wrong.join(QLatin1Char('\n')));
+    else
+        files::showMessage(m_c.frame, m_c.texts.line(TextLine::Done));
+}

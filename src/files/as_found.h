@@ -1,0 +1,84 @@
+#pragma once
+// The board as it was found: the 42 cells read right after the first full read of each wake,
+// kept in memory and in a file of the user's data folder, and what the "Various" page's board
+// parameter group offers with them: compare the board with a file or with the kept set, and
+// put the kept set back. Only differing cells are ever written.
+#include "files/files_context.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QTableWidget;
+
+namespace asfound {
+
+struct CellDifference {
+    int cell;
+    std::uint8_t now;   // what the board holds
+    std::uint8_t other; // what the file or the kept set holds
+    friend bool operator==(const CellDifference &, const CellDifference &) = default;
+};
+
+// The cells that differ, in ascending cell order.
+std::vector<CellDifference> differences(const CellBlock &now, const CellBlock &other);
+
+// The cell's name as the parameter map calls it, "Cell 24" for a cell without one.
+QString cellName(int cell);
+// The value as the window shows it (units from the dictionary); the raw value in decimal for
+// cells that no editor shows.
+QString shownText(int cell, std::uint8_t raw, const Dictionary &texts);
+
+// The kept file of a wake: <folder>/YYYY-MM-DD_HHMMSS.VPE, one per wake, so that several boards
+// on one day each keep their own; "_HHMMSS-2.VPE", "-3" ... when a file of that second exists.
+QString fileNameFor(const QString &folder, const QDateTime &when);
+
+} // namespace asfound
+
+// The table of differing cells: name, the board's value, the other value, each raw and as shown.
+class TCompareForm : public QDialog {
+    Q_OBJECT
+public:
+    // otherName completes "... differ between the board and <otherName>"; otherTitle heads the
+    // other value's column.
+    TCompareForm(const QString &otherName, const QString &otherTitle,
+                 const std::vector<asfound::CellDifference> &rows,
+                 const Dictionary &texts, QWidget *parent = nullptr);
+    QLabel *CaptionLabel;
+    QTableWidget *CompareTable;
+};
+
+class AsFound {
+public:
+    // folder: where the kept files go (made when missing).
+    AsFound(const FilesContext &context, QString folder);
+
+    // A wake: the next full read is followed by a new set.
+    void wake() { m_due = true; }
+    // After each full read; reads and keeps the set when one is due.
+    void fullReadDone();
+
+    const std::optional<CellBlock> &found() const { return m_found; }
+    // The file the last set went to; empty when none was written.
+    QString keptFile() const { return m_keptFile; }
+    // Why the last set could not be written to its file; empty when it was.
+    QString keptFileError() const { return m_keptFileError; }
+
+    void CompareWithFile();
+    void CompareWithFound();
+    void RestoreFound();
+
+private:
+    std::optional<CellBlock> readBoard();
+    void showComparison(const QString &otherName, const QString &otherTitle, const CellBlock &now,
+                        const CellBlock &other);
+
+    FilesContext m_c;
+    QString m_folder;
+    bool m_due = false;
+    std::optional<CellBlock> m_found;
+    QString m_keptFile;
+    QString m_keptFileError;
+};
