@@ -252,6 +252,57 @@ TEST_F(AsFoundTest, CompareWithAFileListsTheCellsThatDifferAndWritesNothing)
     EXPECT_EQ(boardCells(), cells);
 }
 
+// Answers the question before a restore with Cancel and keeps what it was asked.
+class DecliningHost : public RecordingUiHost {
+public:
+    int execModal(QDialog *dialog) override
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog); box && box->icon() == QMessageBox::Question) {
+            messages.push_back({box->icon(), box->text()});
+            return QMessageBox::Cancel;
+        }
+        return RecordingUiHost::execModal(dialog);
+    }
+};
+
+TEST_F(AsFoundTest, DecliningTheQuestionWritesNothing)
+{
+    const Cells cells = startingCells();
+    wakeWith(cells);
+    board.setEeprom(Cell::Soglia_Comm, SwitchTo);
+    forget();
+    DecliningHost decliner;
+    setUiHost(&decliner);
+    choose("Restore the values found at connect");
+    setUiHost(&host);
+    ASSERT_EQ(decliner.messages.size(), 1u);
+    EXPECT_EQ(decliner.messages[0].icon, QMessageBox::Question);
+    EXPECT_EQ(writesOnTheWire(), Wire{});
+    EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), SwitchTo);
+}
+
+TEST_F(AsFoundTest, ARestoreCutShortIsReportedAndNeverAsDone)
+{
+    const Cells cells = startingCells();
+    wakeWith(cells);
+    board.setEeprom(Cell::Soglia_Comm, SwitchTo);
+    board.setEeprom(Cell::Soglia_Lim, LimiterTo);
+    forget();
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    // The 42 reads of the board and the first write answer; the second write does not.
+    board.silentFrom(board.transactionCount() + 42 + 2);
+    choose("Restore the values found at connect");
+    board.silentFrom(-1);
+    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), SwitchAt);
+    EXPECT_EQ(board.eeprom(Cell::Soglia_Lim), LimiterTo);
+    EXPECT_TRUE(successes().empty());
+    ASSERT_EQ(failures().size(), 1u);
+    EXPECT_TRUE(failures()[0].contains("after 1 of 2 writes and 0 of 2 read-backs"))
+        << failures()[0].toStdString();
+}
+
 TEST(AsFoundFileName, IsTheDayAndTimeAndNeverAnExistingFile)
 {
     QTemporaryDir dir;
