@@ -87,8 +87,9 @@ protected:
                     row << (table->item(r, c) ? table->item(r, c)->text() : QString());
                 rows.push_back(row);
             }
-            if (!screenshot.isEmpty())
+            if (!screenshot.isEmpty()) {
                 EXPECT_TRUE(dialog->grab().save(screenshot));
+            }
             dialog->accept();
         };
     }
