@@ -22,19 +22,20 @@ struct CliRun {
     qint64 elapsedMs = 0;
 };
 
-CliRun runCli(const QStringList &arguments, const QByteArray &stdinBytes = {})
+// Without a display, with the standard streams as pipes (so no progress bar is drawn).
+CliRun runCli(const QStringList &arguments, const QStringList &extraEnvironment = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    for (const QString &entry : extraEnvironment)
+        env.insert(entry.section('=', 0, 0), entry.section('=', 1));
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
     process.start(QStringLiteral(KES_CLI), arguments);
-    if (!stdinBytes.isEmpty())
-        process.write(stdinBytes);
     process.closeWriteChannel();
     CliRun run;
     if (!process.waitForFinished(60000)) {
@@ -107,6 +108,8 @@ protected:
 using Cli_read_write = BoardFixture;
 using Cli_diff = BoardFixture;
 using Cli_monitor = BoardFixture;
+using Cli_reset = BoardFixture;
+using Cli_report = BoardFixture;
 using Cli_silent_board = BoardFixture;
 using Cli_bad_file = BoardFixture;
 
@@ -118,6 +121,7 @@ TEST_F(Cli_read_write, ReadWritesTheCellsAsAParameterFile)
     const CliRun run = runCli({"read", "--port", port, "-o", out, "--description", "fleet car 7"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("waiting")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains('\r')) << "a progress bar on a pipe";
 
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -131,6 +135,15 @@ TEST_F(Cli_read_write, ReadWithoutAFilePrintsTheFileToStandardOutput)
     const CliRun run = runCli({"read", "--port", port, "--description", "x"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.toLatin1(), vpeBytes("x", patternCells()));
+}
+
+TEST_F(Cli_read_write, ComNumberOpensThePortTheNumberIsMappedTo)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    const CliRun run = runCli({"read", "--com", "7"}, {"KESTRILON_COM7=" + port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toLatin1(), vpeBytes("", patternCells()));
 }
 
 TEST_F(Cli_read_write, WriteOfAReadFileReproducesTheCells)
@@ -201,6 +214,47 @@ TEST_F(Cli_diff, AgainstDefaultsComparesWithTheDefaultsFile)
     const CliRun run = runCli({"diff", "--against-defaults", "--defaults", def, "--port", port});
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_EQ(run.out, "Def_MAX  37 -> 117  10 steps -> 90 steps\n");
+}
+
+TEST_F(Cli_reset, WritesTheDefaultsAndVerifiesThem)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    std::array<int, Cells> defaults{};
+    for (int k = 0; k < Cells; ++k)
+        defaults[std::size_t(k)] = 100 + k;
+    const QString def = file("VUPE.DEF");
+    ASSERT_TRUE(writeFile(def, vpeBytes("defaults", defaults)));
+    const CliRun run = runCli({"reset", "--defaults", def, "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (int k = 0; k < Cells; ++k)
+        EXPECT_EQ(board.eeprom(k), 100 + k) << "cell " << k;
+}
+
+TEST_F(Cli_report, TextHasTheHeaderAndOneLinePerCell)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    const CliRun run = runCli({"report", "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n');
+    // The comment line, the header, 42 cell lines and the end of the last line.
+    ASSERT_EQ(lines.size(), 2 + Cells + 1);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_TRUE(lines[1].startsWith("Kestrilon - ")) << lines[1].toStdString();
+    for (int k = 0; k < Cells; ++k)
+        EXPECT_EQ(lines[2 + k], QString("%1,%2").arg(k).arg(patternValue(k)));
+}
+
+TEST_F(Cli_report, PdfIsWrittenWithoutADisplay)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString pdf = file("report.pdf");
+    const CliRun run = runCli({"report", "--pdf", pdf, "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
 }
 
 TEST_F(Cli_monitor, CsvForTwoSecondsGivesAboutSixRowsOfTheBoardsValues)
