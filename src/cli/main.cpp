@@ -22,6 +22,7 @@
 #include <QThread>
 #include <QTime>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -40,7 +41,8 @@ const char HelpText[] =
     "                                read the 42 cells into a .VPE file, or to standard output\n"
     "  write FILE [--no-verify]      write a .VPE file to the board and read every cell back\n"
     "  diff FILE | --against-defaults [--defaults FILE]\n"
-    "                                the cells in which the board differs from the file\n"
+    "                                the cells in which the board differs from the file, as\n"
+    "                                NAME  BOARD -> FILE, raw and as the window shows them\n"
     "  report [--pdf FILE]           the parameter report as text, or into a PDF file\n"
     "  reset [--defaults FILE]       write the default cells (VUPE.DEF) and verify them\n"
     "  monitor [--csv] [--duration SECONDS]\n"
@@ -50,6 +52,9 @@ const char HelpText[] =
     "  --port PATH                   the serial device\n"
     "  --com N                       port number N: KESTRILON_COM<N>, else /dev/ttyS<N-1>\n"
     "  --wait SECONDS                how long to wait for the board's wake (default 10)\n"
+    "\n"
+    "A progress bar goes to standard error while cells move, when it is a terminal.\n"
+    "A file is written only once every cell was read, and then whole.\n"
     "\n"
     "Exit status:\n"
     "  0  done, or no difference\n"
@@ -331,11 +336,22 @@ bool readTick(BoardSession &board, LambdaFilter &filter, Tick &t)
 int monitorCommand(BoardSession &board, const Options &o)
 {
     constexpr int TickMs = 300;
-    const char *header = o.csv ? "time_s,rpm,lambda_v,lambda_filtered_v,tps_v,step,"
-                                 "vaporizer_c,heating_left_s,gas,cut_off,board_status\n"
-                               : "  time    rpm  lambda  filtered    tps  step  vapor  heating"
-                                 "  gas  cut-off  status\n";
-    std::fputs(header, stdout);
+    // The aligned text: each column right-aligned in the width of its heading, at least 5.
+    static const QStringList Headings = {"time_s", "rpm",  "lambda_V", "filtered_V",
+                                         "tps_V",  "step", "vapor_C",  "heating_s",
+                                         "gas",    "cut-off", "status"};
+    auto aligned = [](const QStringList &fields) {
+        QStringList padded;
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            padded << fields[i].rightJustified(
+                std::max<qsizetype>(Headings[i].size(), 5) + 1);
+        return padded.join(QString());
+    };
+    const QByteArray header =
+        o.csv ? QByteArrayLiteral("time_s,rpm,lambda_v,lambda_filtered_v,tps_v,step,"
+                                  "vaporizer_c,heating_left_s,gas,cut_off,board_status\n")
+              : (aligned(Headings) + '\n').toLatin1();
+    std::fputs(header.constData(), stdout);
     std::fflush(stdout);
     LambdaFilter filter;
     QElapsedTimer clock;
@@ -359,25 +375,11 @@ int monitorCommand(BoardSession &board, const Options &o)
         const int temperature = probeTemperature(t.temp);
         const bool gas = t.gas & Mask::GasBit;
         const bool cut = t.cutOff & Mask::CutOffActive;
-        QString line;
-        if (o.csv)
-            line = QStringList{seconds, decimal(rpm), volts(t.lambda), filtered, volts(t.tps),
-                               decimal(steps), decimal(temperature), decimal(heatingLeft),
-                               decimal(gas), decimal(cut), decimal(t.status)}
-                       .join(',');
-        else
-            line = QStringLiteral("%1  %2   %3     %4  %5  %6  %7  %8  %9  %10  %11")
-                       .arg(seconds, 6)
-                       .arg(rpm, 5)
-                       .arg(volts(t.lambda), 5)
-                       .arg(filtered, 5)
-                       .arg(volts(t.tps), 5)
-                       .arg(steps, 4)
-                       .arg(temperature, 5)
-                       .arg(heatingLeft, 7)
-                       .arg(gas ? "on" : "off", 3)
-                       .arg(cut ? "active" : "-", 7)
-                       .arg(t.status, 6);
+        const QStringList fields = {seconds, decimal(rpm), volts(t.lambda), filtered,
+                                    volts(t.tps), decimal(steps), decimal(temperature),
+                                    decimal(heatingLeft), decimal(gas), decimal(cut),
+                                    decimal(t.status)};
+        const QString line = o.csv ? fields.join(',') : aligned(fields);
         std::printf("%s\n", qPrintable(line));
         std::fflush(stdout);
     }

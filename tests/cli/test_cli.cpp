@@ -281,6 +281,22 @@ TEST_F(Cli_monitor, CsvForTwoSecondsGivesAboutSixRowsOfTheBoardsValues)
     }
 }
 
+TEST_F(Cli_monitor, TextRowsLineUpUnderTheHeadings)
+{
+    board.setEngineSpeed(35);
+    ASSERT_TRUE(start()) << board.lastError();
+    const CliRun run = runCli({"monitor", "--duration", "1", "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].contains("rpm")) << lines[0].toStdString();
+    const qsizetype rpmEnd = lines[0].indexOf("rpm") + 3;
+    for (int i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].size(), lines[0].size()) << lines[i].toStdString();
+        EXPECT_EQ(lines[i].mid(rpmEnd - 4, 4), "3500") << lines[i].toStdString();
+    }
+}
+
 TEST_F(Cli_silent_board, NoWakeGivesExitThreeWithinTheWait)
 {
     board.setWakeEnabled(false);
