@@ -69,10 +69,7 @@ int listPorts(int argc, char *argv[])
             return 2;
         }
     }
-    QList<std::pair<int, QString>> ports;
-    for (int n = 1; n <= 4; ++n)
-        ports.append({n, TMSComm::devicePath(n)});
-    std::fputs(serialdiag::portListing(ports).toLocal8Bit().constData(), stdout);
+    std::fputs(serialdiag::comPortListing().toLocal8Bit().constData(), stdout);
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "link/serial_diagnosis.h"
+#include "link/mscomm.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,6 +221,14 @@ QString describePort(const QString &path)
             text += QStringLiteral(" (") + others.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     return text;
+}
+
+QString comPortListing()
+{
+    QList<std::pair<int, QString>> ports;
+    for (int n = 1; n <= 4; ++n)
+        ports.append({n, TMSComm::devicePath(n)});
+    return portListing(ports);
 }
 
 QString portListing(const QList<std::pair<int, QString>> &ports)

@@ -32,6 +32,8 @@ QString describePort(const QString &path);
 // The listing of --list-ports: "COM<n>  <describePort>" per entry, then every serial device
 // present with its stable names.
 QString portListing(const QList<std::pair<int, QString>> &ports);
+// portListing of COM1..COM4 with their devices as the serial component maps them.
+QString comPortListing();
 
 // One line on why `path` could not be opened, from the errno of the failed open; empty when
 // err is 0 (nothing is known).

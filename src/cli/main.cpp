@@ -1,0 +1,544 @@
+// kestrilon-cli: the parameter work of the service tool from a command line, with no display.
+#include "cli/board_link.h"
+#include "cli/cell_texts.h"
+#include "core/conversions.h"
+#include "core/parameter_map.h"
+#include "core/text_forms.h"
+#include "core/textfile.h"
+#include "files/block_transfer.h"
+#include "files/board_reset.h"
+#include "files/report.h"
+#include "files/vpe_format.h"
+#include "link/serial_diagnosis.h"
+#include "monitor/monitor_logic.h"
+#include "shell/settings.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QThread>
+#include <QTime>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+enum Exit { Done = 0, Differs = 1, Usage = 2, NoAnswer = 3, FileProblem = 4 };
+
+const char HelpText[] =
+    "Usage: kestrilon-cli COMMAND [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  ports                         the device of COM1..COM4 and the serial devices present\n"
+    "  read [-o FILE] [--description TEXT]\n"
+    "                                read the 42 cells into a .VPE file, or to standard output\n"
+    "  write FILE [--no-verify]      write a .VPE file to the board and read every cell back\n"
+    "  diff FILE | --against-defaults [--defaults FILE]\n"
+    "                                the cells in which the board differs from the file, as\n"
+    "                                NAME  BOARD -> FILE, raw and as the window shows them\n"
+    "  report [--pdf FILE]           the parameter report as text, or into a PDF file\n"
+    "  reset [--defaults FILE]       write the default cells (VUPE.DEF) and verify them\n"
+    "  monitor [--csv] [--duration SECONDS]\n"
+    "                                the live values every 300 ms (until interrupted)\n"
+    "\n"
+    "Every command but ports talks to the board:\n"
+    "  --port PATH                   the serial device\n"
+    "  --com N                       port number N: KESTRILON_COM<N>, else /dev/ttyS<N-1>\n"
+    "  --wait SECONDS                how long to wait for the board's wake (default 10)\n"
+    "\n"
+    "A progress bar goes to standard error while cells move, when it is a terminal.\n"
+    "A file is written only once every cell was read, and then whole.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done, or no difference\n"
+    "  1  differences found, or the verification failed\n"
+    "  2  usage error\n"
+    "  3  the board did not answer (no wake, or a time-out part way)\n"
+    "  4  a file could not be read or written\n";
+
+void say(const QString &text)
+{
+    std::fputs(qPrintable(text + '\n'), stderr);
+}
+
+int usage(const QString &text)
+{
+    say(QStringLiteral("kestrilon-cli: ") + text);
+    say(QStringLiteral("Try kestrilon-cli --help."));
+    return Usage;
+}
+
+// A bar on standard error while cells move, only when someone watches it.
+class Progress {
+public:
+    Progress(const char *what, int total) : m_what(what), m_total(total), m_on(::isatty(2)) {}
+    ~Progress() { end(); }
+    void step(int done)
+    {
+        if (!m_on)
+            return;
+        constexpr int Width = 30;
+        const int filled = m_total > 0 ? done * Width / m_total : Width;
+        std::fprintf(stderr, "\r%s [%s%s] %d/%d", m_what, std::string(filled, '#').c_str(),
+                     std::string(Width - filled, ' ').c_str(), done, m_total);
+        std::fflush(stderr);
+        m_drawn = true;
+    }
+    void end()
+    {
+        if (m_drawn)
+            std::fputc('\n', stderr);
+        m_drawn = false;
+    }
+
+private:
+    const char *m_what;
+    int m_total;
+    bool m_on;
+    bool m_drawn = false;
+};
+
+BlockRead readCells(BoardSession &board)
+{
+    Progress bar("reading", Cell::BlockSize);
+    return readBlock(board, [&](int cell) { bar.step(cell + 1); });
+}
+
+QString cutShort(const char *what, int done)
+{
+    return QStringLiteral("kestrilon-cli: the board stopped answering after %1 of %2 %3")
+        .arg(done)
+        .arg(Cell::BlockSize)
+        .arg(QLatin1String(what));
+}
+
+// The file as the window's load takes it: whole, or refused with its first bad line.
+std::optional<vpe::Contents> loadFile(const QString &fileName, int *status)
+{
+    vpe::Parsed parsed;
+    try {
+        parsed = vpe::read(fileName);
+    } catch (const FileError &error) {
+        say(QStringLiteral("kestrilon-cli: ") + error.text());
+        *status = FileProblem;
+        return std::nullopt;
+    }
+    if (!parsed.contents) {
+        say(vpe::rejectionText(fileName, parsed));
+        *status = FileProblem;
+    }
+    return parsed.contents;
+}
+
+// The defaults file as the window reads VUPE.DEF: only a complete one is taken.
+std::optional<CellBlock> loadDefaults(const QString &fileName, int *status)
+{
+    QStringList lines;
+    try {
+        lines = textfile::readLines(fileName);
+    } catch (const FileError &error) {
+        say(QStringLiteral("kestrilon-cli: ") + error.text());
+        *status = FileProblem;
+        return std::nullopt;
+    }
+    if (!settings::isCompleteDefaultTable(lines)) {
+        say(QStringLiteral("kestrilon-cli: %1 is incomplete: it needs a heading line and then 42 "
+                           "lines, each a whole number from 0 to 255. Nothing was written to "
+                           "the board.")
+                .arg(fileName));
+        *status = FileProblem;
+        return std::nullopt;
+    }
+    const settings::DefaultTableType table = settings::parseDefaultTable(lines);
+    CellBlock cells{};
+    for (int k = 0; k < Cell::BlockSize; ++k)
+        cells[std::size_t(k)] = std::uint8_t(table[std::size_t(k)]);
+    return cells;
+}
+
+struct Options {
+    QString command;
+    QStringList arguments;
+    QString port;
+    int waitMs = 10000;
+    QString output;
+    QString description;
+    bool noVerify = false;
+    bool againstDefaults = false;
+    QString defaults = QStringLiteral("VUPE.DEF");
+    QString pdf;
+    bool csv = false;
+    std::optional<double> durationS;
+};
+
+int readCommand(BoardSession &board, const Options &o)
+{
+    const BlockRead read = readCells(board);
+    const std::optional<CellBlock> cells = read.values();
+    if (!cells) {
+        say(cutShort("reads; nothing was written", read.done()));
+        return NoAnswer;
+    }
+    if (o.output.isEmpty()) {
+        QByteArray bytes;
+        for (const QString &line : vpe::fileLines(o.description, *cells))
+            bytes += textfile::encode1252(line) + "\r\n";
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+        return std::fflush(stdout) == 0 ? Done : FileProblem;
+    }
+    try {
+        vpe::write(o.output, o.description, *cells);
+    } catch (const FileError &error) {
+        say(QStringLiteral("kestrilon-cli: ") + error.text());
+        return FileProblem;
+    }
+    return Done;
+}
+
+int writeCommand(BoardSession &board, const vpe::Contents &contents, const Options &o)
+{
+    int written = 0;
+    {
+        Progress bar("writing", Cell::BlockSize);
+        written = writeBlock(board, contents.cells, [&](int cell) { bar.step(cell + 1); });
+    }
+    if (written < Cell::BlockSize) {
+        say(cutShort("writes", written));
+        return NoAnswer;
+    }
+    if (o.noVerify)
+        return Done;
+    const BlockRead read = readCells(board);
+    int differing = 0;
+    for (int cell = 0; cell < read.done(); ++cell) {
+        const std::uint8_t got = *read.cells[std::size_t(cell)];
+        const std::uint8_t sent = contents.cells[std::size_t(cell)];
+        if (got == sent)
+            continue;
+        ++differing;
+        std::printf("%s  wrote %d, board holds %d\n", qPrintable(clitext::cellName(cell)), sent,
+                    got);
+    }
+    if (!read.complete()) {
+        say(cutShort("read-backs; the write is not verified", read.done()));
+        return NoAnswer;
+    }
+    if (differing > 0) {
+        say(QStringLiteral("kestrilon-cli: %1 cell(s) read back another value").arg(differing));
+        return Differs;
+    }
+    return Done;
+}
+
+int diffCommand(BoardSession &board, const CellBlock &other)
+{
+    const BlockRead read = readCells(board);
+    const std::optional<CellBlock> cells = read.values();
+    if (!cells) {
+        say(cutShort("reads; nothing compared", read.done()));
+        return NoAnswer;
+    }
+    int differing = 0;
+    for (int cell = 0; cell < Cell::BlockSize; ++cell) {
+        const std::uint8_t now = (*cells)[std::size_t(cell)];
+        const std::uint8_t then = other[std::size_t(cell)];
+        if (now == then)
+            continue;
+        ++differing;
+        std::printf("%s  %d -> %d  %s -> %s\n", qPrintable(clitext::cellName(cell)), now, then,
+                    qPrintable(clitext::shownValue(cell, now)),
+                    qPrintable(clitext::shownValue(cell, then)));
+    }
+    return differing > 0 ? Differs : Done;
+}
+
+int reportCommand(BoardSession &board, const Options &o)
+{
+    const QDate date = QDate::currentDate();
+    const QTime time = QTime::currentTime();
+    const BlockRead read = readCells(board);
+    const QStringList lines =
+        report::lines(QString(), report::headerLine(QStringLiteral("Kestrilon"), date, time), read);
+    if (!read.complete()) {
+        say(cutShort("reads; no report", read.done()));
+        return NoAnswer;
+    }
+    if (o.pdf.isEmpty()) {
+        for (const QString &line : lines)
+            std::printf("%s\n", qPrintable(line));
+        return Done;
+    }
+    const QString failure = report::print(lines, o.pdf);
+    if (!failure.isEmpty()) {
+        say(QStringLiteral("kestrilon-cli: ") + failure);
+        return FileProblem;
+    }
+    return Done;
+}
+
+int resetCommand(BoardSession &board, const CellBlock &defaults)
+{
+    ResetOutcome outcome;
+    {
+        Progress bar("resetting", ResetSteps);
+        outcome = resetBoard(board, defaults, [&](int step) { bar.step(step); });
+    }
+    if (outcome.written < Cell::BlockSize || outcome.readBack < Cell::BlockSize) {
+        say(QStringLiteral("kestrilon-cli: the reset was cut short: the board stopped answering "
+                           "after %1 of %2 writes and %3 of %2 read-backs")
+                .arg(outcome.written)
+                .arg(Cell::BlockSize)
+                .arg(outcome.readBack));
+        return NoAnswer;
+    }
+    for (int cell : outcome.mismatched)
+        std::printf("%s  did not take its default %d\n", qPrintable(clitext::cellName(cell)),
+                    defaults[std::size_t(cell)]);
+    return outcome.verified() ? Done : Differs;
+}
+
+// One 300 ms tick's live values.
+struct Tick {
+    std::uint8_t speed, lambda, tps, step, temp, lambdaStatus, heatingLeft, gas, cutOff, status;
+    std::optional<int> filtered;
+};
+
+bool readTick(BoardSession &board, LambdaFilter &filter, Tick &t)
+{
+    struct Read {
+        std::uint8_t cmd, arg;
+        std::uint8_t *into;
+    };
+    t.heatingLeft = 0;
+    const Read reads[] = {
+        {CmdReadRAM, Ram::EngineSpeed, &t.speed},   {CmdReadLambda, 0, &t.lambda},
+        {CmdReadTPS, 0, &t.tps},                    {CmdReadRAM, Ram::StepMotorPos, &t.step},
+        {CmdReadTemp, 0, &t.temp},                  {CmdReadRAM, Ram::LambdaStatus, &t.lambdaStatus},
+        {CmdReadRAM, Ram::HeatingLeft, &t.heatingLeft}, {CmdReadRAM, Ram::GasStatus, &t.gas},
+        {CmdReadRAM, Ram::CutOffStatus, &t.cutOff}, {CmdReadEE, Cell::BoardStatus, &t.status},
+    };
+    for (const Read &r : reads) {
+        board.ReadSyncData(r.cmd, r.arg, *r.into);
+        if (!board.LinkOnLine)
+            return false;
+    }
+    t.filtered = filter.take(t.lambda);
+    return true;
+}
+
+int monitorCommand(BoardSession &board, const Options &o)
+{
+    constexpr int TickMs = 300;
+    // The aligned text: each column right-aligned in the width of its heading, at least 5.
+    static const QStringList Headings = {"time_s", "rpm",  "lambda_V", "filtered_V",
+                                         "tps_V",  "step", "vapor_C",  "heating_s",
+                                         "gas",    "cut-off", "status"};
+    auto aligned = [](const QStringList &fields) {
+        QStringList padded;
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            padded << fields[i].rightJustified(
+                std::max<qsizetype>(Headings[i].size(), 5) + 1);
+        return padded.join(QString());
+    };
+    const QByteArray header =
+        o.csv ? QByteArrayLiteral("time_s,rpm,lambda_v,lambda_filtered_v,tps_v,step,"
+                                  "vaporizer_c,heating_left_s,gas,cut_off,board_status\n")
+              : (aligned(Headings) + '\n').toLatin1();
+    std::fputs(header.constData(), stdout);
+    std::fflush(stdout);
+    LambdaFilter filter;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 endMs = o.durationS ? qint64(*o.durationS * 1000) : -1;
+    for (qint64 due = 0; endMs < 0 || due < endMs; due += TickMs) {
+        if (const qint64 wait = due - clock.elapsed(); wait > 0)
+            QThread::msleep(std::uint64_t(wait));
+        Tick t{};
+        if (!readTick(board, filter, t)) {
+            say(QStringLiteral("kestrilon-cli: the board stopped answering after %1 s")
+                    .arg(clock.elapsed() / 1000.0, 0, 'f', 1));
+            return NoAnswer;
+        }
+        const bool heated = t.lambdaStatus & Mask::HeatingDone;
+        const int heatingLeft = heated ? 0 : heatingSeconds(t.heatingLeft);
+        const QString filtered = t.filtered ? volts(*t.filtered) : QString();
+        const QString seconds = QString::number(due / 1000.0, 'f', 1);
+        const int rpm = engineSpeedRpm(t.speed);
+        const int steps = int(t.step) - 27;
+        const int temperature = probeTemperature(t.temp);
+        const bool gas = t.gas & Mask::GasBit;
+        const bool cut = t.cutOff & Mask::CutOffActive;
+        const QStringList fields = {seconds, decimal(rpm), volts(t.lambda), filtered,
+                                    volts(t.tps), decimal(steps), decimal(temperature),
+                                    decimal(heatingLeft), decimal(gas), decimal(cut),
+                                    decimal(t.status)};
+        const QString line = o.csv ? fields.join(',') : aligned(fields);
+        std::printf("%s\n", qPrintable(line));
+        std::fflush(stdout);
+    }
+    return Done;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Only the report's PDF needs fonts, and so a GUI application; it runs on the offscreen
+    // platform, so no display is wanted even then.
+    bool wantsPdf = false;
+    for (int i = 1; i < argc; ++i)
+        wantsPdf = wantsPdf || QByteArray(argv[i]).startsWith("--pdf");
+    std::unique_ptr<QCoreApplication> app;
+    if (wantsPdf) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("kestrilon-cli"));
+
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QCommandLineOption help({"h", "help"}, "");
+    const QCommandLineOption port("port", "", "PATH");
+    const QCommandLineOption com("com", "", "N");
+    const QCommandLineOption wait("wait", "", "SECONDS");
+    const QCommandLineOption output("o", "", "FILE");
+    const QCommandLineOption description("description", "", "TEXT");
+    const QCommandLineOption noVerify("no-verify", "");
+    const QCommandLineOption againstDefaults("against-defaults", "");
+    const QCommandLineOption defaults("defaults", "", "FILE");
+    const QCommandLineOption pdf("pdf", "", "FILE");
+    const QCommandLineOption csv("csv", "");
+    const QCommandLineOption duration("duration", "", "SECONDS");
+    parser.addOptions({help, port, com, wait, output, description, noVerify, againstDefaults,
+                       defaults, pdf, csv, duration});
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usage(parser.errorText());
+    if (parser.isSet(help)) {
+        std::fputs(HelpText, stdout);
+        return Done;
+    }
+    Options o;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usage(QStringLiteral("no command given"));
+    o.command = positional.first();
+    o.arguments = positional.mid(1);
+
+    // Which options each command takes; anything else is a mistake worth telling.
+    const QHash<QString, QStringList> allowed = {
+        {"ports", {}},
+        {"read", {"o", "description"}},
+        {"write", {"no-verify"}},
+        {"diff", {"against-defaults", "defaults"}},
+        {"report", {"pdf"}},
+        {"reset", {"defaults"}},
+        {"monitor", {"csv", "duration"}},
+    };
+    if (!allowed.contains(o.command))
+        return usage(QStringLiteral("unknown command: %1").arg(o.command));
+    const QStringList linkOptions = {"port", "com", "wait"};
+    for (const QString &name : parser.optionNames()) {
+        if (!allowed[o.command].contains(name) && !(o.command != "ports" && linkOptions.contains(name)))
+            return usage(QStringLiteral("%1 takes no option --%2").arg(o.command, name));
+    }
+
+    if (o.command == "ports") {
+        if (!o.arguments.isEmpty())
+            return usage(QStringLiteral("ports takes no argument"));
+        std::fputs(serialdiag::comPortListing().toLocal8Bit().constData(), stdout);
+        return Done;
+    }
+
+    const int wantedArguments = (o.command == "write" ||
+                                 (o.command == "diff" && !parser.isSet(againstDefaults)))
+                                    ? 1
+                                    : 0;
+    if (o.arguments.size() != wantedArguments)
+        return usage(wantedArguments ? QStringLiteral("%1 wants one file").arg(o.command)
+                                     : QStringLiteral("%1 takes no file").arg(o.command));
+
+    if (parser.isSet(port) == parser.isSet(com))
+        return usage(QStringLiteral("give the board's port with either --port PATH or --com N"));
+    QString device = parser.value(port);
+    if (parser.isSet(com)) {
+        bool ok = false;
+        const int n = parser.value(com).toInt(&ok);
+        if (!ok || n < 1 || n > 255)
+            return usage(QStringLiteral("--com wants a port number 1..255"));
+        device = TMSComm::devicePath(n);
+    }
+    if (parser.isSet(wait)) {
+        bool ok = false;
+        const double s = parser.value(wait).toDouble(&ok);
+        if (!ok || s < 0 || s > 3600)
+            return usage(QStringLiteral("--wait wants seconds, 0..3600"));
+        o.waitMs = int(s * 1000);
+    }
+    if (parser.isSet(duration)) {
+        bool ok = false;
+        const double s = parser.value(duration).toDouble(&ok);
+        if (!ok || s <= 0)
+            return usage(QStringLiteral("--duration wants a number of seconds above 0"));
+        o.durationS = s;
+    }
+    o.output = parser.value(output);
+    if (parser.isSet(output) && !vpe::namesAFile(o.output))
+        return usage(QStringLiteral("-o wants a file name"));
+    o.description = parser.value(description);
+    o.noVerify = parser.isSet(noVerify);
+    o.againstDefaults = parser.isSet(againstDefaults);
+    if (parser.isSet(defaults))
+        o.defaults = parser.value(defaults);
+    o.pdf = parser.value(pdf);
+    o.csv = parser.isSet(csv);
+
+    // Files are checked before the board is touched: a bad one costs no wait and no write.
+    int status = Done;
+    std::optional<vpe::Contents> contents;
+    std::optional<CellBlock> other;
+    if (o.command == "write" || (o.command == "diff" && !o.againstDefaults)) {
+        contents = loadFile(o.arguments.first(), &status);
+        if (!contents)
+            return status;
+        other = contents->cells;
+    } else if (o.command == "reset" || o.command == "diff") {
+        other = loadDefaults(o.defaults, &status);
+        if (!other)
+            return status;
+    }
+
+    BoardLink link;
+    if (!link.open(device)) {
+        say(QStringLiteral("kestrilon-cli: cannot open %1: %2").arg(device, link.error()));
+        return NoAnswer;
+    }
+    say(QStringLiteral("kestrilon-cli: waiting up to %1 s for the board's wake on %2")
+            .arg(o.waitMs / 1000.0)
+            .arg(device));
+    if (!link.waitForWake(o.waitMs)) {
+        say(QStringLiteral("kestrilon-cli: the board did not wake within %1 s; nothing was sent")
+                .arg(o.waitMs / 1000.0));
+        return NoAnswer;
+    }
+    BoardSession &board = link.session();
+    if (o.command == "read")
+        return readCommand(board, o);
+    if (o.command == "write")
+        return writeCommand(board, *contents, o);
+    if (o.command == "diff")
+        return diffCommand(board, *other);
+    if (o.command == "report")
+        return reportCommand(board, o);
+    if (o.command == "reset")
+        return resetCommand(board, *other);
+    return monitorCommand(board, o);
+}

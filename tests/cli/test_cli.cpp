@@ -1,0 +1,393 @@
+// kestrilon-cli started as a process against the simulated board on a pseudo-terminal: what it
+// prints, its exit status, and what the board and the files hold afterwards.
+#include "sim/board_simulator.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+constexpr int Cells = 42;
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    qint64 elapsedMs = 0;
+};
+
+// Without a display, with the standard streams as pipes (so no progress bar is drawn).
+CliRun runCli(const QStringList &arguments, const QStringList &extraEnvironment = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    for (const QString &entry : extraEnvironment)
+        env.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    process.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QStringLiteral(KES_CLI), arguments);
+    process.closeWriteChannel();
+    CliRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.elapsedMs = timer.elapsed();
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// A pattern no factory board holds: cell k holds (7k + 3) mod 256.
+std::uint8_t patternValue(int cell)
+{
+    return std::uint8_t((7 * cell + 3) % 256);
+}
+
+QByteArray vpeBytes(const QString &description, const std::array<int, Cells> &cells)
+{
+    QByteArray bytes = description.toLatin1() + "\r\n";
+    for (int v : cells)
+        bytes += QByteArray::number(v) + "\r\n";
+    return bytes;
+}
+
+std::array<int, Cells> patternCells()
+{
+    std::array<int, Cells> cells{};
+    for (int k = 0; k < Cells; ++k)
+        cells[std::size_t(k)] = patternValue(k);
+    return cells;
+}
+
+class BoardFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // The board wakes quickly after silence, so a test does not sit out the factory 2 s.
+        board.setWakeTiming(200, 200);
+        board.withModel([](sim::BoardModel &m) { m.setLive(false); });
+    }
+    bool start()
+    {
+        if (!board.start())
+            return false;
+        port = QString::fromStdString(board.devicePath());
+        return true;
+    }
+    void setPattern()
+    {
+        for (int k = 0; k < Cells; ++k)
+            board.setEeprom(k, patternValue(k));
+    }
+    QString file(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    bool writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+
+    sim::BoardSimulator board;
+    QTemporaryDir dir;
+    QString port;
+};
+
+using Cli_read_write = BoardFixture;
+using Cli_diff = BoardFixture;
+using Cli_monitor = BoardFixture;
+using Cli_reset = BoardFixture;
+using Cli_report = BoardFixture;
+using Cli_silent_board = BoardFixture;
+using Cli_bad_file = BoardFixture;
+
+TEST_F(Cli_read_write, ReadWritesTheCellsAsAParameterFile)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    const QString out = file("board.VPE");
+    const CliRun run = runCli({"read", "--port", port, "-o", out, "--description", "fleet car 7"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("waiting")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains('\r')) << "a progress bar on a pipe";
+
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vpeBytes("fleet car 7", patternCells()));
+}
+
+TEST_F(Cli_read_write, ReadWithoutAFilePrintsTheFileToStandardOutput)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    const CliRun run = runCli({"read", "--port", port, "--description", "x"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toLatin1(), vpeBytes("x", patternCells()));
+}
+
+TEST_F(Cli_read_write, ComNumberOpensThePortTheNumberIsMappedTo)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    const CliRun run = runCli({"read", "--com", "7"}, {"KESTRILON_COM7=" + port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toLatin1(), vpeBytes("", patternCells()));
+}
+
+TEST_F(Cli_read_write, WriteOfAReadFileReproducesTheCells)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    const QString saved = file("saved.VPE");
+    ASSERT_EQ(runCli({"read", "--port", port, "-o", saved}).exitCode, 0);
+
+    for (int k = 0; k < Cells; ++k)
+        board.setEeprom(k, 0);
+    const CliRun run = runCli({"write", saved, "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    for (int k = 0; k < Cells; ++k)
+        EXPECT_EQ(board.eeprom(k), patternValue(k)) << "cell " << k;
+}
+
+TEST_F(Cli_read_write, AReadCutShortWritesNoFileAndSaysHowFarItGot)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    // The board answers the first ten reads, then falls silent.
+    board.silentFrom(board.transactionCount() + 10);
+    const QString out = file("cut.VPE");
+    const CliRun run = runCli({"read", "--port", port, "-o", out, "--wait", "5"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("after 10 of 42")) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(Cli_diff, ListsExactlyTheChangedCellsWithTheirShownValues)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    board.setEeprom(0x17, 23);   // Soglia_Comm
+    board.setEeprom(0x0C, 10);   // TPSHyst
+    std::array<int, Cells> same = patternCells();
+    same[0x17] = 23;
+    same[0x0C] = 10;
+    std::array<int, Cells> changedCells = same;
+    changedCells[0x17] = 25;
+    changedCells[0x0C] = 5;
+    const QString changed = file("changed.VPE");
+    const QString unchanged = file("same.VPE");
+    ASSERT_TRUE(writeFile(changed, vpeBytes("changed", changedCells)));
+    ASSERT_TRUE(writeFile(unchanged, vpeBytes("same", same)));
+
+    const CliRun differs = runCli({"diff", changed, "--port", port});
+    EXPECT_EQ(differs.exitCode, 1) << differs.err.toStdString();
+    EXPECT_EQ(differs.out, "TPSHyst  10 -> 5  10 -> 5\n"
+                           "Soglia_Comm  23 -> 25  2300 RPM -> 2500 RPM\n");
+
+    const CliRun none = runCli({"diff", unchanged, "--port", port});
+    EXPECT_EQ(none.exitCode, 0) << none.err.toStdString();
+    EXPECT_TRUE(none.out.isEmpty()) << none.out.toStdString();
+}
+
+TEST_F(Cli_diff, AgainstDefaultsComparesWithTheDefaultsFile)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    std::array<int, Cells> defaults = patternCells();
+    defaults[0x01] = 27 + 90;   // Def_MAX: the board's 10 steps against 90
+    board.setEeprom(0x01, 27 + 10);
+    const QString def = file("VUPE.DEF");
+    ASSERT_TRUE(writeFile(def, vpeBytes("defaults", defaults)));
+    const CliRun run = runCli({"diff", "--against-defaults", "--defaults", def, "--port", port});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_EQ(run.out, "Def_MAX  37 -> 117  10 steps -> 90 steps\n");
+}
+
+TEST_F(Cli_reset, WritesTheDefaultsAndVerifiesThem)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    std::array<int, Cells> defaults{};
+    for (int k = 0; k < Cells; ++k)
+        defaults[std::size_t(k)] = 100 + k;
+    const QString def = file("VUPE.DEF");
+    ASSERT_TRUE(writeFile(def, vpeBytes("defaults", defaults)));
+    const CliRun run = runCli({"reset", "--defaults", def, "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (int k = 0; k < Cells; ++k)
+        EXPECT_EQ(board.eeprom(k), 100 + k) << "cell " << k;
+}
+
+TEST_F(Cli_report, TextHasTheHeaderAndOneLinePerCell)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    const CliRun run = runCli({"report", "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n');
+    // The comment line, the header, 42 cell lines and the end of the last line.
+    ASSERT_EQ(lines.size(), 2 + Cells + 1);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_TRUE(lines[1].startsWith("Kestrilon - ")) << lines[1].toStdString();
+    for (int k = 0; k < Cells; ++k)
+        EXPECT_EQ(lines[2 + k], QString("%1,%2").arg(k).arg(patternValue(k)));
+}
+
+TEST_F(Cli_report, PdfIsWrittenWithoutADisplay)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString pdf = file("report.pdf");
+    const CliRun run = runCli({"report", "--pdf", pdf, "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+}
+
+TEST_F(Cli_monitor, CsvForTwoSecondsGivesAboutSixRowsOfTheBoardsValues)
+{
+    board.setEngineSpeed(35);
+    ASSERT_TRUE(start()) << board.lastError();
+    board.setEeprom(0x12, 2);        // BoardStatus
+    board.setRam(0x8B, 27 + 40);     // step motor at 40 steps
+    const CliRun run = runCli({"monitor", "--csv", "--duration", "2", "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 1);
+    EXPECT_EQ(lines[0], "time_s,rpm,lambda_v,lambda_filtered_v,tps_v,step,vaporizer_c,"
+                        "heating_left_s,gas,cut_off,board_status");
+    const int rows = int(lines.size()) - 1;
+    EXPECT_GE(rows, 5);
+    EXPECT_LE(rows, 8);
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(',');
+        ASSERT_EQ(fields.size(), 11) << lines[i].toStdString();
+        EXPECT_EQ(fields[1], "3500");
+        EXPECT_EQ(fields[5], "40");
+        EXPECT_EQ(fields[10], "2");
+    }
+}
+
+TEST_F(Cli_monitor, TextRowsLineUpUnderTheHeadings)
+{
+    board.setEngineSpeed(35);
+    ASSERT_TRUE(start()) << board.lastError();
+    const CliRun run = runCli({"monitor", "--duration", "1", "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].contains("rpm")) << lines[0].toStdString();
+    const qsizetype rpmEnd = lines[0].indexOf("rpm") + 3;
+    for (int i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].size(), lines[0].size()) << lines[i].toStdString();
+        EXPECT_EQ(lines[i].mid(rpmEnd - 4, 4), "3500") << lines[i].toStdString();
+    }
+}
+
+TEST_F(Cli_silent_board, NoWakeGivesExitThreeWithinTheWait)
+{
+    board.setWakeEnabled(false);
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString out = file("never.VPE");
+    const CliRun run = runCli({"read", "--port", port, "--wait", "1", "-o", out});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("waiting")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("did not wake")) << run.err.toStdString();
+    // The wait plus one transaction time-out at most.
+    EXPECT_LT(run.elapsedMs, 1000 + 5000 + 2000);
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(board.transactionCount(), 0);
+}
+
+TEST_F(Cli_silent_board, AWriteCutShortIsNotReportedAsDone)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString in = file("in.VPE");
+    ASSERT_TRUE(writeFile(in, vpeBytes("in", patternCells())));
+    // Each cell write is two transactions: five cells, then silence.
+    board.silentFrom(board.transactionCount() + 10);
+    const CliRun run = runCli({"write", in, "--port", port});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("after 5 of 42 writes")) << run.err.toStdString();
+}
+
+TEST_F(Cli_bad_file, AFileTheLoadRefusesGivesExitFourAndWritesNothing)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    std::array<int, Cells> cells = patternCells();
+    cells[3] = 300;
+    const QString bad = file("bad.VPE");
+    ASSERT_TRUE(writeFile(bad, vpeBytes("bad", cells)));
+    const int before = board.transactionCount();
+
+    struct Case {
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {{"write", bad, "--port", port}},
+        {{"write", file("missing.VPE"), "--port", port}},
+        {{"diff", bad, "--port", port}},
+        {{"reset", "--defaults", bad, "--port", port}},
+    };
+    for (const Case &c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 4) << c.arguments.join(' ').toStdString() << "\n"
+                                   << run.err.toStdString();
+    }
+    EXPECT_EQ(board.transactionCount(), before);
+    for (int k = 0; k < Cells; ++k)
+        EXPECT_EQ(board.eeprom(k), patternValue(k)) << "cell " << k;
+}
+
+TEST_F(Cli_bad_file, AReadIntoAFolderThatIsNotThereGivesExitFour)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString out = file("no-such-folder/board.VPE");
+    const CliRun run = runCli({"read", "--port", port, "-o", out});
+    EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST(Cli_usage, MistakesOnTheCommandLineGiveExitTwo)
+{
+    const QStringList cases[] = {
+        {},
+        {"frobnicate", "--port", "/dev/null"},
+        {"read"},                                           // no port
+        {"read", "--port", "/dev/null", "--com", "1"},       // two ports
+        {"write", "--port", "/dev/null"},                   // no file
+        {"read", "extra", "--port", "/dev/null"},
+        {"read", "--port", "/dev/null", "--no-verify"},     // another command's option
+        {"read", "--port", "/dev/null", "--wait", "soon"},
+        {"monitor", "--port", "/dev/null", "--duration", "0"},
+    };
+    for (const QStringList &arguments : cases) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+    }
+}
+
+TEST(Cli_usage, HelpListsTheCommandsAndTheExitStatus)
+{
+    const CliRun run = runCli({"--help"});
+    ASSERT_EQ(run.exitCode, 0);
+    for (const char *word : {"ports", "read", "write", "diff", "report", "reset", "monitor",
+                             "--port", "--com", "--wait", "Exit status"})
+        EXPECT_TRUE(run.out.contains(QLatin1String(word))) << word;
+}
+
+} // namespace
