@@ -8,7 +8,7 @@
 #include "files/kes_file.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
-#include "shell/forms.h"
+#include "shell/app_forms.h"
 #include "shell/kes_main.h"
 #include "shell/kes_wait.h"
 #include "shell/ui_host.h"

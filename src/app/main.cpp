@@ -6,7 +6,7 @@
 #include "link/serial_diagnosis.h"
 #include "link/transaction_trace.h"
 #include "shell/app_identity.h"
-#include "shell/forms.h"
+#include "shell/app_forms.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 

@@ -14,7 +14,7 @@
 #include "params/parameter_reads.h"
 #include "params/reserved_editors.h"
 #include "params/switch_editors.h"
-#include "shell/forms.h"
+#include "shell/app_forms.h"
 #include "shell/kes_errr.h"
 #include "shell/kes_wait.h"
 #include "shell/notebook.h"

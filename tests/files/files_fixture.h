@@ -2,7 +2,7 @@
 // The window on line with the simulated board, for the parameter files, the report and the
 // reset: cell patterns, the messages shown, and the wait dialog made for the test.
 #include "kes_window_fixture.h"
-#include "shell/forms.h"
+#include "shell/app_forms.h"
 #include "shell/kes_wait.h"
 
 #include <QProgressBar>

@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QTemporaryFile>
 #include <QTimer>
+#include "kes_core_app.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -17,46 +19,6 @@
 #include <vector>
 
 namespace {
-
-class CoreAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_mscomm";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            m_app = new QCoreApplication(argc, argv);
-    }
-    void TearDown() override
-    {
-        delete m_app;
-        m_app = nullptr;
-    }
-
-private:
-    QCoreApplication *m_app = nullptr;
-};
-
-::testing::Environment *const kCoreApp =
-    ::testing::AddGlobalTestEnvironment(new CoreAppEnvironment);
-
-// Runs the event loop until done() holds or maxMs have passed; returns done().
-bool spinUntil(const std::function<bool()> &done, int maxMs)
-{
-    QEventLoop loop;
-    QTimer tick;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (done() || elapsed.elapsed() >= maxMs)
-            loop.quit();
-    });
-    tick.start(5);
-    if (!done())
-        loop.exec();
-    return done();
-}
 
 // ---- a clock that moves on at every reading ----
 

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "kes_core_app.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -19,45 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-class CoreAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_mscomm_replug";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            m_app = new QCoreApplication(argc, argv);
-    }
-    void TearDown() override
-    {
-        delete m_app;
-        m_app = nullptr;
-    }
-
-private:
-    QCoreApplication *m_app = nullptr;
-};
-
-::testing::Environment *const kCoreApp =
-    ::testing::AddGlobalTestEnvironment(new CoreAppEnvironment);
-
-bool spinUntil(const std::function<bool()> &done, int maxMs)
-{
-    QEventLoop loop;
-    QTimer tick;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (done() || elapsed.elapsed() >= maxMs)
-            loop.quit();
-    });
-    tick.start(5);
-    if (!done())
-        loop.exec();
-    return done();
-}
 
 int openMaster(QString &slave)
 {

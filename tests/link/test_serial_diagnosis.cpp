@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "kes_core_app.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -22,29 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-class CoreAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_serial_diagnosis";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            m_app = new QCoreApplication(argc, argv);
-    }
-    void TearDown() override
-    {
-        delete m_app;
-        m_app = nullptr;
-    }
-
-private:
-    QCoreApplication *m_app = nullptr;
-};
-
-::testing::Environment *const kCoreApp =
-    ::testing::AddGlobalTestEnvironment(new CoreAppEnvironment);
 
 constexpr quint8 PortNo = 9;
 

@@ -4,6 +4,8 @@
 #include "link/serial_os.h"
 
 #include <QCoreApplication>
+#include "kes_core_app.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,29 +14,6 @@
 #include <vector>
 
 namespace {
-
-class CoreAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_serial_os";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            m_app = new QCoreApplication(argc, argv);
-    }
-    void TearDown() override
-    {
-        delete m_app;
-        m_app = nullptr;
-    }
-
-private:
-    QCoreApplication *m_app = nullptr;
-};
-
-::testing::Environment *const kCoreApp =
-    ::testing::AddGlobalTestEnvironment(new CoreAppEnvironment);
 
 constexpr quint8 PortNo = 8;
 

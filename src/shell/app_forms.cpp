@@ -1,4 +1,4 @@
-#include "shell/forms.h"
+#include "shell/app_forms.h"
 
 #include "calib/calibration_run.h"
 #include "calib/kes_gas.h"
