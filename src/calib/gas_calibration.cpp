@@ -192,13 +192,10 @@ void GasCalibration::storeDefaultPositions()
     move(defMin);
 }
 
-// Phase 3: 20 s at speed on the new position; an engine already idling at its end skips 4 and 5.
-void GasCalibration::hold()
+// The live values and the hold's gauge, pass after pass, until the hold's time from t0 is up or
+// the procedure is cancelled.
+void GasCalibration::watchHold(const QTime &t0)
 {
-    setGasMemo({m_c.texts.line(TextLine::GasHold)});
-    m_dialog.TransGauge->setProgress(0);
-    m_dialog.TransGauge->setMaxValue(HoldMs);
-    const QTime t0 = appClock().timeOfDay();
     for (;;) {
         showTPS();
         showLambda(false);
@@ -210,6 +207,16 @@ void GasCalibration::hold()
         if (cancelled() || elapsed >= HoldMs)
             break;
     }
+}
+
+// Phase 3: 20 s at speed on the new position; an engine already idling at its end skips 4 and 5.
+void GasCalibration::hold()
+{
+    setGasMemo({m_c.texts.line(TextLine::GasHold)});
+    m_dialog.TransGauge->setProgress(0);
+    m_dialog.TransGauge->setMaxValue(HoldMs);
+    const QTime t0 = appClock().timeOfDay();
+    watchHold(t0);
     if (!cancelled() && m_speed <= IdleSpeedMax) {
         m_tpsIdle = read(CmdReadTPS, 0, m_tpsIdle);
         m_idleAfterHold = true;
@@ -243,17 +250,7 @@ void GasCalibration::idleHold()
     m_dialog.TransGauge->setProgress(0);
     m_dialog.TransGauge->setMaxValue(HoldMs);
     move(read(CmdReadEE, Cell::Def_Min));
-    for (;;) {
-        showTPS();
-        showLambda(false);
-        showStep();
-        showSpeed();
-        m_frame->pass();
-        const std::uint16_t elapsed = DiffTime(t0, appClock().timeOfDay());
-        m_dialog.TransGauge->setProgress(elapsed);
-        if (cancelled() || elapsed >= HoldMs)
-            break;
-    }
+    watchHold(t0);
     if (!cancelled())
         m_tpsIdle = read(CmdReadTPS, 0, m_tpsIdle);
 }

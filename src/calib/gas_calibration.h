@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+class QTime;
 class TCalibrationForm;
 
 class GasCalibration {
@@ -22,6 +23,7 @@ private:
     void engineCheck();
     void mixtureSearch();
     void storeDefaultPositions();
+    void watchHold(const QTime &t0);
     void hold();
     void backToIdle();
     void idleHold();

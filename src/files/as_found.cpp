@@ -279,20 +279,12 @@ void AsFound::CompareWithFile()
                                                      "the list of files."));
         return;
     }
-    vpe::Parsed parsed;
-    try {
-        parsed = vpe::read(fileName);
-    } catch (const FileError &error) {
-        files::showFailure(m_c.frame, error.text());
+    const std::optional<vpe::Contents> contents = files::readCheckedFile(m_c.frame, fileName);
+    if (!contents)
         return;
-    }
-    if (!parsed.contents) {
-        files::showFailure(m_c.frame, vpe::rejectionText(fileName, parsed));
-        return;
-    }
     if (const auto now = readBoard())
         showComparison(QStringLiteral("the file %1").arg(QFileInfo(fileName).fileName()),
-                       QStringLiteral("File"), *now, parsed.contents->cells);
+                       QStringLiteral("File"), *now, contents->cells);
 }
 
 void AsFound::CompareWithFound()

@@ -1,6 +1,7 @@
 #include "files/files_context.h"
 
 #include "core/dictionary.h"
+#include "core/textfile.h"
 #include "core/window_frame.h"
 #include "link/board_session.h"
 
@@ -37,6 +38,20 @@ void showMessage(WindowFrame &frame, const QString &text)
 void showFailure(WindowFrame &frame, const QString &text)
 {
     showBox(frame, QMessageBox::Critical, text);
+}
+
+std::optional<vpe::Contents> readCheckedFile(WindowFrame &frame, const QString &fileName)
+{
+    vpe::Parsed parsed;
+    try {
+        parsed = vpe::read(fileName);
+    } catch (const FileError &error) {
+        showFailure(frame, error.text());
+        return std::nullopt;
+    }
+    if (!parsed.contents)
+        showFailure(frame, vpe::rejectionText(fileName, parsed));
+    return parsed.contents;
 }
 
 } // namespace files

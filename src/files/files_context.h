@@ -2,9 +2,11 @@
 // What the parameter files, the report and the reset work with, and the start and the messages
 // they share.
 #include "files/block_transfer.h"
+#include "files/vpe_format.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class BoardSession;
 class Dictionary;
@@ -43,5 +45,9 @@ void showMessage(WindowFrame &frame, const QString &text);
 // The same box with the error sign: a file that cannot be read or written, a file turned down,
 // an operation cut short or refused.
 void showFailure(WindowFrame &frame, const QString &text);
+
+// A parameter file read and checked whole, as the load and the comparisons take it: a file that
+// cannot be read or is turned down is shown as a failure and gives no value.
+std::optional<vpe::Contents> readCheckedFile(WindowFrame &frame, const QString &fileName);
 
 } // namespace files

@@ -135,20 +135,12 @@ void ParameterFiles::load(const TFileForm &form)
         return;
     }
     // The whole file is checked before the first write: the board takes any value it is sent.
-    vpe::Parsed parsed;
-    try {
-        parsed = vpe::read(fileName);
-    } catch (const FileError &error) {
-        files::showFailure(m_c.frame, error.text());
+    const std::optional<vpe::Contents> contents = files::readCheckedFile(m_c.frame, fileName);
+    if (!contents)
         return;
-    }
-    if (!parsed.contents) {
-        files::showFailure(m_c.frame, vpe::rejectionText(fileName, parsed));
-        return;
-    }
 
     m_c.frame.showWait(text(TextLine::LoadWait), Cell::FirstAddress, Cell::LastAddress);
-    const int written = writeBlock(m_c.board, parsed.contents->cells,
+    const int written = writeBlock(m_c.board, contents->cells,
                                    [this](int cell) { m_c.frame.setWaitProgress(cell); });
     m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
