@@ -299,7 +299,9 @@ std::uint8_t BoardSimulator::executeLocked(std::uint8_t cmd, std::uint8_t arg)
         m_selected = arg;
         return arg;
     case CmdWriteEE:
-        m_model.setEeprom(m_selected, arg);
+        m_model.setEeprom(m_selected, m_selected == m_wornCell && m_wornValue >= 0
+                                          ? std::uint8_t(m_wornValue)
+                                          : arg);
         return arg;
     case CmdReadEE:
         return m_model.eeprom(arg);
@@ -456,6 +458,13 @@ void BoardSimulator::strayByteBefore(int k, std::uint8_t b)
     std::lock_guard lk(m_mutex);
     m_strayAt = k;
     m_strayByte = b;
+}
+
+void BoardSimulator::storeWrongValue(int address, int value)
+{
+    std::lock_guard lk(m_mutex);
+    m_wornCell = value >= 0 ? address : -1;
+    m_wornValue = value;
 }
 
 void BoardSimulator::setReplyDelayMs(int ms)

@@ -69,6 +69,9 @@ public:
     void wrongEchoAt(int k);                    // k's command echo is a different byte
     void strayByteBefore(int k, std::uint8_t b); // b goes out just before k's command echo
     void setReplyDelayMs(int ms);               // every reply waits this long
+    // A worn EEPROM cell: a write to address echoes its argument as usual, but the cell keeps
+    // value instead. A negative value makes the cell sound again.
+    void storeWrongValue(int address, int value);
     // Every byte the board sends reaches the tool this much later, as through a USB adapter
     // that holds received bytes until its latency timer runs out.
     void setAdapterLatencyMs(int ms);
@@ -165,6 +168,8 @@ private:
     int m_strayAt = -1;
     std::uint8_t m_strayByte = 0;
     int m_replyDelayMs = 0;
+    int m_wornCell = -1;
+    int m_wornValue = -1;
     int m_adapterLatencyMs = 0;
 
     mutable BoardModel m_model;

@@ -162,6 +162,28 @@ TEST_F(Cli_read_write, WriteOfAReadFileReproducesTheCells)
         EXPECT_EQ(board.eeprom(k), patternValue(k)) << "cell " << k;
 }
 
+TEST_F(Cli_read_write, ACellTheBoardStoresWrongIsReportedAndExitsOne)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    board.storeWrongValue(0x17, 200);   // Soglia_Comm keeps 200 whatever is written
+    const QString in = file("in.VPE");
+    ASSERT_TRUE(writeFile(in, vpeBytes("in", patternCells())));
+    const CliRun run = runCli({"write", in, "--port", port});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString("Soglia_Comm  wrote %1, board holds 200\n").arg(patternValue(0x17)));
+    EXPECT_TRUE(run.err.contains("1 cell(s)")) << run.err.toStdString();
+    for (int k = 0; k < Cells; ++k) {
+        if (k != 0x17) {
+            EXPECT_EQ(board.eeprom(k), patternValue(k)) << "cell " << k;
+        }
+    }
+
+    // Without verification the tool cannot know, and says nothing of it.
+    const CliRun unverified = runCli({"write", in, "--port", port, "--no-verify"});
+    EXPECT_EQ(unverified.exitCode, 0) << unverified.err.toStdString();
+    EXPECT_TRUE(unverified.out.isEmpty());
+}
+
 TEST_F(Cli_read_write, AReadCutShortWritesNoFileAndSaysHowFarItGot)
 {
     ASSERT_TRUE(start()) << board.lastError();

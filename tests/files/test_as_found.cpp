@@ -304,6 +304,26 @@ TEST_F(AsFoundTest, ARestoreCutShortIsReportedAndNeverAsDone)
         << failures()[0].toStdString();
 }
 
+TEST_F(AsFoundTest, ACellThatReadsBackAnotherValueIsNamedAndNotReportedAsDone)
+{
+    const Cells cells = startingCells();
+    wakeWith(cells);
+    board.setEeprom(Cell::Soglia_Comm, SwitchTo);
+    board.setEeprom(Cell::Soglia_Lim, LimiterTo);
+    board.storeWrongValue(Cell::Soglia_Lim, 70);
+    forget();
+    choose("Restore the values found at connect");
+    board.storeWrongValue(Cell::Soglia_Lim, -1);
+    EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), SwitchAt);
+    EXPECT_TRUE(successes().empty());
+    ASSERT_EQ(failures().size(), 1u);
+    EXPECT_TRUE(failures()[0].contains("Soglia_Lim (31): 70 instead of 60"))
+        << failures()[0].toStdString();
+    EXPECT_FALSE(failures()[0].contains("Soglia_Comm")) << failures()[0].toStdString();
+    // The window shows what the board really holds.
+    EXPECT_EQ(main->Sw.Soglia_Lim_Scrollbar->value(), 70);
+}
+
 TEST(AsFoundFileName, IsTheDayAndTimeAndNeverAnExistingFile)
 {
     QTemporaryDir dir;

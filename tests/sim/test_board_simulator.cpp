@@ -220,6 +220,23 @@ TEST_F(SimTest, WriteAndReadEepromThroughTheProtocol)
     EXPECT_EQ(board.transactionCount(), 4);   // the numbering goes on
 }
 
+TEST_F(SimTest, AWornCellEchoesTheWriteButKeepsItsOwnValue)
+{
+    board.storeWrongValue(EeSogliaComm, 99);
+    ASSERT_EQ(line->transact(CmdSetAddress, EeSogliaComm), EeSogliaComm);
+    EXPECT_EQ(line->transact(CmdWriteEE, 31), 31);
+    EXPECT_EQ(line->transact(CmdReadEE, EeSogliaComm), 99);
+    // Its neighbour takes what is written.
+    ASSERT_EQ(line->transact(CmdSetAddress, EeRPMOption), EeRPMOption);
+    ASSERT_EQ(line->transact(CmdWriteEE, 0x43), 0x43);
+    EXPECT_EQ(line->transact(CmdReadEE, EeRPMOption), 0x43);
+
+    board.storeWrongValue(EeSogliaComm, -1);
+    ASSERT_EQ(line->transact(CmdSetAddress, EeSogliaComm), EeSogliaComm);
+    ASSERT_EQ(line->transact(CmdWriteEE, 31), 31);
+    EXPECT_EQ(line->transact(CmdReadEE, EeSogliaComm), 31);
+}
+
 TEST_F(SimTest, CommandsReplyAsTheBoardDoes)
 {
     board.withModel([](BoardModel &m) { m.setLive(false); });
