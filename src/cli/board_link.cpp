@@ -34,5 +34,6 @@ bool BoardLink::waitForWake(int waitMs)
         if (m_comm->WaitReceive(int(std::min<qint64>(left, 50))))
             m_session->MSCommReceive(m_comm.get(), 256);
     }
+    m_wokeAfterMs = timer.elapsed();
     return true;
 }

@@ -18,7 +18,8 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QDir>
+#include <QProcess>
 #include <QThread>
 #include <QTime>
 
@@ -259,6 +260,52 @@ int diffCommand(BoardSession &board, const CellBlock &other)
     return differing > 0 ? Differs : Done;
 }
 
+// kestrilon-pdf beside this program (the build tree), else where the installation puts it.
+QString pdfProgram()
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    for (const QString &path : {here + QStringLiteral("/kestrilon-pdf"),
+                                QDir::cleanPath(here + QStringLiteral("/" KES_BIN_TO_PDF
+                                                                      "/kestrilon-pdf"))}) {
+        if (QFileInfo(path).isExecutable())
+            return path;
+    }
+    return QString();
+}
+
+// The PDF comes from kestrilon-pdf, which has the GUI libraries this program does without.
+int printPdf(const QStringList &lines, const QString &pdfFile)
+{
+    const QString program = pdfProgram();
+    if (program.isEmpty()) {
+        say(QStringLiteral("kestrilon-cli: kestrilon-pdf, which writes the PDF, is not installed "
+                           "beside kestrilon-cli; the report was not written"));
+        return FileProblem;
+    }
+    QProcess pdf;
+    pdf.start(program, {pdfFile});
+    if (!pdf.waitForStarted(10000)) {
+        say(QStringLiteral("kestrilon-cli: %1 cannot be started: %2")
+                .arg(program, pdf.errorString()));
+        return FileProblem;
+    }
+    pdf.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    pdf.closeWriteChannel();
+    if (!pdf.waitForFinished(60000)) {
+        pdf.kill();
+        pdf.waitForFinished();
+        say(QStringLiteral("kestrilon-cli: writing the PDF did not finish within a minute"));
+        return FileProblem;
+    }
+    const QString failure = QString::fromLocal8Bit(pdf.readAllStandardError()).trimmed();
+    if (pdf.exitStatus() != QProcess::NormalExit || pdf.exitCode() != 0) {
+        say(QStringLiteral("kestrilon-cli: ")
+            + (failure.isEmpty() ? QStringLiteral("the PDF was not written") : failure));
+        return FileProblem;
+    }
+    return Done;
+}
+
 int reportCommand(BoardSession &board, const Options &o)
 {
     const QDate date = QDate::currentDate();
@@ -275,12 +322,7 @@ int reportCommand(BoardSession &board, const Options &o)
             std::printf("%s\n", qPrintable(line));
         return Done;
     }
-    const QString failure = report::print(lines, o.pdf);
-    if (!failure.isEmpty()) {
-        say(QStringLiteral("kestrilon-cli: ") + failure);
-        return FileProblem;
-    }
-    return Done;
+    return printPdf(lines, o.pdf);
 }
 
 int resetCommand(BoardSession &board, const CellBlock &defaults)
@@ -390,18 +432,7 @@ int monitorCommand(BoardSession &board, const Options &o)
 
 int main(int argc, char *argv[])
 {
-    // Only the report's PDF needs fonts, and so a GUI application; it runs on the offscreen
-    // platform, so no display is wanted even then.
-    bool wantsPdf = false;
-    for (int i = 1; i < argc; ++i)
-        wantsPdf = wantsPdf || QByteArray(argv[i]).startsWith("--pdf");
-    std::unique_ptr<QCoreApplication> app;
-    if (wantsPdf) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrilon-cli"));
 
     QCommandLineParser parser;
@@ -529,6 +560,7 @@ int main(int argc, char *argv[])
                 .arg(o.waitMs / 1000.0));
         return NoAnswer;
     }
+    say(QStringLiteral("kestrilon-cli: the board woke after %1 ms").arg(link.wokeAfterMs()));
     BoardSession &board = link.session();
     if (o.command == "read")
         return readCommand(board, o);

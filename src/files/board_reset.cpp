@@ -1,29 +1,6 @@
 #include "files/board_reset.h"
 
-#include "core/dictionary.h"
-#include "core/window_frame.h"
 #include "link/board_session.h"
-#include "params/parameter_reads.h"
-
-namespace {
-
-// Zeros standing in for numbers VUPE.DEF lacked would wipe the board and then pass their own
-// check, so the reset runs only on a complete file.
-const QString RefusalText = QStringLiteral(
-    "The board was not reset: VUPE.DEF was missing or incomplete when the program started. "
-    "It needs a heading line and then 42 lines, each a whole number from 0 to 255.\n"
-    "Nothing was written to the board.");
-
-QString cutShortText(const ResetOutcome &outcome)
-{
-    return QStringLiteral("The reset was cut short: the board stopped answering after %1 of %2 "
-                          "writes and %3 of %2 read-backs.")
-        .arg(outcome.written)
-        .arg(Cell::BlockSize)
-        .arg(outcome.readBack);
-}
-
-} // namespace
 
 ResetOutcome resetBoard(BoardSession &board, const CellBlock &defaults,
                         const std::function<void(int step)> &step)
@@ -47,32 +24,4 @@ ResetOutcome resetBoard(BoardSession &board, const CellBlock &defaults,
             outcome.mismatched.push_back(cell);
     }
     return outcome;
-}
-
-BoardReset::BoardReset(const FilesContext &context) : m_c(context) {}
-
-void BoardReset::ResetBtnClick()
-{
-    if (!files::mayStart(m_c))
-        return;
-    if (!m_c.defaults.complete) {
-        files::showFailure(m_c.frame, RefusalText);
-        return;
-    }
-    m_c.frame.showWait(m_c.texts.line(TextLine::ResetWait), 0, ResetSteps);
-    const ResetOutcome outcome = resetBoard(m_c.board, m_c.defaults.table,
-                                            [this](int step) { m_c.frame.setWaitProgress(step); });
-    m_c.frame.hideWait();
-
-    const QString failed = m_c.texts.line(TextLine::ResetCheckFailed);
-    if (outcome.written < Cell::BlockSize || outcome.readBack < Cell::BlockSize)
-        m_c.frame.reportError(failed + QChar('\n') + cutShortText(outcome),
-                              ErrorCode::ResetCheckFailed);
-    else if (!outcome.verified())
-        m_c.frame.reportError(failed, ErrorCode::ResetCheckFailed);
-    else
-        files::showMessage(m_c.frame, m_c.texts.line(TextLine::Done));
-
-    m_c.board.ReloadPending = true;
-    m_c.reads.InitParameter();
 }

@@ -24,7 +24,7 @@ if ! "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; th
     exit 1
 fi
 
-for f in bin/kestrilon bin/kestrilon-board-sim; do
+for f in bin/kestrilon bin/kestrilon-cli bin/kestrilon-board-sim libexec/kestrilon/kestrilon-pdf; do
     [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
 done
 for f in VUPE.DIZ VUPE.DEF VUPE.CFG; do
@@ -51,6 +51,21 @@ rc=$?
 for word in "Usage:" "--version" "--user-folder" "--demo"; do
     grep -q -- "$word" <<<"$out" || fail "--help does not mention $word"
 done
+
+# The installed command line, with no display, finds the installed kestrilon-pdf for the report.
+"$prefix/bin/kestrilon-board-sim" >"$tmp/sim.out" 2>/dev/null &
+sim=$!
+for _ in $(seq 50); do [ -s "$tmp/sim.out" ] && break; sleep 0.1; done
+device=$(head -n 1 "$tmp/sim.out")
+if [ -n "$device" ]; then
+    "${nodisplay[@]}" "$prefix/bin/kestrilon-cli" report --port "$device" --pdf "$tmp/report.pdf" \
+        >/dev/null 2>"$tmp/err" || fail "the installed kestrilon-cli report --pdf: $(cat "$tmp/err")"
+    [ "$(head -c 5 "$tmp/report.pdf" 2>/dev/null)" = "%PDF-" ] || fail "the installed report is no PDF"
+else
+    fail "the installed kestrilon-board-sim gave no device"
+fi
+kill "$sim" 2>/dev/null
+wait "$sim" 2>/dev/null
 
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate"

@@ -375,13 +375,38 @@ TEST_F(Cli_bad_file, AFileTheLoadRefusesGivesExitFourAndWritesNothing)
         EXPECT_EQ(board.eeprom(k), patternValue(k)) << "cell " << k;
 }
 
-TEST_F(Cli_bad_file, AReadIntoAFolderThatIsNotThereGivesExitFour)
+TEST_F(Cli_bad_file, AFileIntoAFolderThatIsNotThereGivesExitFour)
 {
     ASSERT_TRUE(start()) << board.lastError();
-    const QString out = file("no-such-folder/board.VPE");
-    const CliRun run = runCli({"read", "--port", port, "-o", out});
-    EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
-    EXPECT_FALSE(QFile::exists(out));
+    const QString vpe = file("no-such-folder/board.VPE");
+    const QString pdf = file("no-such-folder/report.pdf");
+    const QStringList cases[] = {
+        {"read", "--port", port, "-o", vpe},
+        {"report", "--port", port, "--pdf", pdf},
+    };
+    for (const QStringList &arguments : cases) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.exitCode, 4) << arguments.join(' ').toStdString() << "\n"
+                                   << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("no-such-folder")) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(vpe));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The command line loads Qt Core and nothing of Qt's GUI, even though it shares its libraries
+// with the window; the PDF comes from kestrilon-pdf.
+TEST(Cli_libraries, TheProgramNeedsQtCoreAndNoGuiLibrary)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {"-d", QStringLiteral(KES_CLI)});
+    ASSERT_TRUE(readelf.waitForFinished(10000)) << "readelf (binutils) is needed";
+    ASSERT_EQ(readelf.exitCode(), 0);
+    QStringList needed;
+    for (const QString &line : QString::fromLocal8Bit(readelf.readAllStandardOutput()).split('\n'))
+        if (line.contains("(NEEDED)") && line.contains("Qt6"))
+            needed << line.section('[', 1).section(']', 0, 0);
+    EXPECT_EQ(needed, QStringList{"libQt6Core.so.6"});
 }
 
 TEST(Cli_usage, MistakesOnTheCommandLineGiveExitTwo)

@@ -1,0 +1,93 @@
+// kestrilon-cli benchmark: the whole `kestrilon-cli read -o FILE` process against the paced
+// simulated board, from start to exit, less the time it spent waiting for the board's wake (as
+// the tool itself reports it), against the wire time of its 42 reads.
+//   build/bench/kes_bench_cli [runs]
+#include "bench_common.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int Cells = 42;
+constexpr double Target = 1.15;
+
+struct Run {
+    bool ok = false;
+    double wall = 0;   // start to exit
+    double wake = 0;   // of that, the wait for the wake
+    double cpu = 0;    // user and system time of the process and its children
+};
+
+Run runOnce(const QString &cli, const QString &device, const QString &file)
+{
+    QProcess process;
+    const double cpu0 = bench::childCpuMs();
+    const double wall0 = bench::wallMs();
+    process.start(cli, {"read", "--port", device, "-o", file});
+    const bool finished = process.waitForFinished(30000);
+    Run run;
+    run.wall = bench::wallMs() - wall0;
+    run.cpu = bench::childCpuMs() - cpu0;
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "kes_bench_cli: the read failed (%s): %s\n",
+                     qPrintable(process.errorString()), qPrintable(err));
+        return run;
+    }
+    const QRegularExpressionMatch woke =
+        QRegularExpression(QStringLiteral("woke after (\\d+) ms")).match(err);
+    if (!woke.hasMatch()) {
+        std::fprintf(stderr, "kes_bench_cli: no wake time in: %s\n", qPrintable(err));
+        return run;
+    }
+    run.wake = woke.captured(1).toDouble();
+    run.ok = true;
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString cli = QStringLiteral(KES_CLI);
+
+    QProcess board;
+    const QString device = bench::startBoard(board, dir + "/../sim/kestrilon-board-sim", {"--paced"});
+    if (device.isEmpty()) {
+        std::fprintf(stderr, "kes_bench_cli: the simulated board did not start\n");
+        return 1;
+    }
+    QTemporaryDir work;
+    std::printf("board: %s (paced, 9600 8N1, %.3f ms a byte)\n", qPrintable(device), bench::ByteMs);
+    const double wire = Cells * bench::BytesPerTransaction * bench::ByteMs;
+    std::vector<bench::Figure> figures;
+    for (int r = 0; r < runs; ++r) {
+        const Run run = runOnce(cli, device, work.filePath(QStringLiteral("board%1.VPE").arg(r)));
+        if (!run.ok) {
+            board.terminate();
+            board.waitForFinished(2000);
+            return 1;
+        }
+        bench::Figure f;
+        f.wall = run.wall - run.wake;
+        f.cpu = run.cpu;
+        f.wire = wire;
+        std::printf("  process %7.1f ms, of which the wake wait %7.1f ms\n", run.wall, run.wake);
+        bench::print("kestrilon-cli read", f, Target, 0);
+        figures.push_back(f);
+    }
+    std::sort(figures.begin(), figures.end(),
+              [](const auto &a, const auto &b) { return a.wallRatio() < b.wallRatio(); });
+    bench::print("median", figures[figures.size() / 2], Target, 0);
+    board.terminate();
+    board.waitForFinished(2000);
+    return 0;
+}
