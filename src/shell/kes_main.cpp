@@ -14,6 +14,8 @@
 #include "params/parameter_reads.h"
 #include "params/reserved_editors.h"
 #include "params/switch_editors.h"
+#include "record/live_feed.h"
+#include "record/recording.h"
 #include "shell/app_forms.h"
 #include "shell/kes_errr.h"
 #include "shell/kes_wait.h"
@@ -129,6 +131,8 @@ void TMain::buildFrame()
 
 void TMain::buildProcedures()
 {
+    m_liveFeed = std::make_unique<live::LiveFeed>();
+    m_recorder = std::make_unique<live::Recorder>(*m_liveFeed);
     ParameterReads::MonitorHooks monitor;
     monitor.clearLambdaFilter = [this] { State.Live.Filter.clearFull(); };
     monitor.resetSwitchLamp = [this] { State.Live.Switch.reset(); };

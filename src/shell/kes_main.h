@@ -16,6 +16,10 @@
 #include <optional>
 
 class AsFound;
+namespace live {
+class LiveFeed;
+class Recorder;
+} // namespace live
 class BoardReset;
 class BoardSession;
 class CalibrationRun;
@@ -181,6 +185,9 @@ public:
     std::unique_ptr<QMenu> makeBoardParamMenu();
     void BoardParamMenuRequested(const QPoint &pos);
     AsFound &asFound() { return *m_asFound; }
+    // The live values of every tick and calibration reading, and the recording kept of them.
+    live::LiveFeed &liveFeed() { return *m_liveFeed; }
+    live::Recorder &recorder() { return *m_recorder; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -211,6 +218,8 @@ private:
     std::unique_ptr<ParameterReport> m_report;
     std::unique_ptr<BoardReset> m_reset;
     std::unique_ptr<AsFound> m_asFound;
+    std::unique_ptr<live::LiveFeed> m_liveFeed;
+    std::unique_ptr<live::Recorder> m_recorder;
     bool m_creating = false;
     std::optional<QString> m_createError;
 };
