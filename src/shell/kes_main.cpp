@@ -1,6 +1,7 @@
 #include "shell/kes_main.h"
 
 #include "calib/calibration_run.h"
+#include "chart/kes_chart.h"
 #include "core/conversions.h"
 #include "core/textfile.h"
 #include "files/as_found.h"
@@ -56,6 +57,8 @@ TMain::TMain(const AppOptions &options, QWidget *parent) : QWidget(parent), m_op
 TMain::~TMain()
 {
     qApp->removeEventFilter(this);
+    // It listens to the feed and the recorder this window owns.
+    delete m_chart.data();
     if (MSComm)
         MSComm->ClosePort();
 }
@@ -343,10 +346,12 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
 
 void TMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    if (key == Qt::Key_F2 && held == Qt::NoModifier)
+        openChart();
     if (m_options.serviceModeKey.isEmpty())
         return;
     const QKeyCombination wanted = m_options.serviceModeKey[0];
-    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
     if (key == wanted.key() && held == wanted.keyboardModifiers())
         State.ServiceMode = true;
 }
@@ -359,6 +364,9 @@ void TMain::closeEvent(QCloseEvent *event)
 
 void TMain::FormClose()
 {
+    // A chart window left open would keep the program running without its main window.
+    if (m_chart)
+        m_chart->close();
     MSComm->ClosePort();
 }
 

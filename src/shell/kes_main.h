@@ -10,6 +10,7 @@
 #include "shell/settings.h"
 
 #include <QKeySequence>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,7 @@ class QMenu;
 class QTimer;
 class TMSComm;
 class TNoteBook;
+class TChartForm;
 
 struct AppOptions {
     // The key that opens the service mode (the "Reserved" page).
@@ -188,6 +190,12 @@ public:
     // The live values of every tick and calibration reading, and the recording kept of them.
     live::LiveFeed &liveFeed() { return *m_liveFeed; }
     live::Recorder &recorder() { return *m_recorder; }
+    // The chart window of the feed: made on the first call, raised on the next ones; gone when
+    // it is closed. The Monitor page's context menu and F2 open it.
+    TChartForm *openChart();
+    TChartForm *chartWindow() const;
+    std::unique_ptr<QMenu> makeMonitorMenu();
+    void MonitorMenuRequested(const QPoint &pos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -220,6 +228,7 @@ private:
     std::unique_ptr<AsFound> m_asFound;
     std::unique_ptr<live::LiveFeed> m_liveFeed;
     std::unique_ptr<live::Recorder> m_recorder;
+    QPointer<TChartForm> m_chart;
     bool m_creating = false;
     std::optional<QString> m_createError;
 };

@@ -1,6 +1,9 @@
 // The main window's handlers of the three parameter pages, the tester and the "Various" page's
 // buttons: each hands its work to the subsystem that owns it.
 #include "shell/kes_main.h"
+#include "chart/kes_chart.h"
+#include "shell/notebook.h"
+#include "shell/ui_host.h"
 
 #include "files/as_found.h"
 #include "files/board_reset.h"
@@ -103,6 +106,38 @@ std::unique_ptr<QMenu> TMain::makeBoardParamMenu()
     menu->addAction(QStringLiteral("Restore the values found at connect"), this,
                     [this] { m_asFound->RestoreFound(); });
     return menu;
+}
+
+TChartForm *TMain::openChart()
+{
+    if (!m_chart) {
+        m_chart = new TChartForm(*m_liveFeed, *m_recorder,
+                                 [](QDialog *dialog) { return uiHost().execModal(dialog); });
+        m_chart->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_chart->show();
+    m_chart->raise();
+    m_chart->activateWindow();
+    return m_chart;
+}
+
+TChartForm *TMain::chartWindow() const
+{
+    return m_chart.data();
+}
+
+std::unique_ptr<QMenu> TMain::makeMonitorMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("MonitorMenu"));
+    menu->addAction(QStringLiteral("Chart...\tF2"), this, [this] { openChart(); });
+    return menu;
+}
+
+void TMain::MonitorMenuRequested(const QPoint &pos)
+{
+    const std::unique_ptr<QMenu> menu = makeMonitorMenu();
+    menu->exec(NoteBook->widget(Page::Monitor)->mapToGlobal(pos));
 }
 
 void TMain::BoardParamMenuRequested(const QPoint &pos)

@@ -606,6 +606,10 @@ void TMain::buildLayout()
 {
     NoteBook->setFont(kesFont(SystemFace, WindowFontPixels));
     buildMonitor(*this, NoteBook->widget(Page::Monitor));
+    QWidget *monitor = NoteBook->widget(Page::Monitor);
+    monitor->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(monitor, &QWidget::customContextMenuRequested, this,
+                     &TMain::MonitorMenuRequested);
     buildSwitch(*this, NoteBook->widget(Page::Switch));
     buildEngine(*this, NoteBook->widget(Page::Engine));
     buildReserved(*this, NoteBook->widget(Page::Reserved));

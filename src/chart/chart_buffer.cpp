@@ -1,0 +1,155 @@
+#include "chart/chart_buffer.h"
+
+#include <algorithm>
+
+namespace chart {
+
+QString traceName(Trace trace)
+{
+    switch (trace) {
+    case Trace::EngineSpeed: return QStringLiteral("Engine speed");
+    case Trace::Lambda: return QStringLiteral("Lambda");
+    case Trace::FilteredLambda: return QStringLiteral("Filtered lambda");
+    case Trace::LambdaThreshold: return QStringLiteral("Lambda threshold");
+    case Trace::Tps: return QStringLiteral("TPS");
+    case Trace::StepPosition: return QStringLiteral("Step position");
+    case Trace::Vaporizer: return QStringLiteral("Vaporizer");
+    }
+    return QString();
+}
+
+QString traceUnit(Trace trace)
+{
+    switch (trace) {
+    case Trace::EngineSpeed: return QStringLiteral("rpm");
+    case Trace::Lambda:
+    case Trace::FilteredLambda:
+    case Trace::LambdaThreshold:
+    case Trace::Tps: return QStringLiteral("V");
+    case Trace::StepPosition: return QStringLiteral("steps");
+    case Trace::Vaporizer: return QStringLiteral("\u00B0C");
+    }
+    return QString();
+}
+
+QString traceText(Trace trace, double value)
+{
+    switch (trace) {
+    case Trace::Lambda:
+    case Trace::FilteredLambda:
+    case Trace::LambdaThreshold:
+    case Trace::Tps: return QStringLiteral("%1 V").arg(value, 0, 'f', 2);
+    default: return QStringLiteral("%1 %2").arg(value, 0, 'f', 0).arg(traceUnit(trace));
+    }
+}
+
+ChartPoint toPoint(const live::Sample &sample)
+{
+    ChartPoint p;
+    p.ms = sample.time.toMSecsSinceEpoch();
+    p.link = sample.link;
+    if (sample.link != live::Link::OnLine)
+        return p;
+    auto take = [&](Trace trace, live::Channel channel) {
+        if (const auto &reading = sample[channel])
+            p.values[std::size_t(trace)] = live::plotted(channel, reading->raw);
+    };
+    take(Trace::EngineSpeed, live::Channel::EngineSpeed);
+    take(Trace::Lambda, live::Channel::Lambda);
+    take(Trace::FilteredLambda, live::Channel::FilteredLambda);
+    take(Trace::Tps, live::Channel::Tps);
+    take(Trace::StepPosition, live::Channel::StepPosition);
+    take(Trace::Vaporizer, live::Channel::Vaporizer);
+    if (sample.lambdaThreshold)
+        p.values[std::size_t(Trace::LambdaThreshold)] =
+            live::plotted(live::Channel::Lambda, *sample.lambdaThreshold);
+    return p;
+}
+
+bool joined(const ChartPoint &a, const ChartPoint &b, Trace trace)
+{
+    return a[trace] && b[trace] && b.ms - a.ms <= MaxJoinMs;
+}
+
+void ChartBuffer::push(ChartPoint point)
+{
+    if (!m_points.empty() && point.ms < m_points.back().ms)
+        point.ms = m_points.back().ms;
+    m_points.push_back(point);
+    while (m_capacity > 0 && m_points.size() > m_capacity)
+        m_points.pop_front();
+}
+
+std::size_t ChartBuffer::lowerBound(qint64 ms) const
+{
+    const auto it = std::lower_bound(m_points.begin(), m_points.end(), ms,
+                                     [](const ChartPoint &p, qint64 t) { return p.ms < t; });
+    return std::size_t(it - m_points.begin());
+}
+
+const ChartPoint *ChartBuffer::at(qint64 ms) const
+{
+    const auto it = std::upper_bound(m_points.begin(), m_points.end(), ms,
+                                     [](qint64 t, const ChartPoint &p) { return t < p.ms; });
+    if (it == m_points.begin())
+        return nullptr;
+    const ChartPoint &p = *std::prev(it);
+    if (it == m_points.end() && ms - p.ms > MaxJoinMs)
+        return nullptr;
+    return &p;
+}
+
+std::vector<QList<QPointF>> ChartBuffer::runs(Trace trace, qint64 from, qint64 to) const
+{
+    std::vector<QList<QPointF>> out;
+    if (m_points.empty() || to < from)
+        return out;
+    // One point before the start, so that a line running in from the left is drawn.
+    std::size_t i = lowerBound(from);
+    if (i > 0)
+        --i;
+    const ChartPoint *previous = nullptr;
+    for (; i < m_points.size(); ++i) {
+        const ChartPoint &p = m_points[i];
+        if (const auto v = p[trace]) {
+            if (!previous || !joined(*previous, p, trace))
+                out.emplace_back();
+            out.back().append(QPointF(double(p.ms), *v));
+        }
+        previous = &p;
+        // The point just past the end closes the line running out to the right.
+        if (p.ms > to)
+            break;
+    }
+    // A run that lies wholly outside [from, to] draws nothing there.
+    std::erase_if(out, [&](const QList<QPointF> &run) {
+        return run.back().x() < double(from) || run.front().x() > double(to);
+    });
+    return out;
+}
+
+std::vector<Band> ChartBuffer::offLineBands(qint64 from, qint64 to) const
+{
+    std::vector<Band> out;
+    if (m_points.empty() || to < from)
+        return out;
+    std::size_t i = lowerBound(from);
+    if (i > 0)
+        --i;
+    for (; i < m_points.size() && m_points[i].ms <= to; ++i) {
+        const ChartPoint &p = m_points[i];
+        if (p.link != live::Link::OffLine)
+            continue;
+        const qint64 end = i + 1 < m_points.size() ? m_points[i + 1].ms : p.ms;
+        Band band{std::max(p.ms, from), std::min(end, to)};
+        if (band.to < band.from)
+            continue;
+        if (!out.empty() && out.back().to >= band.from)
+            out.back().to = std::max(out.back().to, band.to);
+        else
+            out.push_back(band);
+    }
+    return out;
+}
+
+} // namespace chart

@@ -1,0 +1,487 @@
+#include "chart/kes_chart.h"
+
+#include "chart/strip_view.h"
+#include "record/live_feed.h"
+#include "record/recording.h"
+
+#include <QChart>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using chart::Band;
+using chart::StripSpec;
+using chart::StripView;
+using chart::Trace;
+
+namespace {
+
+const QString TitleStem = QStringLiteral("Kestrilon chart - ");
+const QString CursorHint =
+    QStringLiteral("Move the mouse over the strips to read the values; drag across them to zoom, "
+                   "right-click to zoom out.");
+
+QPen pen(QColor colour, Qt::PenStyle style = Qt::SolidLine, qreal width = 1.5)
+{
+    QPen p(colour, width, style);
+    p.setCosmetic(true);
+    return p;
+}
+
+std::vector<StripSpec> stripSpecs()
+{
+    return {
+        {QStringLiteral("Engine speed (rpm)"),
+         {{Trace::EngineSpeed, pen(QColor(20, 70, 190))}}, 0, 1000, false, "%.0f"},
+        {QStringLiteral("Lambda (V)"),
+         {{Trace::Lambda, pen(QColor(30, 140, 60))},
+          {Trace::FilteredLambda, pen(QColor(230, 120, 0), Qt::SolidLine, 2)},
+          {Trace::LambdaThreshold, pen(QColor(200, 30, 30), Qt::DashLine, 1)}},
+         0, 1, false, "%.2f"},
+        {QStringLiteral("TPS (V)"), {{Trace::Tps, pen(QColor(120, 40, 160))}}, 0, 5, true, "%.1f"},
+        {QStringLiteral("Step position (steps)"),
+         {{Trace::StepPosition, pen(QColor(0, 130, 140))}}, 0, 100, false, "%.0f"},
+        {QStringLiteral("Vaporizer (\u00B0C)"),
+         {{Trace::Vaporizer, pen(QColor(170, 60, 20))}}, 0, 100, false, "%.0f"},
+    };
+}
+
+} // namespace
+
+TChartForm::TChartForm(live::LiveFeed &feed, live::Recorder &recorder, ShowModal showModal,
+                       QWidget *parent)
+    : QWidget(parent, Qt::Window), m_feed(feed), m_recorder(recorder),
+      m_showModal(std::move(showModal))
+{
+    setObjectName(QStringLiteral("ChartForm"));
+    resize(980, 800);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Span:")));
+    SpanCombo = new QComboBox;
+    SpanCombo->setObjectName(QStringLiteral("SpanCombo"));
+    SpanCombo->addItems({QStringLiteral("1 minute"), QStringLiteral("5 minutes"),
+                         QStringLiteral("30 minutes")});
+    top->addWidget(SpanCombo);
+    PauseBtn = new QPushButton(QStringLiteral("Pause"));
+    PauseBtn->setObjectName(QStringLiteral("PauseBtn"));
+    PauseBtn->setCheckable(true);
+    top->addWidget(PauseBtn);
+    ResetZoomBtn = new QPushButton(QStringLiteral("Reset zoom"));
+    ResetZoomBtn->setObjectName(QStringLiteral("ResetZoomBtn"));
+    top->addWidget(ResetZoomBtn);
+    top->addStretch(1);
+    RecordBtn = new QPushButton(QStringLiteral("Record"));
+    RecordBtn->setObjectName(QStringLiteral("RecordBtn"));
+    top->addWidget(RecordBtn);
+    OpenBtn = new QPushButton(QStringLiteral("Open..."));
+    OpenBtn->setObjectName(QStringLiteral("OpenBtn"));
+    top->addWidget(OpenBtn);
+    LiveBtn = new QPushButton(QStringLiteral("Live"));
+    LiveBtn->setObjectName(QStringLiteral("LiveBtn"));
+    top->addWidget(LiveBtn);
+
+    CursorLabel = new QLabel(CursorHint);
+    CursorLabel->setObjectName(QStringLiteral("CursorLabel"));
+    CursorLabel->setTextFormat(Qt::PlainText);
+    CursorLabel->setMinimumHeight(CursorLabel->sizeHint().height());
+
+    auto *strips = new QVBoxLayout;
+    strips->setSpacing(0);
+    const std::vector<StripSpec> specs = stripSpecs();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        auto *strip = new StripView(specs[i]);
+        strip->setTimeLabelsVisible(i + 1 == specs.size());
+        // The lambda strip holds three lines; the others one each.
+        strips->addWidget(strip, i == 1 ? 3 : 2);
+        Strips.push_back(strip);
+        connect(strip, &StripView::cursorMoved, this, &TChartForm::setCursorTime);
+        connect(strip, &StripView::dragged, this, [this](std::optional<Band> band) {
+            for (StripView *s : Strips)
+                s->setDragBand(band);
+        });
+        connect(strip, &StripView::zoomRequested, this, &TChartForm::zoomTo);
+        connect(strip, &StripView::resetZoomRequested, this, &TChartForm::resetZoom);
+        connect(strip, &StripView::yRangeChanged, this, &TChartForm::scheduleAlign);
+    }
+
+    TimeScroll = new QScrollBar(Qt::Horizontal);
+    TimeScroll->setObjectName(QStringLiteral("TimeScroll"));
+    TimeScroll->setToolTip(QStringLiteral("Move through the time kept (paused or a recording)"));
+
+    StatusLabel = new QLabel;
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel->setTextFormat(Qt::PlainText);
+    NoteLabel = new QLabel;
+    NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
+    NoteLabel->setTextFormat(Qt::PlainText);
+    NoteLabel->setWordWrap(true);
+    NoteLabel->setStyleSheet(QStringLiteral("color: #a04000;"));
+    NoteLabel->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
+    layout->addLayout(top);
+    layout->addWidget(CursorLabel);
+    layout->addLayout(strips, 1);
+    layout->addWidget(TimeScroll);
+    layout->addWidget(NoteLabel);
+    layout->addWidget(StatusLabel);
+
+    connect(SpanCombo, &QComboBox::currentIndexChanged, this, [this] {
+        m_zoom.reset();
+        if (!following()) {
+            // Keep the right edge where it was; a recording keeps its start.
+            if (m_file)
+                m_right = m_file->empty() ? 0 : m_file->front().ms + spanMs();
+        }
+        refresh();
+    });
+    connect(PauseBtn, &QPushButton::toggled, this, &TChartForm::setPaused);
+    connect(ResetZoomBtn, &QPushButton::clicked, this, &TChartForm::resetZoom);
+    connect(RecordBtn, &QPushButton::clicked, this, &TChartForm::RecordBtnClick);
+    connect(OpenBtn, &QPushButton::clicked, this, &TChartForm::OpenBtnClick);
+    connect(LiveBtn, &QPushButton::clicked, this, &TChartForm::showLive);
+    connect(TimeScroll, &QScrollBar::valueChanged, this, &TChartForm::scrolled);
+
+    connect(&m_feed, &live::LiveFeed::sampled, this, &TChartForm::take);
+    connect(&m_recorder, &live::Recorder::recordingChanged, this, &TChartForm::updateRecordState);
+    connect(&m_recorder, &live::Recorder::failed, this, [this](const QString &error) {
+        // Told after the tick that met it, never in the middle of it.
+        QTimer::singleShot(0, this, [this, error] {
+            showMessage(QMessageBox::Critical, QStringLiteral("The recording stopped: %1").arg(error));
+        });
+    });
+
+    updateRecordState();
+    updateTitle();
+    refresh();
+}
+
+TChartForm::~TChartForm() = default;
+
+qint64 TChartForm::spanMs() const
+{
+    return SpanMs[std::clamp(SpanCombo->currentIndex(), 0, 2)];
+}
+
+std::pair<qint64, qint64> TChartForm::viewRange() const
+{
+    if (m_zoom)
+        return *m_zoom;
+    if (following()) {
+        const qint64 right = m_live.empty() ? QDateTime::currentMSecsSinceEpoch() : m_live.back().ms;
+        return {right - spanMs(), right};
+    }
+    return {m_right - spanMs(), m_right};
+}
+
+void TChartForm::take(const live::Sample &sample)
+{
+    m_live.push(chart::toPoint(sample));
+    if (m_recorder.isRecording())
+        updateRecordState();
+    if (following()) {
+        const auto [from, to] = viewRange();
+        for (StripView *s : Strips)
+            s->appendLast(m_live, from, to);
+        if (m_cursor)
+            updateCursorLabel();
+    } else if (!m_file && !m_zoom) {
+        updateScroll();
+    }
+}
+
+void TChartForm::refresh()
+{
+    const auto [from, to] = viewRange();
+    for (StripView *s : Strips)
+        s->rebuild(shownBuffer(), from, to);
+    PauseBtn->setEnabled(!m_file);
+    ResetZoomBtn->setEnabled(bool(m_zoom));
+    LiveBtn->setEnabled(bool(m_file));
+    updateScroll();
+    updateCursorLabel();
+}
+
+void TChartForm::updateScroll()
+{
+    const chart::ChartBuffer &shown = shownBuffer();
+    const bool movable = !following() && !m_zoom && !shown.empty();
+    const QSignalBlocker block(TimeScroll);
+    TimeScroll->setEnabled(movable);
+    if (shown.empty()) {
+        TimeScroll->setRange(0, 0);
+        return;
+    }
+    // In seconds from the view that starts at the first point.
+    const qint64 firstRight = shown.front().ms + spanMs();
+    const int maximum = int(std::max<qint64>(0, (shown.back().ms - firstRight + 999) / 1000));
+    TimeScroll->setRange(0, maximum);
+    TimeScroll->setPageStep(int(std::max<qint64>(1, spanMs() / 1000)));
+    const qint64 right = following() ? shown.back().ms : m_right;
+    TimeScroll->setValue(int(std::clamp<qint64>((right - firstRight) / 1000, 0, maximum)));
+}
+
+void TChartForm::scrolled(int value)
+{
+    const chart::ChartBuffer &shown = shownBuffer();
+    if (following() || m_zoom || shown.empty())
+        return;
+    const qint64 firstRight = shown.front().ms + spanMs();
+    m_right = value >= TimeScroll->maximum() ? std::max(shown.back().ms, firstRight)
+                                             : firstRight + qint64(value) * 1000;
+    const auto [from, to] = viewRange();
+    for (StripView *s : Strips)
+        s->rebuild(shown, from, to);
+    updateCursorLabel();
+}
+
+void TChartForm::setCursorTime(std::optional<qint64> ms)
+{
+    m_cursor = ms;
+    for (StripView *s : Strips)
+        s->setCursorTime(ms);
+    updateCursorLabel();
+}
+
+void TChartForm::updateCursorLabel()
+{
+    if (!m_cursor) {
+        CursorLabel->setText(CursorHint);
+        return;
+    }
+    const QString time =
+        QDateTime::fromMSecsSinceEpoch(*m_cursor).toString(QStringLiteral("hh:mm:ss.zzz"));
+    const chart::ChartPoint *p = shownBuffer().at(*m_cursor);
+    if (!p) {
+        CursorLabel->setText(time + QStringLiteral("   no reading"));
+        return;
+    }
+    if (p->link != live::Link::OnLine) {
+        CursorLabel->setText(time + QStringLiteral("   ") + live::linkName(p->link));
+        return;
+    }
+    QStringList parts;
+    for (int t = 0; t < chart::TraceCount; ++t) {
+        const auto trace = Trace(t);
+        const std::optional<double> v = (*p)[trace];
+        parts << chart::traceName(trace) + QStringLiteral(" ")
+                     + (v ? chart::traceText(trace, *v) : QStringLiteral("-"));
+    }
+    CursorLabel->setText(time + QStringLiteral("   ") + parts.join(QStringLiteral("   ")));
+}
+
+void TChartForm::zoomTo(qint64 from, qint64 to)
+{
+    if (to <= from)
+        return;
+    m_zoom = std::pair{from, to};
+    refresh();
+}
+
+void TChartForm::resetZoom()
+{
+    if (!m_zoom)
+        return;
+    m_zoom.reset();
+    refresh();
+}
+
+void TChartForm::setPaused(bool paused)
+{
+    if (m_file)
+        paused = false;
+    {
+        const QSignalBlocker block(PauseBtn);
+        PauseBtn->setChecked(paused);
+    }
+    if (paused == m_paused)
+        return;
+    if (paused)
+        m_right = viewRange().second;
+    m_paused = paused;
+    // Back to live: the latest span, not zoomed.
+    if (!paused)
+        m_zoom.reset();
+    refresh();
+}
+
+void TChartForm::showMessage(int icon, const QString &text)
+{
+    QMessageBox box(QMessageBox::Icon(icon), windowTitle(), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ChartMessage"));
+    // A file name or a system message is text, never markup.
+    box.setTextFormat(Qt::PlainText);
+    m_showModal(&box);
+}
+
+QString TChartForm::chooseFile(bool saving)
+{
+    QFileDialog dialog(this, saving ? QStringLiteral("Record into") : QStringLiteral("Open a recording"));
+    dialog.setObjectName(saving ? QStringLiteral("ChartRecordFile") : QStringLiteral("ChartOpenFile"));
+    // Qt's own dialog, so that it goes through showModal like every other.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Replacing a file is asked below, where the answer is kept.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Recordings (*.csv)"), QStringLiteral("All files (*)")});
+    if (saving)
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (m_showModal(&dialog) != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+void TChartForm::RecordBtnClick()
+{
+    if (m_recorder.isRecording()) {
+        m_recorder.stop();
+        return;
+    }
+    const QString path = chooseFile(true);
+    if (path.isEmpty())
+        return;
+    bool overwrite = false;
+    if (QFileInfo::exists(path)) {
+        QMessageBox ask(QMessageBox::Question, windowTitle(),
+                        QStringLiteral("%1 exists already. Replace it with the new recording?")
+                            .arg(QFileInfo(path).fileName()),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        ask.setObjectName(QStringLiteral("ChartOverwrite"));
+        ask.setDefaultButton(QMessageBox::No);
+        ask.setTextFormat(Qt::PlainText);
+        if (m_showModal(&ask) != QMessageBox::Yes)
+            return;
+        overwrite = true;
+    }
+    if (!m_recorder.start(path, overwrite))
+        showMessage(QMessageBox::Critical,
+                    QStringLiteral("The recording did not start: %1").arg(m_recorder.error()));
+    updateRecordState();
+}
+
+void TChartForm::updateRecordState()
+{
+    if (m_recorder.isRecording()) {
+        RecordBtn->setText(QStringLiteral("Stop"));
+        StatusLabel->setText(QStringLiteral("Recording to %1: %2 rows")
+                                 .arg(QDir::toNativeSeparators(m_recorder.path()))
+                                 .arg(m_recorder.rows()));
+        return;
+    }
+    RecordBtn->setText(QStringLiteral("Record"));
+    if (!m_recorder.error().isEmpty())
+        StatusLabel->setText(QStringLiteral("Not recording. The last recording stopped: %1")
+                                 .arg(m_recorder.error()));
+    else if (!m_recorder.path().isEmpty())
+        StatusLabel->setText(QStringLiteral("Not recording. Last recorded into %1 (%2 rows).")
+                                 .arg(QDir::toNativeSeparators(m_recorder.path()))
+                                 .arg(m_recorder.rows()));
+    else
+        StatusLabel->setText(QStringLiteral("Not recording."));
+}
+
+void TChartForm::OpenBtnClick()
+{
+    const QString path = chooseFile(false);
+    if (!path.isEmpty())
+        openRecording(path);
+}
+
+bool TChartForm::openRecording(const QString &path)
+{
+    live::RecordingRead read = live::readRecording(path);
+    if (!read.ok) {
+        showMessage(QMessageBox::Critical, QStringLiteral("%1 cannot be shown: %2")
+                                               .arg(QFileInfo(path).fileName(), read.error));
+        return false;
+    }
+    auto buffer = std::make_unique<chart::ChartBuffer>(0);
+    for (const live::Sample &s : read.samples)
+        buffer->push(chart::toPoint(s));
+    m_file = std::move(buffer);
+    m_filePath = path;
+    m_zoom.reset();
+    m_right = m_file->empty() ? 0 : m_file->front().ms + spanMs();
+    QString note = read.note;
+    if (read.samples.empty())
+        note = note.isEmpty() ? QStringLiteral("The recording holds no rows.") : note;
+    NoteLabel->setText(note);
+    NoteLabel->setVisible(!note.isEmpty());
+    updateTitle();
+    refresh();
+    return true;
+}
+
+void TChartForm::showLive()
+{
+    m_file.reset();
+    m_filePath.clear();
+    m_zoom.reset();
+    NoteLabel->clear();
+    NoteLabel->hide();
+    setPaused(false);
+    updateTitle();
+    refresh();
+}
+
+void TChartForm::updateTitle()
+{
+    setWindowTitle(TitleStem
+                   + (m_file ? QFileInfo(m_filePath).fileName() : QStringLiteral("live")));
+}
+
+void TChartForm::scheduleAlign()
+{
+    if (m_alignPending)
+        return;
+    m_alignPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_alignPending = false;
+        alignStrips();
+    });
+}
+
+void TChartForm::alignStrips()
+{
+    // The y axes' labels differ in width; the plots are put under each other on the time axis.
+    qreal left = 0, right = 1e9;
+    for (StripView *s : Strips) {
+        const QRectF area = s->naturalPlotArea();
+        left = std::max(left, area.left());
+        right = std::min(right, area.right());
+    }
+    for (StripView *s : Strips)
+        s->setPlotEdges(std::pair{left, right});
+}
+
+void TChartForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    scheduleAlign();
+}
+
+void TChartForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    scheduleAlign();
+}
+
+void TChartForm::closeEvent(QCloseEvent *event)
+{
+    emit closed();
+    event->accept();
+}

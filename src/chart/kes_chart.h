@@ -1,0 +1,113 @@
+#pragma once
+// The chart window: the live values over time in strips on one time axis (engine speed, lambda
+// with its filtered value and threshold, TPS, step position, vaporizer temperature), a span of 1,
+// 5 or 30 minutes, pause, zoom with the mouse and a cursor that reads the values at its time;
+// the recording's Record / Stop, and a recording opened and viewed in the same strips.
+//
+// It only listens to the live feed: it never reads the board. Its dialogs go through the
+// showModal it is given, so a test can answer them.
+#include "chart/chart_buffer.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace live {
+class LiveFeed;
+class Recorder;
+struct Sample;
+} // namespace live
+
+namespace chart {
+class StripView;
+}
+
+class TChartForm : public QWidget {
+    Q_OBJECT
+public:
+    using ShowModal = std::function<int(QDialog *)>;
+    TChartForm(live::LiveFeed &feed, live::Recorder &recorder, ShowModal showModal,
+               QWidget *parent = nullptr);
+    ~TChartForm() override;
+
+    // The spans of the span list, in its order.
+    static constexpr qint64 SpanMs[] = {60'000, 5 * 60'000, 30 * 60'000};
+
+    QComboBox *SpanCombo;
+    QPushButton *PauseBtn;
+    QPushButton *ResetZoomBtn;
+    QPushButton *RecordBtn;
+    QPushButton *OpenBtn;
+    QPushButton *LiveBtn;
+    QLabel *CursorLabel;
+    QLabel *StatusLabel;   // the recording: to which file, how many rows, or why it stopped
+    QLabel *NoteLabel;     // what the reader of an opened recording had to leave out
+    QScrollBar *TimeScroll;
+    // Top to bottom: engine speed, lambda, TPS, step position, vaporizer.
+    std::vector<chart::StripView *> Strips;
+
+    // What the window holds and shows.
+    const chart::ChartBuffer &liveBuffer() const { return m_live; }
+    const chart::ChartBuffer &shownBuffer() const { return m_file ? *m_file : m_live; }
+    bool showingFile() const { return bool(m_file); }
+    QString filePath() const { return m_filePath; }
+    // The view moves on with every live sample: live, not paused, not zoomed.
+    bool following() const { return !m_file && !m_paused && !m_zoom; }
+    bool zoomed() const { return bool(m_zoom); }
+    std::pair<qint64, qint64> viewRange() const;
+    qint64 spanMs() const;
+
+    // What the mouse and the buttons do.
+    void setCursorTime(std::optional<qint64> ms);
+    void zoomTo(qint64 from, qint64 to);
+    void resetZoom();
+    void setPaused(bool paused);
+    void RecordBtnClick();
+    void OpenBtnClick();
+    // The part of Open... after the file was chosen; false (and told) when it is no recording.
+    bool openRecording(const QString &path);
+    void showLive();
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void take(const live::Sample &sample);
+    void refresh();
+    void updateScroll();
+    void scrolled(int value);
+    void updateCursorLabel();
+    void updateRecordState();
+    void updateTitle();
+    void alignStrips();
+    void scheduleAlign();
+    void showMessage(int icon, const QString &text);
+    QString chooseFile(bool saving);
+
+    live::LiveFeed &m_feed;
+    live::Recorder &m_recorder;
+    ShowModal m_showModal;
+    chart::ChartBuffer m_live;
+    std::unique_ptr<chart::ChartBuffer> m_file;
+    QString m_filePath;
+    bool m_paused = false;
+    std::optional<std::pair<qint64, qint64>> m_zoom;
+    qint64 m_right = 0;   // the view's right edge while it does not follow
+    std::optional<qint64> m_cursor;
+    bool m_alignPending = false;
+};
