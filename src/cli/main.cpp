@@ -1,6 +1,6 @@
 // kestrilon-cli: the parameter work of the service tool from a command line, with no display.
 #include "cli/board_link.h"
-#include "cli/cell_texts.h"
+#include "core/cell_texts.h"
 #include "core/conversions.h"
 #include "core/parameter_map.h"
 #include "core/text_forms.h"
@@ -224,7 +224,7 @@ int writeCommand(BoardSession &board, const vpe::Contents &contents, const Optio
         if (got == sent)
             continue;
         ++differing;
-        std::printf("%s  wrote %d, board holds %d\n", qPrintable(clitext::cellName(cell)), sent,
+        std::printf("%s  wrote %d, board holds %d\n", qPrintable(cellName(cell)), sent,
                     got);
     }
     if (!read.complete()) {
@@ -253,9 +253,9 @@ int diffCommand(BoardSession &board, const CellBlock &other)
         if (now == then)
             continue;
         ++differing;
-        std::printf("%s  %d -> %d  %s -> %s\n", qPrintable(clitext::cellName(cell)), now, then,
-                    qPrintable(clitext::shownValue(cell, now)),
-                    qPrintable(clitext::shownValue(cell, then)));
+        std::printf("%s  %d -> %d  %s -> %s\n", qPrintable(cellName(cell)), now, then,
+                    qPrintable(cellShownText(cell, now, englishCellUnits())),
+                    qPrintable(cellShownText(cell, then, englishCellUnits())));
     }
     return differing > 0 ? Differs : Done;
 }
@@ -341,7 +341,7 @@ int resetCommand(BoardSession &board, const CellBlock &defaults)
         return NoAnswer;
     }
     for (int cell : outcome.mismatched)
-        std::printf("%s  did not take its default %d\n", qPrintable(clitext::cellName(cell)),
+        std::printf("%s  did not take its default %d\n", qPrintable(cellName(cell)),
                     defaults[std::size_t(cell)]);
     return outcome.verified() ? Done : Differs;
 }

@@ -1,5 +1,6 @@
 #include "files/as_found.h"
 
+#include "core/cell_texts.h"
 #include "core/dictionary.h"
 #include "core/parameter_map.h"
 #include "core/text_forms.h"
@@ -28,35 +29,6 @@ namespace asfound {
 
 namespace {
 
-struct NamedCell {
-    int cell;
-    const char *name;
-};
-
-constexpr NamedCell Names[] = {
-    {Cell::Def_MAX, "Def_MAX"},           {Cell::CloseMax, "CloseMax"},
-    {Cell::OpenMax, "OpenMax"},           {Cell::SpeedMaxClose, "SpeedMaxClose"},
-    {Cell::SpeedMaxOpen, "SpeedMaxOpen"}, {Cell::Def_Min, "Def_Min"},
-    {Cell::CloseMin, "CloseMin"},         {Cell::OpenMin, "OpenMin"},
-    {Cell::SpeedMinClose, "SpeedMinClose"}, {Cell::SpeedMinOpen, "SpeedMinOpen"},
-    {Cell::Soglia_TPS, "Soglia_TPS"},     {Cell::TPSHyst, "TPSHyst"},
-    {Cell::SogliaLambda, "SogliaLambda"}, {Cell::BoostStep, "BoostStep"},
-    {Cell::BoostTime, "BoostTime"},       {Cell::TimeL, "TimeL"},
-    {Cell::TimeH, "TimeH"},               {Cell::BoardStatus, "BoardStatus"},
-    {Cell::Heating, "Heating"},           {Cell::ConfigFlags, "ConfigFlags"},
-    {Cell::RPMConstHigh, "RPMConstHigh"}, {Cell::RPMConstLow, "RPMConstLow"},
-    {Cell::Soglia_Comm, "Soglia_Comm"},   {Cell::SogliaTemp, "SogliaTemp"},
-    {Cell::SogliaRestore, "SogliaRestore"}, {Cell::CUTStep, "CUTStep"},
-    {Cell::Inibition, "Inibition"},       {Cell::Emulation, "Emulation"},
-    {Cell::OptionFlags, "OptionFlags"},   {Cell::Soglia_Lim, "Soglia_Lim"},
-    {Cell::RPMOption, "RPMOption"},
-};
-
-QString hexByte(std::uint8_t raw)
-{
-    return QStringLiteral("0x") + QStringLiteral("%1").arg(raw, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 } // namespace
 
 std::vector<CellDifference> differences(const CellBlock &now, const CellBlock &other)
@@ -68,60 +40,6 @@ std::vector<CellDifference> differences(const CellBlock &now, const CellBlock &o
             out.push_back({cell, now[i], other[i]});
     }
     return out;
-}
-
-QString cellName(int cell)
-{
-    for (const NamedCell &n : Names)
-        if (n.cell == cell)
-            return QString::fromLatin1(n.name);
-    return QStringLiteral("Cell %1").arg(cell);
-}
-
-QString shownText(int cell, std::uint8_t raw, const Dictionary &texts)
-{
-    const auto t = [&](TextLine line) { return texts.line(line); };
-    switch (cell) {
-    case Cell::Def_MAX:
-    case Cell::Def_Min:
-        return decimal(defStepsWrapped(raw));
-    case Cell::SpeedMaxClose:
-    case Cell::SpeedMaxOpen:
-    case Cell::SpeedMinClose:
-    case Cell::SpeedMinOpen:
-        return speedText(raw).trimmed();
-    case Cell::Soglia_TPS:
-    case Cell::TPSHyst:
-    case Cell::SogliaLambda:
-        return voltsText(raw, 1, t(TextLine::VoltUnit));
-    case Cell::BoostStep:
-        return decimal(boostStepShown(raw));
-    case Cell::BoostTime:
-        return boostTimeText(std::max(0, boostTimePosition(raw)), t(TextLine::BoostTimeUnit));
-    case Cell::TimeL:
-    case Cell::TimeH:
-    case Cell::Inibition:
-        return decimal(times25Shown(raw));
-    case Cell::Heating:
-        return heatingText(raw, t(TextLine::HeatingUnit));
-    case Cell::Soglia_Comm:
-    case Cell::Soglia_Lim:
-    case Cell::SogliaRestore:
-        return engineSpeedText(raw) + QStringLiteral(" ") + t(TextLine::SpeedLabel);
-    case Cell::SogliaTemp:
-        return probeTemperatureText(raw, t(TextLine::TemperatureUnit));
-    case Cell::BoardStatus:
-    case Cell::ConfigFlags:
-    case Cell::OptionFlags:
-    case Cell::Emulation:
-        return hexByte(raw);
-    case Cell::RPMOption:
-        if (const auto item = rpmOptionItemFor(raw))
-            return rpmOptionText(*item, t(TextLine::Cylinders), t(TextLine::Coils)).simplified();
-        return hexByte(raw);
-    default:
-        return decimal(raw);
-    }
 }
 
 QString fileNameFor(const QString &folder, const QDateTime &when)
@@ -158,12 +76,13 @@ TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
                                              QStringLiteral("Shown")});
     CompareTable->verticalHeader()->hide();
     CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const CellUnits units = cellUnits(texts);
     for (int r = 0; r < int(rows.size()); ++r) {
         const asfound::CellDifference &d = rows[std::size_t(r)];
         const QStringList cells = {
-            QStringLiteral("%1  %2").arg(d.cell, 2).arg(asfound::cellName(d.cell)),
-            decimal(d.now), asfound::shownText(d.cell, d.now, texts), decimal(d.other),
-            asfound::shownText(d.cell, d.other, texts)};
+            QStringLiteral("%1  %2").arg(d.cell, 2).arg(cellName(d.cell)),
+            decimal(d.now), cellShownText(d.cell, d.now, units), decimal(d.other),
+            cellShownText(d.cell, d.other, units)};
         for (int c = 0; c < cells.size(); ++c)
             CompareTable->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
@@ -351,7 +270,7 @@ void AsFound::RestoreFound()
             m_c.frame.setWaitProgress(++step);
             if (value != d.other)
                 wrong << QStringLiteral("%1 (%2): %3 instead of %4")
-                             .arg(asfound::cellName(d.cell))
+                             .arg(cellName(d.cell))
                              .arg(d.cell)
                              .arg(value)
                              .arg(d.other);

@@ -25,12 +25,6 @@ struct CellDifference {
 // The cells that differ, in ascending cell order.
 std::vector<CellDifference> differences(const CellBlock &now, const CellBlock &other);
 
-// The cell's name as the parameter map calls it, "Cell 24" for a cell without one.
-QString cellName(int cell);
-// The value as the window shows it (units from the dictionary); the raw value in decimal for
-// cells that no editor shows.
-QString shownText(int cell, std::uint8_t raw, const Dictionary &texts);
-
 // The kept file of a wake: <folder>/YYYY-MM-DD_HHMMSS.VPE, one per wake, so that several boards
 // on one day each keep their own; "_HHMMSS-2.VPE", "-3" ... when a file of that second exists.
 QString fileNameFor(const QString &folder, const QDateTime &when);

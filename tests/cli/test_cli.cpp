@@ -216,8 +216,9 @@ TEST_F(Cli_diff, ListsExactlyTheChangedCellsWithTheirShownValues)
 
     const CliRun differs = runCli({"diff", changed, "--port", port});
     EXPECT_EQ(differs.exitCode, 1) << differs.err.toStdString();
-    EXPECT_EQ(differs.out, "TPSHyst  10 -> 5  10 -> 5\n"
-                           "Soglia_Comm  23 -> 25  2300 RPM -> 2500 RPM\n");
+    // As the window shows them, with the English units: the hysteresis in volts like its editor.
+    EXPECT_EQ(differs.out.toStdString(), "TPSHyst  10 -> 5  0.195 Volts -> 0.098 Volts\n"
+                                         "Soglia_Comm  23 -> 25  2300 RPM -> 2500 RPM\n");
 
     const CliRun none = runCli({"diff", unchanged, "--port", port});
     EXPECT_EQ(none.exitCode, 0) << none.err.toStdString();
@@ -235,7 +236,7 @@ TEST_F(Cli_diff, AgainstDefaultsComparesWithTheDefaultsFile)
     ASSERT_TRUE(writeFile(def, vpeBytes("defaults", defaults)));
     const CliRun run = runCli({"diff", "--against-defaults", "--defaults", def, "--port", port});
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-    EXPECT_EQ(run.out, "Def_MAX  37 -> 117  10 steps -> 90 steps\n");
+    EXPECT_EQ(run.out.toStdString(), "Def_MAX  37 -> 117  10 -> 90\n");
 }
 
 TEST_F(Cli_reset, WritesTheDefaultsAndVerifiesThem)

@@ -78,6 +78,15 @@ protected:
     }
     std::vector<QString> successes() const { return messagesWith(QMessageBox::NoIcon); }
     std::vector<QString> failures() const { return messagesWith(QMessageBox::Critical); }
+    // The cell writes of the record, as address and value transactions.
+    Wire writesOnTheWire() const
+    {
+        Wire out;
+        for (const auto &t : board.transactions())
+            if (t.cmd == CmdSetAddress || t.cmd == CmdWriteEE)
+                out.emplace_back(t.cmd, t.arg);
+        return out;
+    }
     void forget()
     {
         board.clearTransactions();

@@ -67,14 +67,6 @@ protected:
         c[Cell::OptionFlags] = Mask::Limiter;
         return c;
     }
-    Wire writesOnTheWire() const
-    {
-        Wire out;
-        for (const auto &t : board.transactions())
-            if (t.cmd == CmdSetAddress || t.cmd == CmdWriteEE)
-                out.emplace_back(t.cmd, t.arg);
-        return out;
-    }
     // The rows of the next comparison table, as text, cell by cell.
     void captureTable(std::vector<QStringList> &rows, QString screenshot = {})
     {
@@ -205,14 +197,7 @@ TEST_F(AsFoundTest, RestoreIsRefusedOffLineAndWhileAReloadIsPending)
     EXPECT_TRUE(host.messages.empty());
     main->Board->ReloadPending = false;
 
-    {
-        SteppingClock clock(1000);
-        ClockScope scope(&clock);
-        board.silentFrom(board.transactionCount());
-        tick();
-        board.silentFrom(-1);
-        ASSERT_FALSE(main->Board->LinkOnLine);
-    }
+    goOffLine();
     forget();
     choose("Restore the values found at connect");
     EXPECT_TRUE(board.transactions().empty());

@@ -54,14 +54,6 @@ protected:
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
-    Wire writesOnTheWire() const
-    {
-        Wire out;
-        for (const auto &t : board.transactions())
-            if (t.cmd == CmdSetAddress || t.cmd == CmdWriteEE)
-                out.emplace_back(t.cmd, t.arg);
-        return out;
-    }
 };
 
 TEST_F(ParameterFilesTest, SaveThenLoadReproducesTheCellsExactly)

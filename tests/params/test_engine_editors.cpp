@@ -269,14 +269,6 @@ protected:
         for (const auto &[cell, value] : c.behind)
             board.setEeprom(cell, std::uint8_t(value));
     }
-    void goOffLine()
-    {
-        board.silentFrom(board.transactionCount());
-        tick();
-        ASSERT_FALSE(main->Board->LinkOnLine);
-        board.silentFrom(-1);
-        board.clearTransactions();
-    }
     void comeBack()
     {
         board.sendWake();

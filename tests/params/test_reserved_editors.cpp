@@ -120,14 +120,6 @@ protected:
         main->NoteBook->setCurrentIndex(Page::Reserved);
         ASSERT_EQ(main->NoteBook->currentIndex(), Page::Reserved);
     }
-    void goOffLine()
-    {
-        board.silentFrom(board.transactionCount());
-        tick();
-        ASSERT_FALSE(main->Board->LinkOnLine);
-        board.silentFrom(-1);
-        board.clearTransactions();
-    }
     void comeBack()
     {
         board.sendWake();

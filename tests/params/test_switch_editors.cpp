@@ -54,17 +54,6 @@ bool isWrite(const sim::Transaction &t)
 
 class SwitchEditorsTest : public WindowOnBoardTest {
 protected:
-    // Takes the link off line the way a board that stops answering does.
-    void goOffLine()
-    {
-        SteppingClock clock(1000);
-        ClockScope scope(&clock);
-        board.silentFrom(board.transactionCount());
-        tick();
-        board.silentFrom(-1);
-        ASSERT_FALSE(main->Board->LinkOnLine);
-        board.clearTransactions();
-    }
 
     // One change by the user on each editor of the page, and what the control shows, to see
     // that the change took place.

@@ -1,6 +1,7 @@
 #pragma once
 // The whole window on line with the simulated board, which holds every cell where a test puts
 // it and records every transaction; and the wire orders the tests compare that record with.
+#include "kes_test_clock.h"
 #include "kes_test_support.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
@@ -97,6 +98,20 @@ protected:
     {
         board.clearTransactions();
         main->TimerControlTimer();
+    }
+    // Takes the link off line the way a board that stops answering does: one tick into silence,
+    // its time-out passed on a stepping clock. The record is left empty.
+    void goOffLine()
+    {
+        {
+            SteppingClock clock(1000);
+            ClockScope scope(&clock);
+            board.silentFrom(board.transactionCount());
+            tick();
+            board.silentFrom(-1);
+        }
+        ASSERT_FALSE(main->Board->LinkOnLine);
+        board.clearTransactions();
     }
 
     WorkDir work;
