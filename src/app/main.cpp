@@ -1,6 +1,7 @@
 // Kestrilon: the PC service tool for the gas-conversion engine control board.
 #include "app/demo_board.h"
 #include "app/working_folder.h"
+#include "chart/kes_chart.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "link/serial_diagnosis.h"
@@ -11,6 +12,7 @@
 #include "shell/notebook.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QCommandLineParser>
 #include <QDir>
@@ -169,7 +171,43 @@ bool takeCalibrationScreenshots(TMain *main, const QString &dir)
     return ok;
 }
 
-// After the delay: service mode on, then each page in turn is shown and saved as
+// The chart window, opened at the start so that its strips fill during the delay: once it holds
+// ChartFillMs of live ticks (or after ChartMaxWaitMs), with its cursor over the latest third,
+// saved as DIR/chart.png and closed.
+constexpr qint64 ChartFillMs = 20000;
+constexpr int ChartMaxWaitMs = 30000;
+
+bool takeChartScreenshot(TMain *main, const QString &dir)
+{
+    TChartForm *chart = main->chartWindow();
+    if (!chart)
+        return true;
+    main->NoteBook->setCurrentIndex(Page::Monitor);
+    const QDeadlineTimer deadline(ChartMaxWaitMs);
+    auto filled = [chart] {
+        const chart::ChartBuffer &b = chart->liveBuffer();
+        return !b.empty() && b.back().ms - b.front().ms >= ChartFillMs;
+    };
+    while (!filled() && !deadline.hasExpired()) {
+        QEventLoop settle;
+        QTimer::singleShot(250, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
+    if (!filled())
+        std::fprintf(stderr, "kestrilon: the chart holds less than %lld s of live ticks\n",
+                     ChartFillMs / 1000);
+    const chart::ChartBuffer &b = chart->liveBuffer();
+    if (!b.empty())
+        chart->setCursorTime(b.back().ms - (b.back().ms - b.front().ms) / 3);
+    const QString file = QDir(dir).filePath(QStringLiteral("chart.png"));
+    const bool saved = chart->grab().save(file);
+    if (!saved)
+        std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+    chart->close();
+    return saved;
+}
+
+// After the delay: the chart window, service mode on, then each page in turn is shown and saved as
 // DIR/page-<n>-<name>.png, then the dialogs; the program ends when the last one is written.
 void takeScreenshots(TMain *main, const QString &dir, int delayMs)
 {
@@ -178,6 +216,10 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs)
                                                  "reserved", "calibration", "various"};
         if (!QDir().mkpath(dir)) {
             std::fprintf(stderr, "kestrilon: cannot create %s\n", qPrintable(dir));
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (!takeChartScreenshot(main, dir)) {
             QCoreApplication::exit(1);
             return;
         }
@@ -235,8 +277,8 @@ int main(int argc, char *argv[])
                                   "FILE");
     QCommandLineOption screenshot("screenshot",
                                   "After the delay, save a picture of each page into DIR as "
-                                  "page-<n>-<name>.png, on line also file-dialog.png and "
-                                  "print-dialog.png, and quit.",
+                                  "page-<n>-<name>.png, the chart window as chart.png, on line "
+                                  "also file-dialog.png and print-dialog.png, and quit.",
                                   "DIR");
     QCommandLineOption screenshotDelay(
         "screenshot-delay", "Milliseconds before the first picture (default 4000).", "MS",
@@ -368,8 +410,10 @@ int main(int argc, char *argv[])
     // the main window.
     if (!parser.isSet(screenshot))
         board.showEngineControls();
-    if (parser.isSet(screenshot))
+    if (parser.isSet(screenshot)) {
+        Main->openChart();
         takeScreenshots(Main, screenshotDir, delayMs);
+    }
     const int status = app.exec();
     destroyForms();
     return status;

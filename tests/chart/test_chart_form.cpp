@@ -1,0 +1,430 @@
+// The chart window on a feed of its own: it takes samples, keeps its buffer bounded, breaks its
+// lines where the link was down, pauses, zooms with the mouse, reads the values at the cursor,
+// records and opens recordings; its dialogs are answered here.
+#include "chart/kes_chart.h"
+#include "chart/strip_view.h"
+#include "record/live_feed.h"
+#include "record/recording.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QComboBox>
+#include <QDateTimeAxis>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace chart;
+using live::Channel;
+
+namespace {
+
+const QDateTime Start(QDate(2026, 12, 22), QTime(10, 15, 0));
+constexpr int Tick = 300;
+
+// The k-th tick of a drive: values that change from tick to tick.
+live::Sample tick(int k, live::Link link = live::Link::OnLine)
+{
+    live::Sample s;
+    s.time = Start.addMSecs(qint64(k) * Tick);
+    s.link = link;
+    if (link != live::Link::OnLine)
+        return s;
+    s[Channel::EngineSpeed] = live::Reading{std::uint8_t(10 + k % 40), ""};
+    s[Channel::Lambda] = live::Reading{std::uint8_t(k % 50), ""};
+    s[Channel::FilteredLambda] = live::Reading{std::uint8_t(20 + k % 7), ""};
+    s[Channel::Tps] = live::Reading{std::uint8_t(k % 200), ""};
+    s[Channel::StepPosition] = live::Reading{std::uint8_t(27 + k % 90), ""};
+    s[Channel::Vaporizer] = live::Reading{std::uint8_t(60 + k % 30), ""};
+    s.lambdaThreshold = 25;
+    return s;
+}
+
+class ChartFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TChartForm>(feed, recorder, [this](QDialog *d) { return answer(d); });
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        recorder.stop();
+    }
+    int answer(QDialog *dialog)
+    {
+        shown.push_back(dialog->objectName());
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            messages.push_back({box->icon(), box->text()});
+            return box->objectName() == "ChartOverwrite" ? overwriteAnswer : QMessageBox::Ok;
+        }
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            if (chosen.isEmpty())
+                return QDialog::Rejected;
+            files->show();
+            files->selectFile(chosen);
+            static_cast<QDialog *>(files)->accept();   // as the dialog's own button does
+            const int result = files->result();
+            files->hide();
+            return result;
+        }
+        return QDialog::Rejected;
+    }
+    void publish(int from, int to, live::Link link = live::Link::OnLine)
+    {
+        for (int k = from; k < to; ++k)
+            feed.publish(tick(k, link));
+    }
+    // The points of a trace as the chart draws them, run by run.
+    std::vector<QList<QPointF>> drawn(Trace trace) const
+    {
+        std::vector<QList<QPointF>> out;
+        for (StripView *s : form->Strips)
+            for (QLineSeries *run : s->runsOf(trace))
+                out.push_back(run->points());
+        return out;
+    }
+    std::size_t drawnPoints(Trace trace) const
+    {
+        std::size_t n = 0;
+        for (const auto &run : drawn(trace))
+            n += std::size_t(run.size());
+        return n;
+    }
+    static qint64 ms(int k) { return Start.addMSecs(qint64(k) * Tick).toMSecsSinceEpoch(); }
+
+    struct Message {
+        QMessageBox::Icon icon;
+        QString text;
+    };
+    live::LiveFeed feed;
+    live::Recorder recorder{feed};
+    std::unique_ptr<TChartForm> form;
+    QTemporaryDir dir;
+    QString chosen;                              // the file the file dialogs choose
+    int overwriteAnswer = QMessageBox::No;
+    std::vector<QString> shown;
+    std::vector<Message> messages;
+};
+
+TEST_F(ChartFormTest, OpensLiveAndDrawsEachSampleAsItComes)
+{
+    EXPECT_EQ(form->windowTitle(), "Kestrilon chart - live");
+    ASSERT_EQ(form->Strips.size(), 5u);
+    publish(0, 20);
+    EXPECT_EQ(form->liveBuffer().size(), 20u);
+    for (int t = 0; t < TraceCount; ++t) {
+        const auto trace = Trace(t);
+        const auto runs = drawn(trace);
+        ASSERT_EQ(runs.size(), 1u) << traceName(trace).toStdString();
+        ASSERT_EQ(runs[0].size(), 20) << traceName(trace).toStdString();
+        for (int k = 0; k < 20; ++k) {
+            EXPECT_EQ(runs[0][k].x(), double(ms(k)));
+            EXPECT_EQ(runs[0][k].y(), *toPoint(tick(k))[trace]) << traceName(trace).toStdString();
+        }
+    }
+    // The view ends at the latest sample and spans a minute.
+    EXPECT_EQ(form->viewRange(), std::pair(ms(19) - 60'000, ms(19)));
+    for (StripView *s : form->Strips)
+        EXPECT_EQ(s->timeAxis()->max().toMSecsSinceEpoch(), ms(19));
+}
+
+TEST_F(ChartFormTest, LinesBreakAcrossOffLineAndNotReadWithABandOffLine)
+{
+    struct Case {
+        live::Link gap;
+        std::size_t bands;
+    };
+    for (const Case c : {Case{live::Link::OffLine, 1}, Case{live::Link::NotRead, 0}}) {
+        form = std::make_unique<TChartForm>(feed, recorder, [this](QDialog *d) { return answer(d); });
+        publish(0, 5);
+        publish(5, 8, c.gap);
+        publish(8, 12);
+        const auto runs = drawn(Trace::EngineSpeed);
+        ASSERT_EQ(runs.size(), 2u) << live::linkName(c.gap).toStdString();
+        EXPECT_EQ(runs[0].back().x(), double(ms(4)));
+        EXPECT_EQ(runs[1].front().x(), double(ms(8)));
+        for (StripView *s : form->Strips)
+            EXPECT_EQ(s->bands().size(), c.bands) << live::linkName(c.gap).toStdString();
+    }
+}
+
+TEST_F(ChartFormTest, KeepsAtMostTheLongestSpanAndDrawsOnlyTheSpanShown)
+{
+    // Most of them while paused, which only keeps them; the last ones drawn as they come.
+    form->setPaused(true);
+    publish(0, 6700);
+    form->setPaused(false);
+    publish(6700, 7000);
+    EXPECT_EQ(form->liveBuffer().size(), LiveCapacity);
+    EXPECT_EQ(form->liveBuffer().front().ms, ms(1000));
+    // The minute shown, both ends in it, and the point just left of it where the line runs in.
+    const std::size_t minute = 60'000 / Tick + 2;
+    EXPECT_EQ(drawnPoints(Trace::EngineSpeed), minute);
+    EXPECT_EQ(drawn(Trace::EngineSpeed).front().front().x(), double(ms(6999 - 201)));
+
+    struct Case {
+        int span;
+        std::size_t points;
+    };
+    for (const Case c : {Case{2, LiveCapacity}, Case{1, 5 * 60'000 / Tick + 2}, Case{0, minute}}) {
+        form->SpanCombo->setCurrentIndex(c.span);
+        EXPECT_EQ(drawnPoints(Trace::Lambda), c.points) << c.span;
+        EXPECT_EQ(form->viewRange().second - form->viewRange().first, TChartForm::SpanMs[c.span]);
+    }
+}
+
+TEST_F(ChartFormTest, PauseHoldsTheViewWhileSamplesGoOnAndUnpausingReturnsToLive)
+{
+    publish(0, 10);
+    form->PauseBtn->click();
+    EXPECT_FALSE(form->following());
+    publish(10, 30);
+    EXPECT_EQ(form->liveBuffer().size(), 30u);
+    EXPECT_EQ(drawn(Trace::EngineSpeed).back().back().x(), double(ms(9)));
+    EXPECT_EQ(form->viewRange().second, ms(9));
+    form->PauseBtn->click();
+    EXPECT_TRUE(form->following());
+    EXPECT_EQ(drawn(Trace::EngineSpeed).back().back().x(), double(ms(29)));
+    EXPECT_EQ(form->viewRange().second, ms(29));
+}
+
+TEST_F(ChartFormTest, ADragOnAnyStripZoomsThemAllAndRightClickGoesBack)
+{
+    publish(0, 200);
+    const auto live = form->viewRange();
+    StripView *bottom = form->Strips.back();
+    QApplication::processEvents();
+    const QRectF plot = bottom->chartItem()->plotArea();
+    const QPoint a = bottom->mapFromScene(QPointF(plot.left() + plot.width() * 0.25, plot.center().y()));
+    const QPoint b = bottom->mapFromScene(QPointF(plot.left() + plot.width() * 0.5, plot.center().y()));
+    auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), bottom->viewport()->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(bottom->viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(form->zoomed());
+    const auto [from, to] = form->viewRange();
+    const qint64 span = live.second - live.first;
+    EXPECT_NEAR(double(from), double(live.first + span / 4), span / 100.0);
+    EXPECT_NEAR(double(to), double(live.first + span / 2), span / 100.0);
+    for (StripView *s : form->Strips) {
+        EXPECT_EQ(s->viewFrom(), from);
+        EXPECT_EQ(s->viewTo(), to);
+    }
+    // Zoomed, the view stands still as samples come.
+    publish(200, 210);
+    EXPECT_EQ(form->viewRange(), std::pair(from, to));
+    mouse(QEvent::MouseButtonPress, a, Qt::RightButton, Qt::RightButton);
+    EXPECT_FALSE(form->zoomed());
+    EXPECT_EQ(form->viewRange(), std::pair(ms(209) - 60'000, ms(209)));
+    // The button does the same.
+    form->zoomTo(ms(10), ms(20));
+    EXPECT_TRUE(form->ResetZoomBtn->isEnabled());
+    form->ResetZoomBtn->click();
+    EXPECT_FALSE(form->zoomed());
+}
+
+TEST_F(ChartFormTest, TheCursorShowsTheValuesAtItsTime)
+{
+    publish(0, 10);
+    publish(10, 12, live::Link::OffLine);
+    struct Case {
+        qint64 at;
+        std::optional<int> tick;   // the sample whose values the label shows
+        QString text;              // otherwise, what it says
+    };
+    const Case cases[] = {
+        {ms(4), 4, {}},
+        {ms(6) + 150, 6, {}},
+        {ms(10) + 10, std::nullopt, "off line"},
+        {ms(-20), std::nullopt, "no reading"},
+    };
+    for (const Case &c : cases) {
+        form->setCursorTime(c.at);
+        const QString label = form->CursorLabel->text();
+        EXPECT_TRUE(label.startsWith(QDateTime::fromMSecsSinceEpoch(c.at).toString("hh:mm:ss.zzz")))
+            << label.toStdString();
+        if (c.tick) {
+            const ChartPoint p = toPoint(tick(*c.tick));
+            for (int t = 0; t < TraceCount; ++t)
+                EXPECT_TRUE(label.contains(traceName(Trace(t)) + " " + traceText(Trace(t), *p[Trace(t)])))
+                    << label.toStdString() << " / " << traceName(Trace(t)).toStdString();
+        } else {
+            EXPECT_TRUE(label.endsWith(c.text)) << label.toStdString();
+        }
+    }
+    // The mouse over a strip puts the cursor line on all of them; leaving takes it away.
+    StripView *top = form->Strips.front();
+    QApplication::processEvents();
+    const QRectF plot = top->chartItem()->plotArea();
+    const QPoint over = top->mapFromScene(plot.center());
+    QMouseEvent move(QEvent::MouseMove, QPointF(over), top->viewport()->mapToGlobal(QPointF(over)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(top->viewport(), &move);
+    const std::optional<qint64> at = top->timeAt(over);
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(form->CursorLabel->text().startsWith(
+        QDateTime::fromMSecsSinceEpoch(*at).toString("hh:mm:ss.zzz")));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(top, &leave);
+    EXPECT_FALSE(form->CursorLabel->text().startsWith(
+        QDateTime::fromMSecsSinceEpoch(*at).toString("hh:mm:ss.zzz")));
+}
+
+TEST_F(ChartFormTest, OpenShowsARecordingsSeriesAndLiveGoesBack)
+{
+    const QString path = dir.filePath("drive.csv");
+    {
+        live::RecordingWriter w;
+        ASSERT_TRUE(w.open(path, false));
+        for (int k = 0; k < 40; ++k)
+            ASSERT_TRUE(w.write(tick(k, k >= 15 && k < 18 ? live::Link::OffLine : live::Link::OnLine)));
+    }
+    publish(100, 110);   // live samples, left alone by the file
+    chosen = path;
+    form->OpenBtn->click();
+    ASSERT_TRUE(form->showingFile());
+    EXPECT_EQ(form->windowTitle(), "Kestrilon chart - drive.csv");
+    EXPECT_FALSE(form->NoteLabel->isVisible());
+    const live::RecordingRead read = live::readRecording(path);
+    ASSERT_TRUE(read.ok);
+    for (Trace trace : {Trace::EngineSpeed, Trace::Lambda, Trace::Vaporizer}) {
+        QList<QPointF> want;
+        for (const live::Sample &s : read.samples)
+            if (const auto v = toPoint(s)[trace])
+                want.append(QPointF(double(s.time.toMSecsSinceEpoch()), *v));
+        QList<QPointF> got;
+        for (const auto &run : drawn(trace))
+            got.append(run);
+        EXPECT_EQ(got, want) << traceName(trace).toStdString();
+        EXPECT_EQ(drawn(trace).size(), 2u);
+    }
+    EXPECT_EQ(form->Strips.front()->bands().size(), 1u);
+    // Live samples still come into the live buffer, not into the view of the file.
+    publish(110, 112);
+    EXPECT_EQ(form->liveBuffer().size(), 12u);
+    EXPECT_EQ(drawnPoints(Trace::EngineSpeed), 37u);
+
+    form->LiveBtn->click();
+    EXPECT_FALSE(form->showingFile());
+    EXPECT_EQ(form->windowTitle(), "Kestrilon chart - live");
+    EXPECT_EQ(drawnPoints(Trace::EngineSpeed), 12u);
+}
+
+TEST_F(ChartFormTest, ARecordingCutShortShowsTheReadersNote)
+{
+    const QString path = dir.filePath("cut.csv");
+    {
+        live::RecordingWriter w;
+        ASSERT_TRUE(w.open(path, false));
+        for (int k = 0; k < 5; ++k)
+            ASSERT_TRUE(w.write(tick(k)));
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(live::csvRow(tick(5)).left(30).toUtf8());
+    f.close();
+    const live::RecordingRead read = live::readRecording(path);
+    ASSERT_FALSE(read.note.isEmpty());
+    ASSERT_TRUE(form->openRecording(path));
+    EXPECT_TRUE(form->NoteLabel->isVisible());
+    EXPECT_EQ(form->NoteLabel->text(), read.note);
+    EXPECT_EQ(drawnPoints(Trace::EngineSpeed), 5u);
+
+    // Not a recording at all: told, and the view stays as it was.
+    const QString stranger = dir.filePath("stranger.csv");
+    QFile s(stranger);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write("name,value\r\nx,1\r\n");
+    s.close();
+    EXPECT_FALSE(form->openRecording(stranger));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(messages[0].text.contains("stranger.csv"));
+    EXPECT_EQ(form->windowTitle(), "Kestrilon chart - cut.csv");
+}
+
+TEST_F(ChartFormTest, RecordAsksBeforeReplacingAFileAndStopEndsTheRecording)
+{
+    struct Case {
+        bool exists;
+        int answer;
+        bool records;
+    };
+    const Case cases[] = {
+        {false, QMessageBox::No, true},
+        {true, QMessageBox::No, false},
+        {true, QMessageBox::Yes, true},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("rec%1.csv").arg(++n));
+        if (c.exists) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("kept\n");
+        }
+        chosen = path;
+        overwriteAnswer = c.answer;
+        messages.clear();
+        form->RecordBtn->click();
+        EXPECT_EQ(recorder.isRecording(), c.records) << n;
+        EXPECT_EQ(messages.size(), c.exists ? 1u : 0u) << n;
+        EXPECT_EQ(form->RecordBtn->text(), c.records ? "Stop" : "Record") << n;
+        publish(0, 3);
+        if (c.records) {
+            EXPECT_TRUE(form->StatusLabel->text().contains("3 rows")) << n;
+            form->RecordBtn->click();
+            EXPECT_FALSE(recorder.isRecording()) << n;
+            EXPECT_EQ(form->RecordBtn->text(), "Record");
+            const live::RecordingRead read = live::readRecording(path);
+            EXPECT_EQ(read.samples.size(), 3u) << n;
+        } else {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("kept\n")) << n;
+        }
+    }
+}
+
+TEST_F(ChartFormTest, ARecordingThatCannotStartIsTold)
+{
+    chosen = dir.filePath("no-such-folder/drive.csv");
+    form->RecordBtn->click();
+    EXPECT_FALSE(recorder.isRecording());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(messages[0].text.startsWith("The recording did not start")) << messages[0].text.toStdString();
+    EXPECT_EQ(form->RecordBtn->text(), "Record");
+    // Cancelled: nothing happens.
+    chosen.clear();
+    messages.clear();
+    form->RecordBtn->click();
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,119 @@
+// The chart window in the main window on line with the simulated board: F2 and the Monitor
+// page's context menu open one window, and the live tick's wire traffic is the same with the
+// chart open as without it.
+#include "chart/kes_chart.h"
+#include "kes_window_fixture.h"
+#include "record/live_feed.h"
+#include "record/recording.h"
+#include "shell/notebook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace kestest;
+
+namespace {
+
+int chartWindows()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<TChartForm *>(w))
+            ++n;
+    return n;
+}
+
+class ChartWindowTest : public WindowOnBoardTest {
+protected:
+    void pressF2()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(main.get(), &press);
+    }
+    void closeChart()
+    {
+        main->chartWindow()->close();
+        // Closed, it is deleted on the next turn of the event loop.
+        ASSERT_TRUE(waitUntil([&] { return main->chartWindow() == nullptr; }));
+    }
+};
+
+TEST_F(ChartWindowTest, F2AndTheMonitorMenuOpenOneWindowAndRaiseIt)
+{
+    ASSERT_EQ(main->chartWindow(), nullptr);
+    EXPECT_EQ(main->NoteBook->widget(Page::Monitor)->contextMenuPolicy(), Qt::CustomContextMenu);
+    pressF2();
+    TChartForm *chart = main->chartWindow();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_EQ(chart->windowTitle(), "Kestrilon chart - live");
+
+    const std::unique_ptr<QMenu> menu = main->makeMonitorMenu();
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_TRUE(menu->actions()[0]->text().startsWith("Chart..."));
+    menu->actions()[0]->trigger();
+    pressF2();
+    EXPECT_EQ(main->chartWindow(), chart);
+    EXPECT_EQ(chartWindows(), 1);
+
+    closeChart();
+    EXPECT_EQ(chartWindows(), 0);
+    menu->actions()[0]->trigger();
+    ASSERT_NE(main->chartWindow(), nullptr);
+    EXPECT_EQ(chartWindows(), 1);
+}
+
+TEST_F(ChartWindowTest, TheTicksWireTrafficIsTheSameWithTheChartOpenAndAfterItClosed)
+{
+    tick();
+    const Wire alone = wireOf(board.transactions());
+    ASSERT_FALSE(alone.empty());
+
+    TChartForm *chart = main->openChart();
+    QApplication::processEvents();
+    tick();
+    EXPECT_EQ(wireOf(board.transactions()), alone);
+    // A sample published as the tick does reaches the window and adds nothing to the wire.
+    board.clearTransactions();
+    live::Sample s;
+    s[live::Channel::EngineSpeed] = live::Reading{30, ""};
+    const std::size_t before = chart->liveBuffer().size();
+    main->liveFeed().publish(s);
+    EXPECT_EQ(chart->liveBuffer().size(), before + 1);
+    EXPECT_TRUE(board.transactions().empty());
+
+    closeChart();
+    tick();
+    EXPECT_EQ(wireOf(board.transactions()), alone);
+    EXPECT_TRUE(main->TimerControl->interval() == 300);
+}
+
+TEST_F(ChartWindowTest, ClosingTheMainWindowClosesTheChartAndTheRecordingGoesOnWithoutIt)
+{
+    const QString path = work.path("drive.csv");
+    TChartForm *chart = main->openChart();
+    ASSERT_TRUE(main->recorder().start(path, false));
+    closeChart();
+    // The recording belongs to the main window: it goes on, and a new chart window shows it.
+    main->liveFeed().publish(live::Sample{});
+    EXPECT_EQ(main->recorder().rows(), 1);
+    chart = main->openChart();
+    EXPECT_EQ(chart->RecordBtn->text(), "Stop");
+    main->recorder().stop();
+
+    QPointer<TChartForm> watched = chart;
+    main->close();
+    EXPECT_FALSE(watched && watched->isVisible());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
