@@ -41,7 +41,7 @@ QPen pen(QColor colour, Qt::PenStyle style = Qt::SolidLine, qreal width = 1.5)
 std::vector<StripSpec> stripSpecs()
 {
     return {
-        {QStringLiteral("Engine speed (rpm)"),
+        {QStringLiteral("Speed (rpm)"),
          {{Trace::EngineSpeed, pen(QColor(20, 70, 190))}}, 0, 1000, false, "%.0f"},
         {QStringLiteral("Lambda (V)"),
          {{Trace::Lambda, pen(QColor(30, 140, 60))},
@@ -49,7 +49,7 @@ std::vector<StripSpec> stripSpecs()
           {Trace::LambdaThreshold, pen(QColor(200, 30, 30), Qt::DashLine, 1)}},
          0, 1, false, "%.2f"},
         {QStringLiteral("TPS (V)"), {{Trace::Tps, pen(QColor(120, 40, 160))}}, 0, 5, true, "%.1f"},
-        {QStringLiteral("Step position (steps)"),
+        {QStringLiteral("Step motor"),
          {{Trace::StepPosition, pen(QColor(0, 130, 140))}}, 0, 100, false, "%.0f"},
         {QStringLiteral("Vaporizer (\u00B0C)"),
          {{Trace::Vaporizer, pen(QColor(170, 60, 20))}}, 0, 100, false, "%.0f"},
@@ -102,8 +102,8 @@ TChartForm::TChartForm(live::LiveFeed &feed, live::Recorder &recorder, ShowModal
     for (std::size_t i = 0; i < specs.size(); ++i) {
         auto *strip = new StripView(specs[i]);
         strip->setTimeLabelsVisible(i + 1 == specs.size());
-        // The lambda strip holds three lines; the others one each.
-        strips->addWidget(strip, i == 1 ? 3 : 2);
+        // The lambda strip holds three lines, the last one the time labels too.
+        strips->addWidget(strip, i == 1 || i + 1 == specs.size() ? 3 : 2);
         Strips.push_back(strip);
         connect(strip, &StripView::cursorMoved, this, &TChartForm::setCursorTime);
         connect(strip, &StripView::dragged, this, [this](std::optional<Band> band) {
@@ -113,6 +113,7 @@ TChartForm::TChartForm(live::LiveFeed &feed, live::Recorder &recorder, ShowModal
         connect(strip, &StripView::zoomRequested, this, &TChartForm::zoomTo);
         connect(strip, &StripView::resetZoomRequested, this, &TChartForm::resetZoom);
         connect(strip, &StripView::yRangeChanged, this, &TChartForm::scheduleAlign);
+        connect(strip->chartItem(), &QChart::plotAreaChanged, this, &TChartForm::scheduleAlign);
     }
 
     TimeScroll = new QScrollBar(Qt::Horizontal);
@@ -457,15 +458,18 @@ void TChartForm::scheduleAlign()
 
 void TChartForm::alignStrips()
 {
+
     // The y axes' labels differ in width; the plots are put under each other on the time axis.
     qreal left = 0, right = 1e9;
     for (StripView *s : Strips) {
-        const QRectF area = s->naturalPlotArea();
-        left = std::max(left, area.left());
-        right = std::min(right, area.right());
+        const auto [l, r] = s->naturalEdges();
+        left = std::max(left, l);
+        right = std::min(right, r);
     }
-    for (StripView *s : Strips)
-        s->setPlotEdges(std::pair{left, right});
+    for (StripView *s : Strips) {
+        const auto [l, r] = s->naturalEdges();
+        s->setAlignRoom(left - l, r - right);
+    }
 }
 
 void TChartForm::resizeEvent(QResizeEvent *event)

@@ -2,7 +2,6 @@
 
 #include <QChart>
 #include <QDateTimeAxis>
-#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QValueAxis>
@@ -39,7 +38,8 @@ StripView::StripView(const StripSpec &spec, QWidget *parent)
 {
     setObjectName(spec.title);
     m_chart->legend()->hide();
-    m_chart->setMargins(QMargins(2, 2, 6, 0));
+    m_chart->setMargins(QMargins(2, 2, 6, 0));   // BaseMargins
+    m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->setBackgroundRoundness(0);
     QFont small = font();
     small.setPointSizeF(8);
@@ -56,7 +56,8 @@ StripView::StripView(const StripSpec &spec, QWidget *parent)
     m_chart->addAxis(m_x, Qt::AlignBottom);
     m_chart->addAxis(m_y, Qt::AlignLeft);
     applyY();
-    setView(0, 1);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    setView(now - 60'000, now);
     for (const StripTrace &t : spec.traces)
         m_lines.push_back({t, {}});
     setChart(m_chart);
@@ -108,6 +109,18 @@ void StripView::setView(qint64 from, qint64 to)
 void StripView::applyY()
 {
     m_y->setRange(m_yMin, m_yMax);
+    // Round steps between the labels (0, 500, 1000 ... rather than 0, 875, 1750 ...).
+    const double rough = (m_yMax - m_yMin) / 3;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = magnitude;
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (m * magnitude >= rough) {
+            step = m * magnitude;
+            break;
+        }
+    m_y->setTickType(QValueAxis::TicksDynamic);
+    m_y->setTickAnchor(0);
+    m_y->setTickInterval(step);
     emit yRangeChanged();
 }
 
@@ -228,21 +241,25 @@ void StripView::setTimeLabelsVisible(bool visible)
     m_x->setLabelsVisible(visible);
 }
 
-QRectF StripView::naturalPlotArea()
-{
-    m_chart->setPlotArea(QRectF());
-    if (QGraphicsLayout *layout = m_chart->layout())
-        layout->activate();
-    return m_chart->plotArea();
+namespace {
+const QMargins BaseMargins(2, 2, 6, 0);
 }
 
-void StripView::setPlotEdges(std::optional<std::pair<qreal, qreal>> edges)
+std::pair<qreal, qreal> StripView::naturalEdges() const
 {
-    const QRectF natural = naturalPlotArea();
-    if (!edges || edges->second <= edges->first)
+    const QRectF plot = m_chart->plotArea();
+    return {plot.left() - m_roomLeft, plot.right() + m_roomRight};
+}
+
+void StripView::setAlignRoom(qreal left, qreal right)
+{
+    left = std::max<qreal>(0, std::round(left));
+    right = std::max<qreal>(0, std::round(right));
+    if (left == m_roomLeft && right == m_roomRight)
         return;
-    m_chart->setPlotArea(
-        QRectF(edges->first, natural.top(), edges->second - edges->first, natural.height()));
+    m_roomLeft = left;
+    m_roomRight = right;
+    m_chart->setMargins(BaseMargins + QMargins(int(left), 0, int(right), 0));
 }
 
 double StripView::xOf(qint64 ms) const

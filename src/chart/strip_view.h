@@ -46,10 +46,10 @@ public:
     void setCursorTime(std::optional<qint64> ms);
     void setDragBand(std::optional<Band> band);
     void setTimeLabelsVisible(bool visible);
-    // The plot's left and right edges, fixed so that the strips line up under each other;
-    // unset: the chart lays itself out.
-    void setPlotEdges(std::optional<std::pair<qreal, qreal>> edges);
-    QRectF naturalPlotArea();
+    // The plot's edges as the chart lays itself out without the room added to line it up
+    // with the other strips, and that room (the strips' y labels differ in width).
+    std::pair<qreal, qreal> naturalEdges() const;
+    void setAlignRoom(qreal left, qreal right);
 
     QChart *chartItem() const { return m_chart; }
     QValueAxis *valueAxis() const { return m_y; }
@@ -101,6 +101,7 @@ private:
     std::optional<Band> m_drag;
     std::optional<qint64> m_pressAt;
     std::optional<Band> m_dragging;   // the band this strip's own drag covers
+    qreal m_roomLeft = 0, m_roomRight = 0;
 };
 
 } // namespace chart
