@@ -206,6 +206,8 @@ private:
     // A handler that runs inside the create handler hands a file error back to it, so that the
     // rest of the create handler is skipped; at other times the error is shown at once.
     void reportFileError(const class FileError &error);
+    void showRecordingFailure();
+    static constexpr int RecordingFailureRetryMs = 300;
 
     AppOptions m_options;
     std::unique_ptr<ParameterReads> m_reads;
@@ -220,6 +222,7 @@ private:
     std::unique_ptr<AsFound> m_asFound;
     std::unique_ptr<live::LiveFeed> m_liveFeed;
     std::unique_ptr<live::Recorder> m_recorder;
+    std::optional<QString> m_recordingFailure;   // to be shown, once
     bool m_creating = false;
     std::optional<QString> m_createError;
 };
