@@ -188,6 +188,9 @@ public:
     // The live values of every tick and calibration reading, and the recording kept of them.
     live::LiveFeed &liveFeed() { return *m_liveFeed; }
     live::Recorder &recorder() { return *m_recorder; }
+    // A recording that stopped for a row it could not write is told in a failure box; while a
+    // calibration procedure holds the window, the box waits, looking again this often.
+    static constexpr int RecordingFailureRetryMs = 300;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -207,7 +210,6 @@ private:
     // rest of the create handler is skipped; at other times the error is shown at once.
     void reportFileError(const class FileError &error);
     void showRecordingFailure();
-    static constexpr int RecordingFailureRetryMs = 300;
 
     AppOptions m_options;
     std::unique_ptr<ParameterReads> m_reads;
