@@ -98,8 +98,8 @@ TEST_F(RecordOption, ADemoRunRecordsFromTheStart)
     const live::RecordingRead read = live::readRecording(path);
     ASSERT_TRUE(read.ok) << read.error.toStdString();
     EXPECT_TRUE(read.note.isEmpty()) << read.note.toStdString();
-    // The Monitor page is on show for the first picture: its ticks read the values; the other
-    // pages' ticks only keep the board awake.
+    // The ticks of the Monitor and the Calibration page read the values (the pictures show every
+    // page in turn); those of the other pages only keep the board awake.
     int onLine = 0, notRead = 0;
     for (const live::Sample &s : read.samples) {
         EXPECT_EQ(s.source, live::Source::LiveTick);
