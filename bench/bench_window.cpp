@@ -8,6 +8,7 @@
 #include "files/kes_file.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
+#include "record/recording.h"
 #include "shell/app_forms.h"
 #include "shell/kes_main.h"
 #include "shell/kes_wait.h"
@@ -228,6 +229,21 @@ int main(int argc, char *argv[])
     const bench::Figure tick = median(ticks);
     bench::print("live tick, median", tick, 0, 0);
     std::printf("live tick: %.1f ms of its 300 ms interval (median)\n", tick.wall);
+
+    // The same ticks with a recording running: the tick's sample becomes a row, written and
+    // flushed before the tick returns.
+    if (!main.recorder().start(work.filePath("bench-recording.csv"), false)) {
+        std::fprintf(stderr, "kes_bench_window: %s\n", qPrintable(main.recorder().error()));
+        return 1;
+    }
+    std::vector<bench::Figure> recordedTicks;
+    for (int i = 0; i < 5; ++i)
+        recordedTicks.push_back(measure(main, [&] { main.TimerControlTimer(); }));
+    main.recorder().stop();
+    const bench::Figure recorded = median(recordedTicks);
+    bench::print("live tick recording, median", recorded, 0, 0);
+    std::printf("live tick recording: %.1f ms wall, %.2f ms cpu (without: %.1f ms, %.2f ms cpu)\n",
+                recorded.wall, recorded.cpu, tick.wall, tick.cpu);
 
     if (!measureBoardFiles(main, work.path()))
         return 1;

@@ -6,6 +6,7 @@
 #include "link/mscomm.h"
 #include "link/serial_diagnosis.h"
 #include "link/transaction_trace.h"
+#include "record/recording.h"
 #include "shell/app_identity.h"
 #include "shell/app_forms.h"
 #include "shell/kes_main.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QEventLoop>
+#include <QFile>
 #include <QTextStream>
 #include <QPushButton>
 #include <QTimer>
@@ -73,6 +75,29 @@ int listPorts(int argc, char *argv[])
     }
     std::fputs(serialdiag::comPortListing().toLocal8Bit().constData(), stdout);
     return 0;
+}
+
+// --record FILE: the file must not exist yet and its folder must take a new file. The probe
+// file made for the test is removed again, so nothing is left when the start goes on or stops.
+bool recordingCanBeCreated(const QString &path, QString *error)
+{
+    if (path.isEmpty()) {
+        *error = QStringLiteral("no file named");
+        return false;
+    }
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        *error = QStringLiteral("%1 already exists; it was left as it is").arg(path);
+        return false;
+    }
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *error = QStringLiteral("%1 cannot be created: %2").arg(path, probe.errorString());
+        return false;
+    }
+    probe.close();
+    probe.remove();
+    return true;
 }
 
 // Time on each page before its picture is taken, so that a few monitor ticks have run.
@@ -295,6 +320,11 @@ int main(int argc, char *argv[])
                              "command, argument, reply or time-out, one line each.",
                              "FILE");
     parser.addOption(trace);
+    QCommandLineOption record("record",
+                              "Record the live values into the new CSV file FILE from the start, "
+                              "one row per tick; an existing file is left alone.",
+                              "FILE");
+    parser.addOption(record);
     parser.addOption(QCommandLineOption(ListPortsOption, ListPortsHelp));   // handled above
     parser.addOption(userFolder);
 
@@ -339,12 +369,15 @@ int main(int argc, char *argv[])
     }
 
     QString screenshotDir = parser.value(screenshot);
+    QString recordFile = parser.value(record);
     if (parser.isSet(userFolder)) {
         // Paths on the command line keep naming the folder the program was started in.
         if (!options.printToPdf.isEmpty())
             options.printToPdf = QFileInfo(options.printToPdf).absoluteFilePath();
         if (!screenshotDir.isEmpty())
             screenshotDir = QFileInfo(screenshotDir).absoluteFilePath();
+        if (!recordFile.isEmpty())
+            recordFile = QFileInfo(recordFile).absoluteFilePath();
         const QString folder = workfolder::userFolder();
         const workfolder::SeedResult seeded = workfolder::seed(
             folder, workfolder::installedDataFolder(QCoreApplication::applicationDirPath()));
@@ -402,9 +435,25 @@ int main(int argc, char *argv[])
         }
     }
 
+    // Refused before the window appears: a file that exists is never overwritten, and one that
+    // cannot be created is found out now rather than at the first tick.
+    if (parser.isSet(record)) {
+        QString error;
+        if (!recordingCanBeCreated(recordFile, &error)) {
+            std::fprintf(stderr, "kestrilon: --record: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+
     createForms(options);
     if (parser.isSet(trace))
         transactionTrace.watch(*Main->Board);
+    // Before the event loop runs, so the first tick is already a row.
+    if (parser.isSet(record) && !Main->recorder().start(recordFile, false)) {
+        std::fprintf(stderr, "kestrilon: --record: %s\n", qPrintable(Main->recorder().error()));
+        destroyForms();
+        return 2;
+    }
     Main->show();
     // The demo's engine is driven by hand, from a window that stays while a calibration hides
     // the main window.

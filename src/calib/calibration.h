@@ -19,6 +19,10 @@ class WindowFrame;
 struct Pages;
 struct WorkingCopies;
 
+namespace live {
+class LiveFeed;
+}
+
 struct CalibrationContext {
     BoardSession &board;
     Pages &pages;
@@ -28,6 +32,8 @@ struct CalibrationContext {
     ParameterReads &reads;
     // The RPM setting writes its option through the switch page's editor.
     SwitchEditors &switchEditors;
+    // Where the gas calibration and the lambda acquisition hand each reading they take.
+    live::LiveFeed &feed;
 };
 
 // The 42 parameter cells as read at the start of a run. A cell whose read got no reply (the

@@ -1,6 +1,7 @@
 #include "calib/gas_calibration.h"
 
 #include "calib/kes_gas.h"
+#include "calib/live_readings.h"
 #include "core/dictionary.h"
 #include "core/pages.h"
 #include "core/parameter_map.h"
@@ -442,6 +443,7 @@ std::uint8_t GasCalibration::read(std::uint8_t cmd, std::uint8_t arg, std::uint8
 {
     std::uint8_t value = last;
     m_c.board.ReadSyncData(cmd, arg, value);
+    calib::publishReading(m_c, live::Source::GasCalibration, cmd, arg, value);
     return value;
 }
 

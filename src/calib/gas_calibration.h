@@ -42,6 +42,7 @@ private:
     void showTPSState();
     void pause();
 
+    // Every live value read also goes to the feed.
     std::uint8_t read(std::uint8_t cmd, std::uint8_t arg, std::uint8_t last = 0);
     void move(int position);
     int result() const;

@@ -1,6 +1,7 @@
 #include "calib/lambda_acquisition.h"
 
 #include "calib/kes_lamb.h"
+#include "calib/live_readings.h"
 #include "core/dictionary.h"
 #include "core/pages.h"
 #include "core/text_forms.h"
@@ -111,7 +112,7 @@ void LambdaAcquisition::sample(ProcedureFrame &frame)
 {
     memoLines({m_c.texts.line(TextLine::LambdaSampling)});
     m_slow = m_fast = 0;
-    m_c.board.ReadSyncData(CmdReadLambda, 0, m_l);
+    read(CmdReadLambda, 0, m_l);
     while (m_searching && !m_cancelled) {
         sampleWindow(frame);
         if (probeSwung(m_low, m_high)) {
@@ -185,7 +186,7 @@ void LambdaAcquisition::liveCheck(ProcedureFrame &frame)
 {
     for (;;) {
         passAndWatchCancel(frame);
-        m_c.board.ReadSyncData(CmdReadLambda, 0, m_l);
+        read(CmdReadLambda, 0, m_l);
         m_dialog.InfoLambdaLabel->setText(
             voltsText(m_l, LambdaVoltsWidth, m_c.texts.line(TextLine::VoltUnit)));
         // The monitor's rule, on the dialog's bar and label.
@@ -214,9 +215,15 @@ void LambdaAcquisition::passAndWatchCancel(ProcedureFrame &frame)
         m_cancelled = true;
 }
 
+void LambdaAcquisition::read(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &value)
+{
+    m_c.board.ReadSyncData(cmd, arg, value);
+    calib::publishReading(m_c, live::Source::LambdaAcquisition, cmd, arg, value);
+}
+
 void LambdaAcquisition::readLambda()
 {
-    m_c.board.ReadSyncData(CmdReadLambda, 0, m_l);
+    read(CmdReadLambda, 0, m_l);
     m_dialog.InfoLambdaLabel->setText(
         m_c.pages.Mon.LambdaLabel->text() + QStringLiteral(": ")
         + voltsText(m_l, LambdaVoltsWidth, m_c.texts.line(TextLine::VoltUnit)));
@@ -225,7 +232,7 @@ void LambdaAcquisition::readLambda()
 
 void LambdaAcquisition::readSpeed()
 {
-    m_c.board.ReadSyncData(CmdReadRAM, Ram::EngineSpeed, m_r);
+    read(CmdReadRAM, Ram::EngineSpeed, m_r);
     m_dialog.InfoRPM->setPosition(float(m_r));
 }
 

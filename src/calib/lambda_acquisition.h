@@ -49,6 +49,8 @@ private:
     void liveCheck(ProcedureFrame &frame);
 
     void passAndWatchCancel(ProcedureFrame &frame);
+    // One read of the board; the lambda and speed readings also go to the feed.
+    void read(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &value);
     // While waiting and sampling: the raw reading with the monitor's lambda label, and on the bar.
     void readLambda();
     void readSpeed();

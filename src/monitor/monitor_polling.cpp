@@ -8,6 +8,7 @@
 #include "link/board_session.h"
 #include "monitor/monitor_logic.h"
 #include "params/parameter_reads.h"
+#include "record/live_feed.h"
 #include "widgets/colors.h"
 #include "widgets/gauge.h"
 #include "widgets/motometr.h"
@@ -18,6 +19,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <optional>
+#include <utility>
 
 namespace {
 // The connection panel's height; half height leaves room for the version panel under it.
@@ -35,9 +39,9 @@ constexpr int LambdaVoltsWidth = 5;
 
 MonitorPolling::MonitorPolling(BoardSession &board, Pages &pages, WorkingCopies &copies,
                                MonitorState &state, const Dictionary &texts, WindowFrame &frame,
-                               ParameterReads &reads)
+                               ParameterReads &reads, live::LiveFeed &feed)
     : m_board(board), m_pages(pages), m_copies(copies), m_state(state), m_texts(texts),
-      m_frame(frame), m_reads(reads)
+      m_frame(frame), m_reads(reads), m_feed(feed)
 {
 }
 
@@ -52,8 +56,26 @@ QString MonitorPolling::text(TextLine line) const
     return m_texts.line(line);
 }
 
+void MonitorPolling::note(live::Channel channel, std::uint8_t raw, const QString &shown)
+{
+    m_sample[channel] = live::Reading{raw, shown};
+}
+
+// Off line when the link is down at the end of the tick, with whatever was read before the drop;
+// not read when the tick only kept the board awake.
+void MonitorPolling::publish(bool livePageShown)
+{
+    m_sample.source = live::Source::LiveTick;
+    m_sample.link = !m_board.LinkOnLine ? live::Link::OffLine
+                    : livePageShown     ? live::Link::OnLine
+                                        : live::Link::NotRead;
+    m_sample.lambdaThreshold = m_copies.LambdaThreshold;
+    m_feed.publish(std::exchange(m_sample, live::Sample{}));
+}
+
 void MonitorPolling::tick(bool livePageShown)
 {
+    m_sample = live::Sample{};
     // A pending full read comes first, whatever page is on show.
     if (m_board.ReloadPending && m_board.LinkOnLine)
         m_reads.InitParameter();
@@ -64,10 +86,13 @@ void MonitorPolling::tick(bool livePageShown)
     // Also when the link dropped during this tick.
     if (!m_board.LinkOnLine)
         showOffLine();
+    publish(livePageShown);
 }
 
 // The live values in wire order; a time-out skips the rest, whose values would mean nothing.
 // Every control repaints itself when its value changes, so the tick paints only what moved.
+// A value read but cut off from its display by a later time-out goes into the sample with no
+// shown text: the window never showed it.
 void MonitorPolling::liveTick()
 {
     showConnection();
@@ -120,14 +145,18 @@ bool MonitorPolling::showFuel()
     if (!(status & Mask::GasBit)) {
         panel->setCaption(text(TextLine::NoGas));
         panel->setColor(Bgr::Red);
+        note(live::Channel::GasStatus, status, panel->Caption());
         return true;
     }
+    note(live::Channel::GasStatus, status);
     std::uint8_t level = 0;
     if (!read(CmdReadRAM, Ram::GasLevel, level))
         return false;
     const bool full = level > GasLevelLow;
     panel->setCaption(text(full ? TextLine::GasFull : TextLine::GasLow));
     panel->setColor(full ? Bgr::Aqua : Bgr::Teal);
+    note(live::Channel::GasStatus, status, panel->Caption());
+    note(live::Channel::GasLevel, level, panel->Caption());
     return true;
 }
 
@@ -141,6 +170,7 @@ bool MonitorPolling::showThrottle()
     if (!read(CmdReadTPS, 0, raw))
         return false;
     mon.TPS_Volts_Panel->setCaption(voltsText(raw, ThrottleVoltsWidth, text(TextLine::VoltUnit)));
+    note(live::Channel::Tps, raw, mon.TPS_Volts_Panel->Caption());
     const TPSReading tps = tpsReading(raw, m_copies.TPSDecreasing, m_copies.TPSThreshold,
                                       m_copies.TPSHysteresis, m_copies.TPSSwitchPoint);
     mon.TPSIndicator->setIndicator(tps.indicator);
@@ -158,6 +188,7 @@ bool MonitorPolling::showLambda(std::uint8_t &raw)
     if (!read(CmdReadLambda, 0, raw))
         return false;
     mon.Lam_Label_Vol->setText(voltsText(raw, LambdaVoltsWidth, text(TextLine::VoltUnit)));
+    note(live::Channel::Lambda, raw, mon.Lam_Label_Vol->text());
     const LambdaReading lambda =
         lambdaReading(raw, m_copies.LambdaInverted, m_copies.LambdaThreshold,
                       m_copies.LambdaSwitchPoint, mon.LambdaIndicator->MaxValue());
@@ -178,6 +209,7 @@ void MonitorPolling::showFilteredLambda(std::uint8_t raw)
     if (!average)
         return;
     mon.LamF_Label_Vol->setText(voltsText(*average, LambdaVoltsWidth, text(TextLine::VoltUnit)));
+    note(live::Channel::FilteredLambda, std::uint8_t(*average), mon.LamF_Label_Vol->text());
     int shown = 0;
     const bool above = lambdaAbove(*average, m_copies.LambdaInverted, m_copies.LambdaSwitchPoint,
                                    &shown, mon.LambdaFIndicator->MaxValue());
@@ -196,6 +228,7 @@ bool MonitorPolling::showStepMotor()
     const std::uint8_t step = stepPosition(raw);
     mon.StepMoveIndicator->setIndicator(mon.StepMoveIndicator->MaxValue() - step);
     mon.StepMPanel->setCaption(text(TextLine::StepLabel) + QStringLiteral(": ") + decimal(step));
+    note(live::Channel::StepPosition, raw, mon.StepMPanel->Caption());
     return true;
 }
 
@@ -216,6 +249,7 @@ bool MonitorPolling::showBoardStatus()
         panel->setColor(Bgr::Teal);
         panel->setCaption(text(TextLine::BoardLocked));
     }
+    note(live::Channel::BoardStatus, status, panel->Caption());
     return true;
 }
 
@@ -225,8 +259,13 @@ bool MonitorPolling::showEngineSpeed()
 {
     MonitorPage &mon = m_pages.Mon;
     std::uint8_t speed = 0, second = 0, cutOff = 0;
-    if (!read(CmdReadRAM, Ram::EngineSpeed, speed) || !read(CmdReadRAM, Ram::EngineSpeed2, second)
-        || !read(CmdReadRAM, Ram::CutOffStatus, cutOff))
+    if (!read(CmdReadRAM, Ram::EngineSpeed, speed))
+        return false;
+    note(live::Channel::EngineSpeed, speed);
+    if (!read(CmdReadRAM, Ram::EngineSpeed2, second))
+        return false;
+    note(live::Channel::EngineSpeed2, second);
+    if (!read(CmdReadRAM, Ram::CutOffStatus, cutOff))
         return false;
     mon.RPMMonitor->setPosition(speed);
     if (cutOff & Mask::CutOffActive) {
@@ -241,6 +280,8 @@ bool MonitorPolling::showEngineSpeed()
         mon.CUTOFFPanel->setCaption(text(cutOffLine(speed, second)));
     }
     mon.RPMPanel->setCaption(engineSpeedLabelText(speed, text(TextLine::SpeedLabel)));
+    note(live::Channel::EngineSpeed, speed, mon.RPMPanel->Caption());
+    note(live::Channel::CutOff, cutOff, mon.CUTOFFPanel->Caption());
     return true;
 }
 
@@ -261,6 +302,7 @@ bool MonitorPolling::showVaporizer()
     const TTemperatureTable &table = TemperatureTable();
     mon.VaporizerIndicator->setIndicator(probeTemperature(raw));
     mon.VaporizerLabelTemp->setText(probeTemperatureText(raw, text(TextLine::TemperatureUnit)));
+    note(live::Channel::Vaporizer, raw, mon.VaporizerLabelTemp->text());
     mon.VaporizerIndicator->setMinValue(table[255]);
     mon.VaporizerIndicator->setMaxValue(table[0]);
     mon.VaporizerIndicator->setFirstPoint(table[128]);
@@ -275,12 +317,14 @@ bool MonitorPolling::showHeating()
     std::uint8_t status = 0;
     if (!read(CmdReadRAM, Ram::LambdaStatus, status))
         return false;
+    note(live::Channel::LambdaStatus, status);
     int remaining = 0;
+    std::optional<std::uint8_t> left;
     if (!(status & Mask::HeatingDone)) {
-        std::uint8_t left = 0;
-        if (!read(CmdReadRAM, Ram::HeatingLeft, left))
+        left.emplace();
+        if (!read(CmdReadRAM, Ram::HeatingLeft, *left))
             return false;
-        remaining = heatingSeconds(left);
+        remaining = heatingSeconds(*left);
         // Past the configured time the gauge ignores the progress and only the label moves.
         mon.HeatingGauge->setProgress(mon.HeatingGauge->MaxValue() - remaining);
         mon.HeatingGauge->setForeColor(Bgr::Red);
@@ -290,6 +334,8 @@ bool MonitorPolling::showHeating()
     }
     mon.HeatingLabelSec->setText(decimal(remaining) + QLatin1Char(' ')
                                  + text(TextLine::HeatingUnit));
+    if (left)
+        note(live::Channel::HeatingLeft, *left, mon.HeatingLabelSec->text());
     return true;
 }
 
@@ -308,6 +354,7 @@ bool MonitorPolling::showSwitchLamp()
     std::uint8_t pattern = 0;
     if (!read(CmdReadRAM, Ram::SwitchLeds, pattern))
         return false;
+    note(live::Channel::SwitchLeds, pattern);
     cal.DES_Comm->setPictureFrom(m_state.Switch.next(pattern) ? cal.SRC_Comm_ON
                                                               : cal.SRC_Comm_OFF);
     return true;

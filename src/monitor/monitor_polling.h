@@ -2,7 +2,9 @@
 // The 300 ms heartbeat of the live display. Each tick first runs a pending full read; while the
 // "Monitor" or "Calibration" page is on show it reads the live values and shows them on both
 // pages; on the other pages it keeps the board awake; off line it shows so and stops the timer.
+// Every tick hands one sample of what it read, and of what the window showed of it, to the feed.
 #include "core/dictionary.h"
+#include "record/live_sample.h"
 
 #include <cstdint>
 
@@ -13,18 +15,26 @@ struct MonitorState;
 struct Pages;
 struct WorkingCopies;
 
+namespace live {
+class LiveFeed;
+}
+
 class MonitorPolling {
 public:
     MonitorPolling(BoardSession &board, Pages &pages, WorkingCopies &copies, MonitorState &state,
-                   const Dictionary &texts, WindowFrame &frame, ParameterReads &reads);
+                   const Dictionary &texts, WindowFrame &frame, ParameterReads &reads,
+                   live::LiveFeed &feed);
 
-    // One tick. livePageShown: the "Monitor" or the "Calibration" page is on show.
+    // One tick, and its sample. livePageShown: the "Monitor" or the "Calibration" page is on show.
     void tick(bool livePageShown);
 
 private:
     // One read; false when no reply came: the link is off line and the tick reads no more.
     bool read(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &value);
     QString text(TextLine line) const;
+    // The tick's sample: the raw byte of a channel read, and the text the window now shows for it.
+    void note(live::Channel channel, std::uint8_t raw, const QString &shown = QString());
+    void publish(bool livePageShown);
 
     void liveTick();
     void keepAlive();
@@ -51,4 +61,6 @@ private:
     const Dictionary &m_texts;
     WindowFrame &m_frame;
     ParameterReads &m_reads;
+    live::LiveFeed &m_feed;
+    live::Sample m_sample;
 };

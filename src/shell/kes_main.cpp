@@ -6,6 +6,7 @@
 #include "core/textfile.h"
 #include "files/as_found.h"
 #include "files/board_reset.h"
+#include "files/files_context.h"
 #include "files/parameter_files.h"
 #include "files/parameter_report.h"
 #include "link/board_session.h"
@@ -37,6 +38,7 @@
 #include <QTimer>
 
 #include <type_traits>
+#include <utility>
 
 namespace {
 // The timer that drives the monitor.
@@ -136,13 +138,20 @@ void TMain::buildProcedures()
 {
     m_liveFeed = std::make_unique<live::LiveFeed>();
     m_recorder = std::make_unique<live::Recorder>(*m_liveFeed);
+    // A row that cannot be written has stopped the recording; the fitter is told once.
+    connect(m_recorder.get(), &live::Recorder::failed, this, [this](const QString &error) {
+        if (m_recordingFailure)
+            return;
+        m_recordingFailure = error;
+        QTimer::singleShot(0, this, &TMain::showRecordingFailure);
+    });
     ParameterReads::MonitorHooks monitor;
     monitor.clearLambdaFilter = [this] { State.Live.Filter.clearFull(); };
     monitor.resetSwitchLamp = [this] { State.Live.Switch.reset(); };
     m_reads = std::make_unique<ParameterReads>(*Board, *this, State.Copies, Texts, *this,
                                                std::move(monitor));
     m_monitor = std::make_unique<MonitorPolling>(*Board, *this, State.Copies, State.Live, Texts,
-                                                 *this, *m_reads);
+                                                 *this, *m_reads, *m_liveFeed);
     const EditorContext editors{*Board, *this, State.Copies, Texts, *this, *m_reads};
     m_switchEditors = std::make_unique<SwitchEditors>(editors);
     m_engineEditors = std::make_unique<EngineEditors>(editors);
@@ -165,6 +174,21 @@ void TMain::buildProcedures()
                   + QStringLiteral("/kestrilon/as-found");
     m_asFound = std::make_unique<AsFound>(files, asFoundFolder);
     m_reads->setAfterFullRead([this] { m_asFound->fullReadDone(); });
+}
+
+// From the event loop, never inside a tick; and not while a calibration procedure holds the
+// window (its passes must not stand still behind a message box): then once it has ended.
+void TMain::showRecordingFailure()
+{
+    if (!m_recordingFailure)
+        return;
+    if (!NoteBook->isEnabled()) {
+        QTimer::singleShot(RecordingFailureRetryMs, this, &TMain::showRecordingFailure);
+        return;
+    }
+    const QString error = std::exchange(*m_recordingFailure, QString());
+    m_recordingFailure.reset();
+    files::showFailure(*this, error);
 }
 
 void TMain::FormCreate()
@@ -270,7 +294,7 @@ void TMain::DES_PulsanteClick()
 
 CalibrationContext TMain::calibrationContext()
 {
-    return {*Board, *this, State.Copies, Texts, *this, *m_reads, *m_switchEditors};
+    return {*Board, *this, State.Copies, Texts, *this, *m_reads, *m_switchEditors, *m_liveFeed};
 }
 
 void TMain::attachCalibrationDialogs(const CalibrationDialogs &dialogs)

@@ -196,6 +196,9 @@ public:
     TChartForm *chartWindow() const;
     std::unique_ptr<QMenu> makeMonitorMenu();
     void MonitorMenuRequested(const QPoint &pos);
+    // A recording that stopped for a row it could not write is told in a failure box; while a
+    // calibration procedure holds the window, the box waits, looking again this often.
+    static constexpr int RecordingFailureRetryMs = 300;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -214,6 +217,7 @@ private:
     // A handler that runs inside the create handler hands a file error back to it, so that the
     // rest of the create handler is skipped; at other times the error is shown at once.
     void reportFileError(const class FileError &error);
+    void showRecordingFailure();
 
     AppOptions m_options;
     std::unique_ptr<ParameterReads> m_reads;
@@ -229,6 +233,7 @@ private:
     std::unique_ptr<live::LiveFeed> m_liveFeed;
     std::unique_ptr<live::Recorder> m_recorder;
     QPointer<TChartForm> m_chart;
+    std::optional<QString> m_recordingFailure;   // to be shown, once
     bool m_creating = false;
     std::optional<QString> m_createError;
 };

@@ -159,7 +159,7 @@ protected:
         const CalibrationContext window = main->calibrationContext();
         context = std::make_unique<CalibrationContext>(CalibrationContext{
             window.board, window.pages, window.copies, window.texts, *log, window.reads,
-            window.switchEditors});
+            window.switchEditors, window.feed});
         run = std::make_unique<CalibrationRun>(*context);
         run->setDialogs({&giri, &lambda, &gas});
         for (QDialog *d : {static_cast<QDialog *>(&giri), static_cast<QDialog *>(&lambda),

@@ -1,0 +1,104 @@
+// A recording whose file stops taking rows part way through a drive (the disk full, here a limit
+// on the file's size): the recording stops, the file keeps its whole rows, and the fitter is
+// told once, in the window's failure box; while a calibration holds the window, only after it.
+#include "kes_window_fixture.h"
+#include "record/live_feed.h"
+#include "record/recording.h"
+#include "shell/kes_main.h"
+#include "shell/notebook.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace kestest;
+
+namespace {
+
+// Files of this process cannot grow past the limit while it lives; a write past it fails
+// instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_before) == 0;
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+    bool m_ok = false;
+};
+
+using RecordingFailureTest = WindowOnBoardTest;
+
+TEST_F(RecordingFailureTest, ARowThatCannotBeWrittenStopsTheRecordingAndIsToldOnce)
+{
+    struct Case {
+        const char *name;
+        bool procedureRunning;   // the notebook is held off, as during a calibration
+    } cases[] = {{"between ticks", false}, {"during a calibration", true}};
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        const QString path = work.path(QStringLiteral("full-%1.csv").arg(++n));
+        ASSERT_TRUE(main->recorder().start(path, false));
+        tick();
+        tick();
+        ASSERT_EQ(main->recorder().rows(), 2);
+        const qint64 whole = QFileInfo(path).size();
+        main->NoteBook->setEnabled(!c.procedureRunning);
+        {
+            // Room for a part of one more row only.
+            FileSizeLimit limit(rlim_t(whole + 40));
+            ASSERT_TRUE(limit.ok());
+            for (int i = 0; i < 4; ++i)
+                tick();
+        }
+        EXPECT_FALSE(main->recorder().isRecording());
+        EXPECT_EQ(main->recorder().rows(), 2);
+        if (c.procedureRunning) {
+            runEventsFor(3 * TMain::RecordingFailureRetryMs);
+            EXPECT_TRUE(host.messages.empty()) << "a message box in the middle of a procedure";
+            main->NoteBook->setEnabled(true);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !host.messages.empty(); }));
+        // More ticks, and time: still the one message.
+        for (int i = 0; i < 3; ++i)
+            tick();
+        runEventsFor(2 * TMain::RecordingFailureRetryMs);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
+        EXPECT_TRUE(host.messages[0].text.contains(path)) << host.messages[0].text.toStdString();
+
+        // What was written before stays readable; the row cut short is left out with a note.
+        const live::RecordingRead read = live::readRecording(path);
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        EXPECT_EQ(read.samples.size(), 2u);
+        EXPECT_FALSE(read.note.isEmpty());
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
