@@ -2,6 +2,7 @@
 // span (painting included) against the paced simulated board; opening a one-hour recording of
 // 12,000 rows; and the resident memory after 6000 and after 100,000 samples pushed into the chart.
 //   build/bench/kes_bench_chart [seconds of live polling, default 60]
+#include "core/local_time.h"
 #include "bench_common.h"
 
 #include "chart/kes_chart.h"
@@ -64,6 +65,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    pinLocalTimeZone();   // as the program does
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 60;

@@ -3,6 +3,7 @@
 // loading a parameter file and the board reset, and the CPU share of a stretch of live polling
 // with the window painting.
 //   build/bench/kes_bench_window [seconds of live polling, default 60]
+#include "core/local_time.h"
 #include "bench_common.h"
 
 #include "files/kes_file.h"
@@ -170,6 +171,7 @@ bool measureBoardFiles(TMain &main, const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    pinLocalTimeZone();   // as the program does
     // Without a display the window paints into the offscreen platform's buffers.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

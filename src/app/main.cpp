@@ -1,4 +1,5 @@
 // Kestrilon: the PC service tool for the gas-conversion engine control board.
+#include "core/local_time.h"
 #include "app/demo_board.h"
 #include "app/working_folder.h"
 #include "chart/kes_chart.h"
@@ -9,11 +10,11 @@
 #include "record/recording.h"
 #include "shell/app_identity.h"
 #include "shell/app_forms.h"
+#include "shell/kes_errr.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QCommandLineParser>
 #include <QDir>
@@ -21,6 +22,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTextStream>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -155,6 +158,24 @@ QWidget *visibleWindow(const char *name)
 // (which writes back the cells as the run read them).
 bool takeCalibrationScreenshots(TMain *main, const QString &dir)
 {
+    // A procedure cancelled part way may tell so (a failed acquisition, say) in the error form or
+    // a message box; nobody is there to close it, so it is closed here and noted on stderr.
+    QTimer closer;
+    closer.setInterval(250);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            std::fprintf(stderr, "kestrilon: closed a message box: %s\n", qPrintable(box->text()));
+            box->done(QMessageBox::Ok);
+        } else if (auto *error = qobject_cast<TErrorForm *>(dialog)) {
+            std::fprintf(stderr, "kestrilon: closed the error form: %s\n",
+                         qPrintable(error->ErrorMemo->toPlainText().simplified()));
+            error->accept();
+        }
+    });
+    closer.start();
     struct Shot {
         const char *button;
         const char *dialog;
@@ -196,31 +217,14 @@ bool takeCalibrationScreenshots(TMain *main, const QString &dir)
     return ok;
 }
 
-// The chart window, opened at the start so that its strips fill during the delay: once it holds
-// ChartFillMs of live ticks (or after ChartMaxWaitMs), with its cursor over the latest third,
-// saved as DIR/chart.png and closed.
-constexpr qint64 ChartFillMs = 20000;
-constexpr int ChartMaxWaitMs = 30000;
-
+// The chart window, opened at the start so that its strips fill during the delay, with its cursor
+// over the latest third, saved as DIR/chart.png and closed.
 bool takeChartScreenshot(TMain *main, const QString &dir)
 {
     TChartForm *chart = main->chartWindow();
     if (!chart)
         return true;
     main->NoteBook->setCurrentIndex(Page::Monitor);
-    const QDeadlineTimer deadline(ChartMaxWaitMs);
-    auto filled = [chart] {
-        const chart::ChartBuffer &b = chart->liveBuffer();
-        return !b.empty() && b.back().ms - b.front().ms >= ChartFillMs;
-    };
-    while (!filled() && !deadline.hasExpired()) {
-        QEventLoop settle;
-        QTimer::singleShot(250, &settle, &QEventLoop::quit);
-        settle.exec();
-    }
-    if (!filled())
-        std::fprintf(stderr, "kestrilon: the chart holds less than %lld s of live ticks\n",
-                     ChartFillMs / 1000);
     const chart::ChartBuffer &b = chart->liveBuffer();
     if (!b.empty())
         chart->setCursorTime(b.back().ms - (b.back().ms - b.front().ms) / 3);
@@ -274,6 +278,7 @@ int main(int argc, char *argv[])
 {
     if (wantsPortList(argc, argv))
         return listPorts(argc, argv);
+    pinLocalTimeZone();
     setApplicationIdentity();
 
     QCommandLineParser parser;

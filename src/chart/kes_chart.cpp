@@ -64,7 +64,7 @@ TChartForm::TChartForm(live::LiveFeed &feed, live::Recorder &recorder, ShowModal
       m_showModal(std::move(showModal))
 {
     setObjectName(QStringLiteral("ChartForm"));
-    resize(980, 800);
+    resize(1040, 800);
 
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Span:")));
@@ -94,7 +94,10 @@ TChartForm::TChartForm(live::LiveFeed &feed, live::Recorder &recorder, ShowModal
     CursorLabel = new QLabel(CursorHint);
     CursorLabel->setObjectName(QStringLiteral("CursorLabel"));
     CursorLabel->setTextFormat(Qt::PlainText);
-    CursorLabel->setMinimumHeight(CursorLabel->sizeHint().height());
+    // All values of a moment, on two lines where the window is too narrow for one; the height
+    // stays that of two lines, so the strips do not jump as the mouse moves.
+    CursorLabel->setWordWrap(true);
+    CursorLabel->setFixedHeight(2 * CursorLabel->fontMetrics().lineSpacing() + 2);
 
     auto *strips = new QVBoxLayout;
     strips->setSpacing(0);
