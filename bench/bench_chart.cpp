@@ -4,6 +4,7 @@
 //   build/bench/kes_bench_chart [seconds of live polling, default 60]
 #include "core/local_time.h"
 #include "bench_common.h"
+#include "bench_window_setup.h"
 
 #include "chart/kes_chart.h"
 #include "link/board_session.h"
@@ -132,12 +133,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "kes_bench_chart: the simulated board did not start\n");
         return 1;
     }
-    const QString data = QStringLiteral(KES_DATA_DIR);
-    for (const char *name : {"VUPE.DIZ", "VUPE.DEF", "VUPE.CFG"})
-        QFile::copy(data + "/" + name, work.filePath(name));
-    QDir::setCurrent(work.path());
-    for (int n = 1; n <= 4; ++n)
-        TMSComm::setPortPath(n, device);
+    bench::prepareWindowRun(work, device);
     TMain main{AppOptions{}};
     main.show();
     const QDeadlineTimer deadline(10000);

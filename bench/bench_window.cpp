@@ -5,6 +5,7 @@
 //   build/bench/kes_bench_window [seconds of live polling, default 60]
 #include "core/local_time.h"
 #include "bench_common.h"
+#include "bench_window_setup.h"
 
 #include "files/kes_file.h"
 #include "link/board_session.h"
@@ -188,12 +189,7 @@ int main(int argc, char *argv[])
 
     // The program's files in a working directory of their own.
     QTemporaryDir work;
-    const QString data = QStringLiteral(KES_DATA_DIR);
-    for (const char *name : {"VUPE.DIZ", "VUPE.DEF", "VUPE.CFG"})
-        QFile::copy(data + "/" + name, work.filePath(name));
-    QDir::setCurrent(work.path());
-    for (int n = 1; n <= 4; ++n)
-        TMSComm::setPortPath(n, device);
+    bench::prepareWindowRun(work, device);
 
     TMain main{AppOptions{}};
     main.show();

@@ -1,5 +1,7 @@
 #include "chart/strip_view.h"
 
+#include <limits>
+
 #include <QChart>
 #include <QDateTimeAxis>
 #include <QLineSeries>
@@ -61,7 +63,7 @@ StripView::StripView(const StripSpec &spec, QWidget *parent)
     for (const StripTrace &t : spec.traces)
         m_lines.push_back({t, {}});
     setChart(m_chart);
-    setRenderHint(QPainter::Antialiasing);
+    setRenderHint(QPainter::Antialiasing, false);
     viewport()->setMouseTracking(true);
     setMinimumHeight(110);
 }
@@ -193,9 +195,22 @@ void StripView::appendLast(const ChartBuffer &buffer, qint64 from, qint64 to)
         takeIntoY(*v);
     }
     setView(from, to);
-    trimBefore(from);
+    // Points that scrolled out to the left cost little, each removal a pass over every point:
+    // they go in batches, once a tenth of the view (at least 3 s) has gathered.
+    const qint64 slack = std::max<qint64>((to - from) / 10, 3000);
+    if (oldestPoint() < double(from - slack))
+        trimBefore(from);
     m_bands = buffer.offLineBands(from, to);
     viewport()->update();
+}
+
+double StripView::oldestPoint() const
+{
+    double oldest = std::numeric_limits<double>::max();
+    for (const Line &line : m_lines)
+        if (!line.runs.empty() && line.runs.front()->count() > 0)
+            oldest = std::min(oldest, line.runs.front()->at(0).x());
+    return oldest;
 }
 
 void StripView::trimBefore(qint64 from)

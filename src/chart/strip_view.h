@@ -87,6 +87,7 @@ private:
     void takeIntoY(double value);
     void applyY();
     void trimBefore(qint64 from);
+    double oldestPoint() const;   // the x of the oldest point drawn, max() when none
     double xOf(qint64 ms) const;
 
     QChart *m_chart;

@@ -135,31 +135,24 @@ public:
     void runGasCalibration()
     {
         TCalibrationForm dialog;
-        cancel = [&dialog] { dialog.setResult(DialogResult::Annulla); };
-        lastSpeedShown = [&dialog] { return dialog.RPMPanel->Caption(); };
-        const EepromBackup backup = backupOfBoard();
-        dialog.show();
-        board.clearTransactions();
-        GasCalibration gas(main->calibrationContext(), dialog);
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [this] {
-            ADD_FAILURE() << "the procedure did not end";
-            cancel();
-        });
-        guard.start(GiveUpMs);
-        gas.run(backup);
-        speedShownAtEnd = lastSpeedShown();
+        runProcedure<GasCalibration>(dialog, [&dialog] { return dialog.RPMPanel->Caption(); });
     }
     void runLambdaAcquisition()
     {
         TLambdaForm dialog;
+        runProcedure<LambdaAcquisition>(dialog, [&dialog] { return dialog.GiriPanel->Caption(); });
+    }
+
+private:
+    template <class Procedure, class Form>
+    void runProcedure(Form &dialog, std::function<QString()> speedShown)
+    {
         cancel = [&dialog] { dialog.setResult(DialogResult::Annulla); };
-        lastSpeedShown = [&dialog] { return dialog.GiriPanel->Caption(); };
+        lastSpeedShown = std::move(speedShown);
         const EepromBackup backup = backupOfBoard();
         dialog.show();
         board.clearTransactions();
-        LambdaAcquisition lambda(main->calibrationContext(), dialog);
+        Procedure procedure(main->calibrationContext(), dialog);
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [this] {
@@ -167,7 +160,7 @@ public:
             cancel();
         });
         guard.start(GiveUpMs);
-        lambda.run(backup);
+        procedure.run(backup);
         speedShownAtEnd = lastSpeedShown();
     }
 
