@@ -1,5 +1,7 @@
 #include "chart/chart_buffer.h"
 
+#include <utility>
+
 #include <algorithm>
 
 namespace chart {
@@ -48,6 +50,7 @@ ChartPoint toPoint(const live::Sample &sample)
     ChartPoint p;
     p.ms = sample.time.toMSecsSinceEpoch();
     p.link = sample.link;
+    p.partial = sample.source != live::Source::LiveTick;
     if (sample.link != live::Link::OnLine)
         return p;
     auto take = [&](Trace trace, live::Channel channel) {
@@ -69,6 +72,45 @@ ChartPoint toPoint(const live::Sample &sample)
 bool joined(const ChartPoint &a, const ChartPoint &b, Trace trace)
 {
     return a[trace] && b[trace] && b.ms - a.ms <= MaxJoinMs;
+}
+
+bool passesOver(const ChartPoint &p, Trace trace)
+{
+    return p.partial && p.link == live::Link::OnLine && !p[trace];
+}
+
+std::vector<ChartPoint> ReadingFolder::take(const ChartPoint &point)
+{
+    std::vector<ChartPoint> done;
+    const bool reading = point.partial && point.link == live::Link::OnLine;
+    if (reading && m_bucket && point.ms - m_bucket->ms < FoldMs) {
+        for (std::size_t t = 0; t < point.values.size(); ++t)
+            if (point.values[t])
+                m_bucket->values[t] = point.values[t];
+        return done;
+    }
+    if (auto ended = flush())
+        done.push_back(*ended);
+    if (reading)
+        m_bucket = point;
+    else
+        done.push_back(point);
+    return done;
+}
+
+std::optional<ChartPoint> ReadingFolder::flush()
+{
+    return std::exchange(m_bucket, std::nullopt);
+}
+
+const ChartPoint *ChartBuffer::previousFor(std::size_t index, Trace trace) const
+{
+    while (index > 0) {
+        const ChartPoint &p = m_points[--index];
+        if (!passesOver(p, trace))
+            return &p;
+    }
+    return nullptr;
 }
 
 void ChartBuffer::push(ChartPoint point)
@@ -116,7 +158,8 @@ std::vector<QList<QPointF>> ChartBuffer::runs(Trace trace, qint64 from, qint64 t
                 out.emplace_back();
             out.back().append(QPointF(double(p.ms), *v));
         }
-        previous = &p;
+        if (!passesOver(p, trace))
+            previous = &p;
         // The point just past the end closes the line running out to the right.
         if (p.ms > to)
             break;

@@ -33,6 +33,8 @@ constexpr qint64 MaxJoinMs = 2000;
 struct ChartPoint {
     qint64 ms = 0;   // milliseconds since the epoch
     live::Link link = live::Link::OnLine;
+    // A calibration's own readings: a value it lacks was not read then, which breaks no line.
+    bool partial = false;
     std::array<std::optional<double>, TraceCount> values{};
     std::optional<double> operator[](Trace t) const { return values[std::size_t(t)]; }
 };
@@ -40,8 +42,25 @@ struct ChartPoint {
 // The plotted values of a sample; none while the link was off line or nothing was read.
 ChartPoint toPoint(const live::Sample &sample);
 
-// Whether the line of a trace runs from a to the next point b.
+// Whether the line of a trace runs from a to the next point b that has the trace.
 bool joined(const ChartPoint &a, const ChartPoint &b, Trace trace);
+// A calibration's point on line without the trace: the trace's line runs on across it.
+bool passesOver(const ChartPoint &p, Trace trace);
+
+// Calibration readings come many a second, each with the one value it read; the chart takes them
+// in buckets of FoldMs, one point each, holding the latest of every value read in the bucket
+// (a recording keeps every reading). Live ticks and off-line moments pass through as they are.
+constexpr qint64 FoldMs = 300;
+class ReadingFolder {
+public:
+    // The points that are complete now, in order: none while a bucket fills.
+    std::vector<ChartPoint> take(const ChartPoint &point);
+    // The bucket being filled, if any, ended.
+    std::optional<ChartPoint> flush();
+
+private:
+    std::optional<ChartPoint> m_bucket;
+};
 
 struct Band {
     qint64 from = 0;
@@ -68,6 +87,9 @@ public:
 
     // The first point at or after ms.
     std::size_t lowerBound(qint64 ms) const;
+    // The point before index that the trace's line would come from (calibration points without
+    // the trace passed over); none at the start.
+    const ChartPoint *previousFor(std::size_t index, Trace trace) const;
     // The moment the cursor at ms stands on: the last point at or before it, unless ms lies past
     // the last point by more than MaxJoinMs (or before the first).
     const ChartPoint *at(qint64 ms) const;

@@ -193,17 +193,19 @@ std::pair<qint64, qint64> TChartForm::viewRange() const
 
 void TChartForm::take(const live::Sample &sample)
 {
-    m_live.push(chart::toPoint(sample));
     if (m_recorder.isRecording())
         updateRecordState();
-    if (following()) {
-        const auto [from, to] = viewRange();
-        for (StripView *s : Strips)
-            s->appendLast(m_live, from, to);
-        if (m_cursor)
-            updateCursorLabel();
-    } else if (!m_file && !m_zoom) {
-        updateScroll();
+    for (const chart::ChartPoint &point : m_folder.take(chart::toPoint(sample))) {
+        m_live.push(point);
+        if (following()) {
+            const auto [from, to] = viewRange();
+            for (StripView *s : Strips)
+                s->appendLast(m_live, from, to);
+            if (m_cursor)
+                updateCursorLabel();
+        } else if (!m_file && !m_zoom) {
+            updateScroll();
+        }
     }
 }
 
@@ -414,8 +416,12 @@ bool TChartForm::openRecording(const QString &path)
         return false;
     }
     auto buffer = std::make_unique<chart::ChartBuffer>(0);
+    chart::ReadingFolder folder;
     for (const live::Sample &s : read.samples)
-        buffer->push(chart::toPoint(s));
+        for (const chart::ChartPoint &point : folder.take(chart::toPoint(s)))
+            buffer->push(point);
+    if (const auto last = folder.flush())
+        buffer->push(*last);
     m_file = std::move(buffer);
     m_filePath = path;
     m_zoom.reset();

@@ -103,6 +103,7 @@ private:
     live::Recorder &m_recorder;
     ShowModal m_showModal;
     chart::ChartBuffer m_live;
+    chart::ReadingFolder m_folder;
     std::unique_ptr<chart::ChartBuffer> m_file;
     QString m_filePath;
     bool m_paused = false;

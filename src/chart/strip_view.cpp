@@ -35,7 +35,9 @@ const QColor CursorColour(170, 20, 20);
 } // namespace
 
 StripView::StripView(const StripSpec &spec, QWidget *parent)
-    : QChartView(parent), m_chart(new QChart), m_x(new QDateTimeAxis), m_y(new QValueAxis),
+    // The view owns the chart given at construction; one set later would leave the view's own
+    // default chart to nobody.
+    : QChartView(new QChart, parent), m_chart(chart()), m_x(new QDateTimeAxis), m_y(new QValueAxis),
       m_spec(spec), m_yMin(spec.yMin), m_yMax(spec.yMax)
 {
     setObjectName(spec.title);
@@ -62,7 +64,6 @@ StripView::StripView(const StripSpec &spec, QWidget *parent)
     setView(now - 60'000, now);
     for (const StripTrace &t : spec.traces)
         m_lines.push_back({t, {}});
-    setChart(m_chart);
     setRenderHint(QPainter::Antialiasing, false);
     viewport()->setMouseTracking(true);
     setMinimumHeight(110);
@@ -177,11 +178,11 @@ void StripView::appendLast(const ChartBuffer &buffer, qint64 from, qint64 to)
     if (buffer.empty())
         return;
     const ChartPoint &p = buffer.back();
-    const ChartPoint *previous = buffer.size() > 1 ? &buffer[buffer.size() - 2] : nullptr;
     for (Line &line : m_lines) {
         const std::optional<double> v = p[line.style.trace];
         if (!v)
             continue;
+        const ChartPoint *previous = buffer.previousFor(buffer.size() - 1, line.style.trace);
         if (previous && !line.runs.empty() && joined(*previous, p, line.style.trace)) {
             QLineSeries *run = line.runs.back();
             run->append(double(p.ms), *v);

@@ -12,8 +12,10 @@ namespace {
 constexpr qint64 T0 = 1'766'400'000'000;   // a moment in December 2026
 constexpr qint64 Tick = 300;
 
-// A drive written as one letter a tick: 'v' on line with values, 'n' not read, 'o' off line;
-// a '_' makes the next tick come 5 s late (nothing came in between).
+// A drive written as one letter a tick: 'v' on line with values, 'm' a tick on line that missed
+// the engine speed, 'n' not read, 'o' off line, 'c' a calibration's reading of the lambda only,
+// 'C' a calibration's reading of the engine speed; a '_' makes the next tick come 5 s late
+// (nothing came in between).
 ChartBuffer drive(const std::string &pattern, std::size_t capacity = LiveCapacity)
 {
     ChartBuffer b(capacity);
@@ -26,10 +28,17 @@ ChartBuffer drive(const std::string &pattern, std::size_t capacity = LiveCapacit
         }
         ChartPoint p;
         p.ms = t;
-        p.link = c == 'v' ? live::Link::OnLine : c == 'n' ? live::Link::NotRead : live::Link::OffLine;
-        if (c == 'v')
+        p.link = c == 'n' ? live::Link::NotRead : c == 'o' ? live::Link::OffLine : live::Link::OnLine;
+        p.partial = c == 'c' || c == 'C';
+        if (c == 'v' || c == 'm')
             for (auto &v : p.values)
                 v = double(k);
+        if (c == 'm')
+            p.values[std::size_t(Trace::EngineSpeed)].reset();
+        if (c == 'c')
+            p.values[std::size_t(Trace::Lambda)] = double(k);
+        if (c == 'C')
+            p.values[std::size_t(Trace::EngineSpeed)] = double(k);
         b.push(p);
         t += Tick;
         ++k;
@@ -97,6 +106,12 @@ TEST(ChartBuffer, LinesBreakWhereNothingWasReadOrNothingCame)
         {"vovovo", {1, 1, 1}},    // a lone reading is a run of its own
         {"oooo", {}},
         {"nvn", {1}},
+        {"vvmvv", {2, 2}},        // a tick that missed it
+        // A calibration reads one value at a time: the others' lines run on across its readings.
+        {"vvccvv", {4}},
+        {"vvCcCvv", {6}},
+        {"vc_cv", {1, 1}},        // but never across a gap
+        {"vcocv", {1, 1}},        // nor across a drop
     };
     for (const Case &c : cases) {
         const ChartBuffer b = drive(c.pattern);
@@ -214,4 +229,58 @@ TEST(ChartBuffer, ASampleBecomesThePlottedValuesOfItsChannels)
         for (int t = 0; t < TraceCount; ++t)
             EXPECT_FALSE(q[Trace(t)]) << t;
     }
+}
+
+TEST(ReadingFolder, TakesACalibrationsReadingsInBucketsAndLetsTheRestThrough)
+{
+    auto reading = [](qint64 ms, Trace trace, double value) {
+        ChartPoint p;
+        p.ms = T0 + ms;
+        p.partial = true;
+        p.values[std::size_t(trace)] = value;
+        return p;
+    };
+    ChartPoint tick;
+    tick.ms = T0 + 1000;
+    tick.values[std::size_t(Trace::Tps)] = 2.0;
+    ChartPoint drop;
+    drop.ms = T0 + 1300;
+    drop.link = live::Link::OffLine;
+
+    ReadingFolder folder;
+    std::vector<ChartPoint> out;
+    auto take = [&](const ChartPoint &p) {
+        for (const ChartPoint &q : folder.take(p))
+            out.push_back(q);
+    };
+    take(reading(0, Trace::Lambda, 0.1));
+    take(reading(50, Trace::EngineSpeed, 900));
+    take(reading(100, Trace::Lambda, 0.7));   // the latest lambda of the bucket stands
+    EXPECT_TRUE(out.empty()) << "a bucket is held until it ends";
+    take(reading(300, Trace::Lambda, 0.3));   // a new bucket
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].ms, T0);
+    EXPECT_EQ(out[0][Trace::Lambda], 0.7);
+    EXPECT_EQ(out[0][Trace::EngineSpeed], 900.0);
+    EXPECT_TRUE(out[0].partial);
+
+    take(tick);   // a live tick ends the bucket and passes as it is
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[1].ms, T0 + 300);
+    EXPECT_EQ(out[1][Trace::Lambda], 0.3);
+    EXPECT_FALSE(out[1][Trace::EngineSpeed]);
+    EXPECT_EQ(out[2].ms, tick.ms);
+    EXPECT_FALSE(out[2].partial);
+
+    take(reading(1200, Trace::Lambda, 0.5));
+    take(drop);   // so does a drop
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[3][Trace::Lambda], 0.5);
+    EXPECT_EQ(out[4].link, live::Link::OffLine);
+    EXPECT_FALSE(folder.flush());
+
+    take(reading(2000, Trace::Tps, 1.0));
+    const auto last = folder.flush();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->ms, T0 + 2000);
 }
