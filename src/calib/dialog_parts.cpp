@@ -25,23 +25,6 @@ TPanel *panel(QWidget *parent, const char *name, const QRect &at, const char *ca
     return p;
 }
 
-TMotoMetr *tachometer(QWidget *parent, const char *name, const QRect &at, int maxValue, int marks)
-{
-    auto *t = make<TMotoMetr>(parent, name, at);
-    t->setFontName(QStringLiteral("Century Gothic"));
-    t->setColorScale(colorFromBGR(Bgr::Black));
-    t->setColorBack(colorFromBGR(Bgr::Silver));
-    t->setColorFont(colorFromBGR(Bgr::White));
-    t->setColorNeedle(colorFromBGR(Bgr::Orange));
-    t->setColorBorder(colorFromBGR(Bgr::Gray));
-    t->setMaxValue(maxValue);
-    t->setMarks(qint16(marks));
-    t->setUnits(QStringLiteral("1/min"));
-    t->setTitle(QStringLiteral("x 100"));
-    t->setDangerZone(false);
-    return t;
-}
-
 QLabel *label(QWidget *parent, const char *name, const QRect &at, const char *caption)
 {
     auto *l = make<QLabel>(parent, name, at);

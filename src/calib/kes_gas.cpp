@@ -1,4 +1,5 @@
 #include "calib/kes_gas.h"
+#include "widgets/make.h"
 
 #include "calib/calibration.h"
 #include "widgets/colors.h"
@@ -20,15 +21,6 @@ namespace {
 
 // The low-speed warning and the first instruction are meant to be read from the car.
 constexpr int LargePrintPixels = 27;
-
-template <typename W>
-W *make(QWidget *parent, const char *name, const QRect &at)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(at);
-    return widget;
-}
 
 TPanel *panel(QWidget *parent, const char *name, const QRect &at)
 {
@@ -114,18 +106,7 @@ TCalibrationForm::TCalibrationForm(QWidget *parent) : QDialog(parent)
 
     // Engine speed.
     RPMTotalPanel = panel(this, "RPMTotalPanel", {10, 10, 211, 261});
-    InfoRPM = make<TMotoMetr>(RPMTotalPanel, "InfoRPM", {10, 10, 191, 196});
-    InfoRPM->setFontName(QStringLiteral("Century Gothic"));
-    InfoRPM->setColorScale(colorFromBGR(Bgr::Black));
-    InfoRPM->setColorBack(colorFromBGR(Bgr::Silver));
-    InfoRPM->setColorFont(colorFromBGR(Bgr::White));
-    InfoRPM->setColorNeedle(colorFromBGR(Bgr::Orange));
-    InfoRPM->setColorBorder(colorFromBGR(Bgr::Gray));
-    InfoRPM->setMaxValue(100);
-    InfoRPM->setMarks(10);
-    InfoRPM->setUnits(QStringLiteral("1/min"));
-    InfoRPM->setTitle(QStringLiteral("x 100"));
-    InfoRPM->setDangerZone(false);
+    InfoRPM = designTachometer(RPMTotalPanel, "InfoRPM", {10, 10, 191, 196}, 100, 10);
     LowRPM = label(RPMTotalPanel, "LowRPM", {15, 115, 181, 91}, QStringLiteral("GIRI BASSI"),
                    Qt::AlignHCenter);
     LowRPM->setWordWrap(true);

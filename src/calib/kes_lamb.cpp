@@ -20,7 +20,7 @@ TLambdaForm::TLambdaForm(QWidget *parent) : TProcedureDialog(parent)
     setFixedSize(469, 289);
 
     PanelRPM = panel(this, "PanelRPM", {10, 10, 211, 211});
-    InfoRPM = tachometer(PanelRPM, "InfoRPM", {10, 5, 191, 201}, 100, 10);
+    InfoRPM = designTachometer(PanelRPM, "InfoRPM", {10, 5, 191, 201}, 100, 10);
     LowRPMLabel = warning(PanelRPM, "LowRPMLabel", {10, 105, 191, 91}, "GIRI BASSI");
     GiriPanel = panel(this, "GiriPanel", {10, 235, 211, 41}, "-");
 

@@ -20,7 +20,7 @@ TGiriForm::TGiriForm(QWidget *parent) : TProcedureDialog(parent)
 
     Panel1 = panel(this, "Panel1", {10, 10, 231, 221});
     // The scale is set up when the procedure starts.
-    RPMMeter = tachometer(Panel1, "RPMMeter", {5, 5, 221, 211}, 0, 0);
+    RPMMeter = designTachometer(Panel1, "RPMMeter", {5, 5, 221, 211}, 0, 0);
     HighRPM = warning(Panel1, "HighRPM", {20, 120, 191, 91}, "FUORI SCALA");
     GiriPanel = panel(this, "GiriPanel", {10, 245, 231, 31});
     // Raised inside a lowered edge: a groove.

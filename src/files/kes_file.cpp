@@ -1,4 +1,5 @@
 #include "files/kes_file.h"
+#include "widgets/make.h"
 
 #include "core/textfile.h"
 
@@ -22,15 +23,6 @@ namespace {
 
 const QString DesignFilter = QStringLiteral("File di VUPE|*.VPE|Tutti i Files (*.*)|*.*");
 constexpr int PathRole = Qt::UserRole;
-
-template <typename W>
-W *make(QWidget *parent, const char *name, const QRect &at)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(at);
-    return widget;
-}
 
 QString absoluteFolder(const QString &path)
 {

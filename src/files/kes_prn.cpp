@@ -1,4 +1,5 @@
 #include "files/kes_prn.h"
+#include "widgets/make.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,15 +13,6 @@
 #include <QTextCursor>
 
 namespace {
-
-template <typename W>
-W *make(QWidget *parent, const char *name, const QRect &at)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(at);
-    return widget;
-}
 
 // The print button's glyph: a printer with a sheet in it.
 QIcon printerGlyph()

@@ -2,6 +2,7 @@
 // settings. A control created later lies over the ones before it; handlers are connected after
 // the design values are set, so building the window raises no change events.
 #include "widgets/motometr.h"
+#include "widgets/make.h"
 #include "widgets/valueind.h"
 #include "link/mscomm.h"
 #include "link/serial_diagnosis.h"
@@ -46,15 +47,6 @@ const QString SystemFace = QStringLiteral("System");
 QString image(const char *name)
 {
     return QStringLiteral(":/images/%1.svg").arg(QLatin1String(name));
-}
-
-template <typename W>
-W *make(QWidget *parent, const char *name, const QRect &at)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(at);
-    return widget;
 }
 
 TPanel *panel(QWidget *parent, const char *name, const QRect &at, const char *caption,
@@ -221,18 +213,8 @@ TValueIndicator *indicator(QWidget *parent, const char *name, const QRect &at,
 TMotoMetr *tachometer(QWidget *parent, const char *name, const QRect &at, float zoneMin,
                       float zoneMax)
 {
-    auto *t = make<TMotoMetr>(parent, name, at);
-    t->setFontName(QStringLiteral("Century Gothic"));
-    t->setColorScale(colorFromBGR(Bgr::Black));
-    t->setColorBack(colorFromBGR(Bgr::Silver));
-    t->setColorFont(colorFromBGR(Bgr::White));
-    t->setColorNeedle(colorFromBGR(Bgr::Orange));
-    t->setColorBorder(colorFromBGR(Bgr::Gray));
+    auto *t = designTachometer(parent, name, at, 70, 7);
     t->setColorDangerZ(colorFromBGR(Bgr::Red));
-    t->setMaxValue(70);
-    t->setMarks(7);
-    t->setUnits(QStringLiteral("1/min"));
-    t->setTitle(QStringLiteral("x 100"));
     t->setDangerZone(true);
     t->setDangerZoneMin(zoneMin);
     t->setDangerZoneMax(zoneMax);

@@ -1,6 +1,7 @@
 #include "widgets/motometr.h"
 
 #include "widgets/colors.h"
+#include "widgets/make.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -345,4 +346,22 @@ void TMotoMetr::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_frameValid = false;
+}
+
+TMotoMetr *designTachometer(QWidget *parent, const char *name, const QRect &at, int maxValue,
+                            int marks)
+{
+    auto *t = make<TMotoMetr>(parent, name, at);
+    t->setFontName(QStringLiteral("Century Gothic"));
+    t->setColorScale(colorFromBGR(Bgr::Black));
+    t->setColorBack(colorFromBGR(Bgr::Silver));
+    t->setColorFont(colorFromBGR(Bgr::White));
+    t->setColorNeedle(colorFromBGR(Bgr::Orange));
+    t->setColorBorder(colorFromBGR(Bgr::Gray));
+    t->setMaxValue(maxValue);
+    t->setMarks(qint16(marks));
+    t->setUnits(QStringLiteral("1/min"));
+    t->setTitle(QStringLiteral("x 100"));
+    t->setDangerZone(false);
+    return t;
 }

@@ -167,3 +167,8 @@ private:
     int m_needleDraws = 0;
     int m_paintCount = 0;
 };
+
+// A tachometer as the window's design draws them all: font, dial colours, units "1/min" and the
+// title "x 100", no danger zone; maxValue and marks set its scale.
+TMotoMetr *designTachometer(QWidget *parent, const char *name, const QRect &at, int maxValue,
+                            int marks);

@@ -1,5 +1,6 @@
 // kestrilon --list-ports: the device of each COM entry by the same rules as the port itself
 // (--com, then KESTRILON_COM<n>), printed without a display, and the program ends.
+#include "kes_test_pty.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,11 +14,9 @@ namespace {
 
 TEST(ListPorts, PrintsEachComEntrysDeviceWithoutADisplayAndEnds)
 {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QString pty;
+    const int master = kestest::openPtyMaster(&pty);
     ASSERT_GE(master, 0);
-    ASSERT_EQ(::grantpt(master), 0);
-    ASSERT_EQ(::unlockpt(master), 0);
-    const QString pty = QString::fromLocal8Bit(::ptsname(master));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString link = dir.filePath("adapter");

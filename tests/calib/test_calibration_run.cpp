@@ -645,10 +645,3 @@ TEST(SelectTaratTest, EachButtonShowsItsProcedureAndClosesTheMenu)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

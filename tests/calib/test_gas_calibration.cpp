@@ -449,10 +449,3 @@ TEST_F(GasCalibrationTest, DefaultMinimumTenAboveTheMiddleStaysAt227)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -301,10 +301,3 @@ TEST_F(LambdaAcquisitionTest, LinkDownWhileWaitingForSpeedPassesIdlyAndSaysSo)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

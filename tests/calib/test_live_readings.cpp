@@ -276,10 +276,3 @@ TEST_F(LiveReadingsTest, ReadingsWithoutAReplyAreOffLineSamplesWithoutValues)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -421,10 +421,3 @@ TEST_F(ChartFormTest, ARecordingThatCannotStartIsTold)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -110,10 +110,3 @@ TEST_F(ChartWindowTest, ClosingTheMainWindowClosesTheChartAndTheRecordingGoesOnW
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -523,10 +523,3 @@ TEST_F(MonitorDistinctLinesTest, CustomStyleAndBandItemsCarryTheirOwnLines)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

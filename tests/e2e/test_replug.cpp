@@ -94,10 +94,3 @@ TEST_F(ReplugTest, OffLineAtOnceQuietWhileAwayAndOnLineAgainAfterTheWake)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

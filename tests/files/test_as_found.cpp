@@ -323,10 +323,3 @@ TEST(AsFoundFileName, IsTheDayAndTimeAndNeverAnExistingFile)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -140,10 +140,3 @@ TEST_F(BoardResetTest, RefusedWhenTheDefaultsFileWasIncomplete)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

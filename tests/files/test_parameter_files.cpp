@@ -302,10 +302,3 @@ TEST_F(ParameterFilesTest, LoadCutShortShowsNoSuccess)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

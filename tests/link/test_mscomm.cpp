@@ -1,5 +1,6 @@
 // TMSComm against a real pseudo-terminal for what the device shows, and against a fake system
 // layer for what a pseudo-terminal cannot show (odd open results, line errors, a full queue).
+#include "kes_test_pty.h"
 #include "link/clock.h"
 #include "link/mscomm.h"
 
@@ -154,11 +155,8 @@ class PtyPort : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        master = kestest::openPtyMaster(&slavePath);
         ASSERT_GE(master, 0);
-        ASSERT_EQ(::grantpt(master), 0);
-        ASSERT_EQ(::unlockpt(master), 0);
-        slavePath = QString::fromLocal8Bit(::ptsname(master));
         TMSComm::setPortPath(PtyPortNo, slavePath);
         comm.setPort(PtyPortNo);
     }

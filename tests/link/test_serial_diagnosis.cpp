@@ -1,5 +1,6 @@
 // The reason a port would not open, against real pseudo-terminals: one that does not exist, one
 // another descriptor or another process holds, one the user may not use.
+#include "kes_test_pty.h"
 #include "link/mscomm.h"
 #include "link/serial_diagnosis.h"
 
@@ -31,11 +32,8 @@ class OpenFailure : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        master = kestest::openPtyMaster(&slavePath);
         ASSERT_GE(master, 0);
-        ASSERT_EQ(::grantpt(master), 0);
-        ASSERT_EQ(::unlockpt(master), 0);
-        slavePath = QString::fromLocal8Bit(::ptsname(master));
         TMSComm::setPortPath(PortNo, slavePath);
     }
     void TearDown() override

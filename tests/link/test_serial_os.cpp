@@ -1,5 +1,6 @@
 // The POSIX layer's low-latency mode: switched on at open where the driver has it, the driver's
 // own setting put back at close, and no error where there is no such mode (a pseudo-terminal).
+#include "kes_test_pty.h"
 #include "link/mscomm.h"
 #include "link/serial_os.h"
 
@@ -47,11 +48,10 @@ class LowLatency : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QString slavePath;
+        master = kestest::openPtyMaster(&slavePath);
         ASSERT_GE(master, 0);
-        ASSERT_EQ(::grantpt(master), 0);
-        ASSERT_EQ(::unlockpt(master), 0);
-        TMSComm::setPortPath(PortNo, QString::fromLocal8Bit(::ptsname(master)));
+        TMSComm::setPortPath(PortNo, slavePath);
     }
     void TearDown() override
     {

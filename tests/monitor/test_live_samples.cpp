@@ -340,10 +340,3 @@ TEST_F(LiveSampleTest, TheWireOrderIsTheSameWithARecordingRunning)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -589,10 +589,3 @@ TEST(DemoBoardTest, ChangesOnTheEngineAndReservedPagesStick)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -290,10 +290,3 @@ TEST_F(ReservedEditorsTest, AChangeReachesTheBoardAndSurvivesAPageChange)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

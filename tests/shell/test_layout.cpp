@@ -1,5 +1,6 @@
 // The main window's pages as built: every control in its place with its settings, read back
 // from the live window, and every dictionary line reaching its control.
+#include "kes_test_pty.h"
 #include "kes_test_support.h"
 #include "link/mscomm.h"
 #include "widgets/motometr.h"
@@ -848,11 +849,9 @@ TEST(ApplicationIdentity, NamesTheProgramAndAddsNothingToWindowTitles)
 
 TEST_F(LayoutTest, EachComEntryTellsTheDeviceItOpensInItsTooltip)
 {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QString pty;
+    const int master = kestest::openPtyMaster(&pty);
     ASSERT_GE(master, 0);
-    ASSERT_EQ(::grantpt(master), 0);
-    ASSERT_EQ(::unlockpt(master), 0);
-    const QString pty = QString::fromLocal8Bit(::ptsname(master));
     TMSComm::setPortPath(3, pty);
     create();
     TRadioGroup *ports = main->Var.RadioComPort;
@@ -869,10 +868,3 @@ TEST_F(LayoutTest, EachComEntryTellsTheDeviceItOpensInItsTooltip)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -141,10 +141,3 @@ TEST(BevelTest, IsABoxOrALineByItsSize)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
