@@ -80,6 +80,7 @@ void BoardSession::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t
         ok = runPhase(Phase::Reply, 0, &answer);
 
     attach();
+    m_image.onTransaction(cmd, arg, ok ? std::optional<std::uint8_t>(answer) : std::nullopt);
     if (m_observer)
         m_observer(cmd, arg, ok ? std::optional<std::uint8_t>(answer) : std::nullopt);
     if (ok) {
@@ -91,18 +92,25 @@ void BoardSession::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t
         m_events.onOffLine();
 }
 
-void BoardSession::WriteSyncEE(std::uint8_t address, std::uint8_t value)
+WriteOutcome BoardSession::writeCell(std::uint8_t writeCmd, std::uint8_t address,
+                                     std::uint8_t value)
 {
     std::uint8_t ignored = 0;
     ReadSyncData(CmdSetAddress, address, ignored);
-    ReadSyncData(CmdWriteEE, value, ignored);
+    if (!LinkOnLine)
+        return WriteOutcome::NotSent;
+    ReadSyncData(writeCmd, value, ignored);
+    return LinkOnLine ? WriteOutcome::Acknowledged : WriteOutcome::Unconfirmed;
 }
 
-void BoardSession::WriteSyncRAM(std::uint8_t address, std::uint8_t value)
+WriteOutcome BoardSession::WriteSyncEE(std::uint8_t address, std::uint8_t value)
 {
-    std::uint8_t ignored = 0;
-    ReadSyncData(CmdSetAddress, address, ignored);
-    ReadSyncData(CmdWriteRAM, value, ignored);
+    return writeCell(CmdWriteEE, address, value);
+}
+
+WriteOutcome BoardSession::WriteSyncRAM(std::uint8_t address, std::uint8_t value)
+{
+    return writeCell(CmdWriteRAM, address, value);
 }
 
 void BoardSession::MSCommReceive(TMSComm *sender, std::uint16_t count)
@@ -120,6 +128,7 @@ void BoardSession::MSCommReceive(TMSComm *sender, std::uint16_t count)
         ReloadPending = true;
         // A new on-line period: the next off-line report is shown again.
         m_offlineReported = false;
+        m_image.onWake();
         if (m_events.onWake)
             m_events.onWake();
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The board link: single-byte transactions that the tool always starts, the wake handshake and
 // the on-line state. A transaction that times out takes the link off line until the next wake.
+#include "link/board_image.h"
+
 #include <QTime>
 #include <cstdint>
 #include <functional>
@@ -27,6 +29,11 @@ std::uint16_t DiffTime(const QTime &t1, const QTime &t2);
 // A phase has expired once DiffTime(start, now) exceeds this.
 constexpr std::uint16_t PhaseTimeoutMs = 5000;
 
+// What became of one cell write: the board acknowledged it; the write went out but no reply
+// came, so the board may or may not have stored it; or nothing was sent (off line, or the
+// address did not get through).
+enum class WriteOutcome { Acknowledged, Unconfirmed, NotSent };
+
 // The board as the tool sees it: the link with its on-line state, the pending full read and
 // the rule for the off-line report. It tells its owner of each wake and of going off line.
 class BoardSession {
@@ -49,8 +56,11 @@ public:
     // One transaction. reply is written only when the whole transaction succeeds; off line it
     // returns at once.
     void ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply);
-    void WriteSyncEE(std::uint8_t address, std::uint8_t value);
-    void WriteSyncRAM(std::uint8_t address, std::uint8_t value);
+    WriteOutcome WriteSyncEE(std::uint8_t address, std::uint8_t value);
+    WriteOutcome WriteSyncRAM(std::uint8_t address, std::uint8_t value);
+
+    // What every transaction so far says the board holds.
+    const BoardImage &image() const { return m_image; }
 
     // The off-line report comes in long runs (every editor touched while off line, every control
     // a broken read refills): it is due once per off-line period. True the first time it is asked
@@ -77,11 +87,13 @@ public:
 
 private:
     enum class Phase { Echo, Reply };
+    WriteOutcome writeCell(std::uint8_t writeCmd, std::uint8_t address, std::uint8_t value);
     bool runPhase(Phase phase, std::uint8_t expected, std::uint8_t *received);
 
     TMSComm &m_comm;
     Events m_events;
     TransactionObserver m_observer;
+    BoardImage m_image;
     bool m_offlineReported = false;
     std::uint64_t m_started = 0;
 };

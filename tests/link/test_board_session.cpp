@@ -262,3 +262,104 @@ TEST_F(LinkTest, OwnerHearsOfTheDropOnceAndTheOfflineReportIsDueOncePerPeriod)
     EXPECT_FALSE(linkOnLine);
     EXPECT_EQ(offLines, 1) << "only the transaction that timed out takes the link off line";
 }
+
+// ---- What the session knows each cell holds -----------------------------------------------
+
+TEST_F(LinkTest, ImageHoldsWhatWasReadAndWhatWasAcknowledged)
+{
+    goOnLine();
+    board.setEeprom(3, 77);
+    board.setRam(0xB5, 12);
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    std::uint8_t reply = 0;
+    link.ReadSyncData(CmdReadEE, 3, reply);
+    link.ReadSyncData(CmdReadRAM, 0xB5, reply);
+    EXPECT_EQ(link.WriteSyncEE(SomeCell, 42), WriteOutcome::Acknowledged);
+    EXPECT_EQ(link.WriteSyncRAM(0x94, 0x80), WriteOutcome::Acknowledged);
+
+    const BoardImage &image = link.image();
+    EXPECT_EQ(image.cell(3).value, 77);
+    EXPECT_EQ(image.cell(3).known, Known::Read);
+    EXPECT_GE(image.cell(3).at, before);
+    EXPECT_EQ(image.ram(0xB5).value, 12);
+    EXPECT_EQ(image.ram(0xB5).known, Known::Read);
+    EXPECT_EQ(image.cell(SomeCell).value, 42);
+    EXPECT_EQ(image.cell(SomeCell).known, Known::Written);
+    // A RAM write is the RAM's, not the EEPROM cell of the same number.
+    EXPECT_EQ(image.ram(0x94).value, 0x80);
+    EXPECT_EQ(image.ram(0x94).known, Known::Written);
+    EXPECT_EQ(image.cell(0x94 & 0xFF).known, Known::Never);
+    // Untouched cells are unknown, and the block is not whole.
+    EXPECT_EQ(image.cell(4).known, Known::Never);
+    EXPECT_FALSE(image.allCells());
+}
+
+TEST_F(LinkTest, ImageTellsAWriteWithoutAReplyFromOneNeverSent)
+{
+    goOnLine();
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    struct Case {
+        const char *what;
+        int silentAt;   // transaction of the write from which the board is silent
+        WriteOutcome outcome;
+        Known known;
+    } cases[] = {
+        {"value without a reply", 1, WriteOutcome::Unconfirmed, Known::Unconfirmed},
+        {"address without a reply", 0, WriteOutcome::NotSent, Known::Read},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        board.setEeprom(SomeCell, 9);
+        std::uint8_t reply = 0;
+        link.ReadSyncData(CmdReadEE, SomeCell, reply);
+        ASSERT_EQ(link.image().cell(SomeCell).known, Known::Read);
+        board.silentFrom(board.transactionCount() + c.silentAt);
+        EXPECT_EQ(link.WriteSyncEE(SomeCell, 55), c.outcome);
+        EXPECT_FALSE(linkOnLine);
+        const CellState state = link.image().cell(SomeCell);
+        EXPECT_EQ(state.known, c.known);
+        EXPECT_EQ(state.value, c.known == Known::Unconfirmed ? 55 : 9);
+        board.silentFrom(-1);
+        goOnLine();
+    }
+    // Off line nothing is sent and nothing changes.
+    linkOnLine = false;
+    EXPECT_EQ(link.WriteSyncEE(SomeCell, 1), WriteOutcome::NotSent);
+    EXPECT_EQ(link.image().cell(SomeCell).value, 9);
+}
+
+TEST_F(LinkTest, AWakeKeepsTheValuesAsKnownFromBefore)
+{
+    goOnLine();
+    for (int n = 0; n < EepromCellCount; ++n)
+        board.setEeprom(n, std::uint8_t(100 + n));
+    std::uint8_t reply = 0;
+    for (int n = 0; n < EepromCellCount; ++n)
+        link.ReadSyncData(CmdReadEE, std::uint8_t(n), reply);
+    link.WriteSyncEE(5, 7);
+    const std::optional<EepromCells> all = link.image().allCells();
+    ASSERT_TRUE(all);
+    EXPECT_EQ((*all)[0], 100);
+    EXPECT_EQ((*all)[5], 7);
+    EXPECT_EQ((*all)[41], 141);
+
+    // The board wakes again while the link is up (the ignition turned off and on).
+    board.sendWake();
+    ASSERT_TRUE(waitUntil([&] { return wakes >= 1; }));
+    EXPECT_EQ(link.image().wakes(), 2);
+    const CellState read = link.image().cell(0);
+    EXPECT_EQ(read.known, Known::BeforeWake);
+    EXPECT_EQ(read.before, Known::Read);
+    EXPECT_EQ(read.value, 100);
+    EXPECT_EQ(link.image().cell(5).before, Known::Written);
+    EXPECT_EQ(link.image().cell(5).value, 7);
+    EXPECT_EQ(link.image().cell(SomeCell + 20).known, Known::Never);
+    EXPECT_FALSE(link.image().allCells());
+
+    // Read again, a cell is current again with what the board holds now.
+    board.setEeprom(0, 1);
+    link.ReadSyncData(CmdReadEE, 0, reply);
+    EXPECT_EQ(link.image().cell(0).known, Known::Read);
+    EXPECT_EQ(link.image().cell(0).value, 1);
+}
