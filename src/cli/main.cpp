@@ -7,6 +7,7 @@
 #include "core/textfile.h"
 #include "files/block_transfer.h"
 #include "files/board_reset.h"
+#include "files/differences.h"
 #include "files/report.h"
 #include "files/vpe_format.h"
 #include "link/serial_diagnosis.h"
@@ -246,18 +247,12 @@ int diffCommand(BoardSession &board, const CellBlock &other)
         say(cutShort("reads; nothing compared", read.done()));
         return NoAnswer;
     }
-    int differing = 0;
-    for (int cell = 0; cell < Cell::BlockSize; ++cell) {
-        const std::uint8_t now = (*cells)[std::size_t(cell)];
-        const std::uint8_t then = other[std::size_t(cell)];
-        if (now == then)
-            continue;
-        ++differing;
-        std::printf("%s  %d -> %d  %s -> %s\n", qPrintable(cellName(cell)), now, then,
-                    qPrintable(cellShownText(cell, now, englishCellUnits())),
-                    qPrintable(cellShownText(cell, then, englishCellUnits())));
-    }
-    return differing > 0 ? Differs : Done;
+    const std::vector<CellDifference> rows = cellDifferences(*cells, other);
+    for (const CellDifference &d : rows)
+        std::printf("%s  %d -> %d  %s -> %s\n", qPrintable(cellName(d.cell)), d.now, d.other,
+                    qPrintable(cellShownText(d.cell, d.now, englishCellUnits())),
+                    qPrintable(cellShownText(d.cell, d.other, englishCellUnits())));
+    return rows.empty() ? Done : Differs;
 }
 
 // kestrilon-pdf beside this program (the build tree), else where the installation puts it.

@@ -27,21 +27,6 @@
 
 namespace asfound {
 
-namespace {
-
-} // namespace
-
-std::vector<CellDifference> differences(const CellBlock &now, const CellBlock &other)
-{
-    std::vector<CellDifference> out;
-    for (int cell = Cell::FirstAddress; cell <= Cell::LastAddress; ++cell) {
-        const std::size_t i = std::size_t(cell);
-        if (now[i] != other[i])
-            out.push_back({cell, now[i], other[i]});
-    }
-    return out;
-}
-
 QString fileNameFor(const QString &folder, const QDateTime &when)
 {
     const QDir dir(folder);
@@ -55,7 +40,7 @@ QString fileNameFor(const QString &folder, const QDateTime &when)
 } // namespace asfound
 
 TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
-                           const std::vector<asfound::CellDifference> &rows,
+                           const std::vector<CellDifference> &rows,
                            const Dictionary &texts, QWidget *parent)
     : QDialog(parent)
 {
@@ -78,7 +63,7 @@ TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
     CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const CellUnits units = cellUnits(texts);
     for (int r = 0; r < int(rows.size()); ++r) {
-        const asfound::CellDifference &d = rows[std::size_t(r)];
+        const CellDifference &d = rows[std::size_t(r)];
         const QStringList cells = {
             QStringLiteral("%1  %2").arg(d.cell, 2).arg(cellName(d.cell)),
             decimal(d.now), cellShownText(d.cell, d.now, units), decimal(d.other),
@@ -164,7 +149,7 @@ std::optional<CellBlock> AsFound::readBoard()
 void AsFound::showComparison(const QString &otherName, const QString &otherTitle,
                              const CellBlock &now, const CellBlock &other)
 {
-    const auto rows = asfound::differences(now, other);
+    const auto rows = cellDifferences(now, other);
     if (rows.empty()) {
         files::showMessage(m_c.frame,
                            QStringLiteral("The board holds the same 42 values as %1.").arg(otherName));
@@ -230,7 +215,7 @@ void AsFound::RestoreFound()
     const std::optional<CellBlock> now = readBoard();
     if (!now)
         return;
-    const auto rows = asfound::differences(*now, *m_found);
+    const auto rows = cellDifferences(*now, *m_found);
     if (rows.empty()) {
         files::showMessage(m_c.frame,
                            QStringLiteral("The board already holds the values found at connect."));

@@ -3,6 +3,7 @@
 // kept in memory and in a file of the user's data folder, and what the "Various" page's board
 // parameter group offers with them: compare the board with a file or with the kept set, and
 // put the kept set back. Only differing cells are ever written.
+#include "files/differences.h"
 #include "files/files_context.h"
 
 #include <QDateTime>
@@ -14,16 +15,6 @@ class QLabel;
 class QTableWidget;
 
 namespace asfound {
-
-struct CellDifference {
-    int cell;
-    std::uint8_t now;   // what the board holds
-    std::uint8_t other; // what the file or the kept set holds
-    friend bool operator==(const CellDifference &, const CellDifference &) = default;
-};
-
-// The cells that differ, in ascending cell order.
-std::vector<CellDifference> differences(const CellBlock &now, const CellBlock &other);
 
 // The kept file of a wake: <folder>/YYYY-MM-DD_HHMMSS.VPE, one per wake, so that several boards
 // on one day each keep their own; "_HHMMSS-2.VPE", "-3" ... when a file of that second exists.
@@ -38,7 +29,7 @@ public:
     // otherName completes "... differ between the board and <otherName>"; otherTitle heads the
     // other value's column.
     TCompareForm(const QString &otherName, const QString &otherTitle,
-                 const std::vector<asfound::CellDifference> &rows,
+                 const std::vector<CellDifference> &rows,
                  const Dictionary &texts, QWidget *parent = nullptr);
     QLabel *CaptionLabel;
     QTableWidget *CompareTable;
