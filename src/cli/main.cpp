@@ -6,6 +6,7 @@
 #include "core/text_forms.h"
 #include "core/textfile.h"
 #include "files/block_transfer.h"
+#include "files/block_write.h"
 #include "files/board_reset.h"
 #include "files/differences.h"
 #include "files/report.h"
@@ -206,34 +207,40 @@ int readCommand(BoardSession &board, const Options &o)
 
 int writeCommand(BoardSession &board, const vpe::Contents &contents, const Options &o)
 {
-    int written = 0;
-    {
-        Progress bar("writing", Cell::BlockSize);
-        written = writeBlock(board, contents.cells, [&](int cell) { bar.step(cell + 1); });
-    }
-    if (written < Cell::BlockSize) {
-        say(cutShort("writes", written));
+    // One bar while the cells are written, another while they are read back.
+    std::optional<Progress> bar;
+    bar.emplace("writing", Cell::BlockSize);
+    const BlockWriteOutcome outcome =
+        writeCells(board, blockCellWrites(contents.cells),
+                   o.noVerify ? Verify::Skip : Verify::ReadBack, [&](BlockWriteStage stage, int n) {
+                       if (stage == BlockWriteStage::ReadingBack && n == 1) {
+                           bar.reset();
+                           bar.emplace("reading", Cell::BlockSize);
+                       }
+                       if (stage != BlockWriteStage::ReadingBack)
+                           bar->step(n);
+                   });
+    bar.reset();
+    if (!outcome.allWritten()) {
+        QString text = cutShort("writes", outcome.acknowledged());
+        if (const auto cell = outcome.unconfirmed())
+            text += QStringLiteral("; ") + unconfirmedCellText(*cell);
+        say(text);
         return NoAnswer;
     }
     if (o.noVerify)
         return Done;
-    const BlockRead read = readCells(board);
-    int differing = 0;
-    for (int cell = 0; cell < read.done(); ++cell) {
-        const std::uint8_t got = *read.cells[std::size_t(cell)];
-        const std::uint8_t sent = contents.cells[std::size_t(cell)];
-        if (got == sent)
-            continue;
-        ++differing;
-        std::printf("%s  wrote %d, board holds %d\n", qPrintable(cellName(cell)), sent,
-                    got);
-    }
-    if (!read.complete()) {
-        say(cutShort("read-backs; the write is not verified", read.done()));
+    const std::vector<CellWriteResult> differing = outcome.differing();
+    for (const CellWriteResult &c : differing)
+        std::printf("%s  wrote %d, board holds %d\n", qPrintable(cellName(c.cell)), c.sent,
+                    *c.readBack);
+    if (!outcome.allReadBack()) {
+        say(cutShort("read-backs; the write is not verified", outcome.readBack()));
         return NoAnswer;
     }
-    if (differing > 0) {
-        say(QStringLiteral("kestrilon-cli: %1 cell(s) read back another value").arg(differing));
+    if (!differing.empty()) {
+        say(QStringLiteral("kestrilon-cli: %1 cell(s) read back another value")
+                .arg(differing.size()));
         return Differs;
     }
     return Done;
@@ -322,22 +329,24 @@ int reportCommand(BoardSession &board, const Options &o)
 
 int resetCommand(BoardSession &board, const CellBlock &defaults)
 {
-    ResetOutcome outcome;
+    BlockWriteOutcome outcome;
     {
         Progress bar("resetting", ResetSteps);
         outcome = resetBoard(board, defaults, [&](int step) { bar.step(step); });
     }
-    if (outcome.written < Cell::BlockSize || outcome.readBack < Cell::BlockSize) {
-        say(QStringLiteral("kestrilon-cli: the reset was cut short: the board stopped answering "
-                           "after %1 of %2 writes and %3 of %2 read-backs")
-                .arg(outcome.written)
-                .arg(Cell::BlockSize)
-                .arg(outcome.readBack));
+    if (!outcome.allWritten() || !outcome.allReadBack()) {
+        QString text = QStringLiteral("kestrilon-cli: the reset was cut short: the board stopped "
+                                      "answering after %1 of %2 writes and %3 of %2 read-backs")
+                           .arg(outcome.acknowledged())
+                           .arg(Cell::BlockSize)
+                           .arg(outcome.readBack());
+        if (const auto cell = outcome.unconfirmed())
+            text += QStringLiteral("; ") + unconfirmedCellText(*cell);
+        say(text);
         return NoAnswer;
     }
-    for (int cell : outcome.mismatched)
-        std::printf("%s  did not take its default %d\n", qPrintable(cellName(cell)),
-                    defaults[std::size_t(cell)]);
+    for (const CellWriteResult &c : outcome.differing())
+        std::printf("%s  did not take its default %d\n", qPrintable(cellName(c.cell)), c.sent);
     return outcome.verified() ? Done : Differs;
 }
 

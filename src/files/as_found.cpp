@@ -6,6 +6,7 @@
 #include "core/text_forms.h"
 #include "core/textfile.h"
 #include "core/window_frame.h"
+#include "files/block_write.h"
 #include "files/kes_file.h"
 #include "files/vpe_format.h"
 #include "link/board_session.h"
@@ -110,7 +111,10 @@ void AsFound::fullReadDone()
     if (!m_due || !m_c.board.LinkOnLine)
         return;
     // 42 more reads once per wake; a set cut short is not kept, and the next wake tries again.
-    const std::optional<CellBlock> cells = readBlock(m_c.board).values();
+    // What is kept is the board record once the block is read: the cells as the board holds them.
+    if (!readBlock(m_c.board).complete())
+        return;
+    const std::optional<CellBlock> cells = m_c.board.image().allCells();
     if (!cells)
         return;
     m_due = false;
@@ -233,47 +237,39 @@ void AsFound::RestoreFound()
             return;
     }
 
-    m_c.frame.showWait(m_c.texts.line(TextLine::LoadWait), 0, int(2 * rows.size()));
-    int step = 0;
-    int written = 0;
-    for (const auto &d : rows) {
-        m_c.board.WriteSyncEE(std::uint8_t(d.cell), d.other);
-        if (!m_c.board.LinkOnLine)
-            break;
-        ++written;
-        m_c.frame.setWaitProgress(++step);
-    }
-    int readBack = 0;
-    QStringList wrong;
-    if (written == int(rows.size())) {
-        for (const auto &d : rows) {
-            std::uint8_t value = 0;
-            m_c.board.ReadSyncData(CmdReadEE, std::uint8_t(d.cell), value);
-            if (!m_c.board.LinkOnLine)
-                break;
-            ++readBack;
-            m_c.frame.setWaitProgress(++step);
-            if (value != d.other)
-                wrong << QStringLiteral("%1 (%2): %3 instead of %4")
-                             .arg(cellName(d.cell))
-                             .arg(d.cell)
-                             .arg(value)
-                             .arg(d.other);
-        }
-    }
+    const int total = int(rows.size());
+    std::vector<CellWrite> writes;
+    for (const CellDifference &d : rows)
+        writes.push_back({quint8(d.cell), d.other});
+    m_c.frame.showWait(m_c.texts.line(TextLine::LoadWait), 0, 2 * total);
+    const BlockWriteOutcome outcome =
+        writeCells(m_c.board, writes, Verify::ReadBack, [&](BlockWriteStage stage, int n) {
+            if (stage == BlockWriteStage::Written)
+                m_c.frame.setWaitProgress(n);
+            else if (stage == BlockWriteStage::ReadBack)
+                m_c.frame.setWaitProgress(total + n);
+        });
     m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
     m_c.frame.hideWait();
 
-    const int total = int(rows.size());
-    if (written < total || readBack < total)
-        files::showFailure(m_c.frame,
-                           QStringLiteral("Restoring was cut short: the board stopped answering "
-                                          "after %1 of %3 writes and %2 of %3 read-backs.")
-                               .arg(written)
-                               .arg(readBack)
-                               .arg(total));
-    else if (!wrong.isEmpty())
+    QStringList wrong;
+    for (const CellWriteResult &c : outcome.differing())
+        wrong << QStringLiteral("%1 (%2): %3 instead of %4")
+                     .arg(cellName(c.cell))
+                     .arg(c.cell)
+                     .arg(*c.readBack)
+                     .arg(c.sent);
+    if (!outcome.allWritten() || !outcome.allReadBack()) {
+        QString text = QStringLiteral("Restoring was cut short: the board stopped answering "
+                                      "after %1 of %3 writes and %2 of %3 read-backs.")
+                           .arg(outcome.acknowledged())
+                           .arg(outcome.readBack())
+                           .arg(total);
+        if (const auto cell = outcome.unconfirmed())
+            text += QChar(' ') + unconfirmedCellText(*cell) + QChar('.');
+        files::showFailure(m_c.frame, text);
+    } else if (!wrong.isEmpty())
         files::showFailure(m_c.frame, QStringLiteral("These cells read back another value:\n")
                                           + wrong.join(QLatin1Char('\n')));
     else

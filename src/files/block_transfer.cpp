@@ -34,17 +34,3 @@ BlockRead readBlock(BoardSession &board, const CellProgress &afterCell)
     }
     return read;
 }
-
-int writeBlock(BoardSession &board, const CellBlock &cells, const CellProgress &afterCell)
-{
-    int written = 0;
-    for (int cell = Cell::FirstAddress; cell <= Cell::LastAddress; ++cell) {
-        board.WriteSyncEE(std::uint8_t(cell), cells[std::size_t(cell)]);
-        if (!board.LinkOnLine)
-            break;
-        ++written;
-        if (afterCell)
-            afterCell(cell);
-    }
-    return written;
-}

@@ -28,6 +28,4 @@ struct BlockRead {
 // One CmdReadEE per cell. A reply counts only while the link stays on line.
 BlockRead readBlock(BoardSession &board, const CellProgress &afterCell = {});
 
-// One WriteSyncEE per cell. Returns the number of cells written before the link dropped: the
-// cell whose write timed out is not counted, nor anything after it.
-int writeBlock(BoardSession &board, const CellBlock &cells, const CellProgress &afterCell = {});
+// The writes of a block, and the read-back that checks them, are in files/block_write.h.

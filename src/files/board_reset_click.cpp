@@ -16,13 +16,16 @@ const QString RefusalText = QStringLiteral(
     "It needs a heading line and then 42 lines, each a whole number from 0 to 255.\n"
     "Nothing was written to the board.");
 
-QString cutShortText(const ResetOutcome &outcome)
+QString cutShortText(const BlockWriteOutcome &outcome)
 {
-    return QStringLiteral("The reset was cut short: the board stopped answering after %1 of %2 "
-                          "writes and %3 of %2 read-backs.")
-        .arg(outcome.written)
-        .arg(Cell::BlockSize)
-        .arg(outcome.readBack);
+    QString text = QStringLiteral("The reset was cut short: the board stopped answering after %1 "
+                                  "of %2 writes and %3 of %2 read-backs.")
+                       .arg(outcome.acknowledged())
+                       .arg(Cell::BlockSize)
+                       .arg(outcome.readBack());
+    if (const auto cell = outcome.unconfirmed())
+        text += QChar(' ') + unconfirmedCellText(*cell) + QChar('.');
+    return text;
 }
 
 } // namespace
@@ -38,12 +41,12 @@ void BoardReset::ResetBtnClick()
         return;
     }
     m_c.frame.showWait(m_c.texts.line(TextLine::ResetWait), 0, ResetSteps);
-    const ResetOutcome outcome = resetBoard(m_c.board, m_c.defaults.table,
-                                            [this](int step) { m_c.frame.setWaitProgress(step); });
+    const BlockWriteOutcome outcome = resetBoard(
+        m_c.board, m_c.defaults.table, [this](int step) { m_c.frame.setWaitProgress(step); });
     m_c.frame.hideWait();
 
     const QString failed = m_c.texts.line(TextLine::ResetCheckFailed);
-    if (outcome.written < Cell::BlockSize || outcome.readBack < Cell::BlockSize)
+    if (!outcome.allWritten() || !outcome.allReadBack())
         m_c.frame.reportError(failed + QChar('\n') + cutShortText(outcome),
                               ErrorCode::ResetCheckFailed);
     else if (!outcome.verified())

@@ -4,6 +4,7 @@
 #include "core/pages.h"
 #include "core/textfile.h"
 #include "core/window_frame.h"
+#include "files/block_write.h"
 #include "files/kes_file.h"
 #include "files/vpe_format.h"
 #include "link/board_session.h"
@@ -38,14 +39,17 @@ QString saveCutText(const QString &fileName, int cellsRead)
         .arg(Cell::BlockSize);
 }
 
-QString loadCutText(const QString &fileName, int cellsWritten)
+QString loadCutText(const QString &fileName, const BlockWriteOutcome &outcome)
 {
+    const auto unconfirmed = outcome.unconfirmed();
     return QStringLiteral("%1\nLoading was cut short: the board stopped answering after %2 of %3 "
-                          "cells were written. The other cells hold what they held before; load "
+                          "cells were written.%4 The other cells hold what they held before; load "
                           "the file again when the board is on line.")
         .arg(fileName)
-        .arg(cellsWritten)
-        .arg(Cell::BlockSize);
+        .arg(outcome.acknowledged())
+        .arg(Cell::BlockSize)
+        .arg(unconfirmed ? QChar(' ') + unconfirmedCellText(*unconfirmed) + QChar('.')
+                         : QString());
 }
 
 } // namespace
@@ -140,13 +144,15 @@ void ParameterFiles::load(const TFileForm &form)
         return;
 
     m_c.frame.showWait(text(TextLine::LoadWait), Cell::FirstAddress, Cell::LastAddress);
-    const int written = writeBlock(m_c.board, contents->cells,
-                                   [this](int cell) { m_c.frame.setWaitProgress(cell); });
+    // Every cell in the file's order, with no read-back.
+    const BlockWriteOutcome outcome = writeCells(
+        m_c.board, blockCellWrites(contents->cells), Verify::Skip,
+        [this](BlockWriteStage, int n) { m_c.frame.setWaitProgress(Cell::FirstAddress + n - 1); });
     m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
     m_c.frame.hideWait();
-    if (written < Cell::BlockSize) {
-        files::showFailure(m_c.frame, loadCutText(fileName, written));
+    if (!outcome.allWritten()) {
+        files::showFailure(m_c.frame, loadCutText(fileName, outcome));
         return;
     }
     files::showMessage(m_c.frame, text(TextLine::Done));
