@@ -322,4 +322,44 @@ TEST(AsFoundFileName, IsTheDayAndTimeAndNeverAnExistingFile)
     EXPECT_EQ(asfound::fileNameFor(dir.path(), when), dir.filePath("2026-03-07_090504-3.VPE"));
 }
 
+TEST_F(AsFoundTest, ARestoreCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeenStored)
+{
+    const QString cut = QStringLiteral("Restoring was cut short: the board stopped answering after "
+                                       "9 of 12 writes and 0 of 12 read-backs.");
+    const struct {
+        const char *what;
+        int silentAt;   // after the 42 reads, two transactions a write: the tenth's address, value
+        QString told;
+    } cases[] = {
+        {"value without a reply", 42 + 19,
+         cut + " SpeedMinClose (9) may have been stored: its write got no reply."},
+        {"address without a reply", 42 + 18, cut},
+    };
+    const Cells cells = startingCells();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        wakeWith(cells);
+        // Twelve cells changed since connect: 0..11, written back in that order.
+        Cells changed = cells;
+        for (int n = 0; n < 12; ++n)
+            changed[std::size_t(n)] = (cells[std::size_t(n)] + 1) & 0xFF;
+        putCells(changed);
+        forget();
+        {
+            SteppingClock clock(1000);
+            ClockScope scope(&clock);
+            board.silentFrom(board.transactionCount() + c.silentAt);
+            choose("Restore the values found at connect");
+            board.silentFrom(-1);
+        }
+        EXPECT_FALSE(main->Board->LinkOnLine);
+        Cells expected = changed;
+        for (int n = 0; n < 9; ++n)
+            expected[std::size_t(n)] = cells[std::size_t(n)];
+        EXPECT_EQ(boardCells(), expected);
+        EXPECT_TRUE(successes().empty());
+        EXPECT_EQ(failures(), std::vector<QString>{c.told});
+    }
+}
+
 } // namespace

@@ -139,4 +139,48 @@ TEST_F(BoardResetTest, RefusedWhenTheDefaultsFileWasIncomplete)
     }
 }
 
+TEST_F(BoardResetTest, AResetCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeenStored)
+{
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    const QString cut = CheckFailedText
+                        + "\nThe reset was cut short: the board stopped answering after 9 of 42 "
+                          "writes and 0 of 42 read-backs.";
+    const struct {
+        const char *what;
+        int silentAt;   // two transactions a cell: 18 is the tenth write's address, 19 its value
+        QString told;
+    } cases[] = {
+        {"value without a reply", 19,
+         cut + " SpeedMinClose (9) may have been stored: its write got no reply."},
+        {"address without a reply", 18, cut},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        putCells(pattern(90, 1));
+        forget();
+        WaitDialogScope wait(*main->Board);
+        board.silentFrom(board.transactionCount() + c.silentAt);
+        main->ResetBtnClick();
+        board.silentFrom(-1);
+        EXPECT_FALSE(main->Board->LinkOnLine);
+        Cells expected = pattern(90, 1);
+        for (int n = 0; n < 9; ++n)
+            expected[std::size_t(n)] = Defaults[std::size_t(n)];
+        EXPECT_EQ(boardCells(), expected);
+        EXPECT_EQ(host.errorReports, std::vector<QString>{c.told});
+        EXPECT_TRUE(successes().empty());
+        // The gauge went as far as the nine writes the board answered.
+        std::vector<int> values;
+        for (const auto &step : wait.steps)
+            values.push_back(step.value);
+        EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+        board.sendWake();
+        ASSERT_TRUE(waitUntil(
+            [&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }, 30000));
+        main->TimerControl->stop();
+    }
+}
+
 } // namespace

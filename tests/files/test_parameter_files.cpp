@@ -301,4 +301,45 @@ TEST_F(ParameterFilesTest, LoadCutShortShowsNoSuccess)
     EXPECT_TRUE(told[0].contains("4 of 42")) << told[0].toStdString();
 }
 
+TEST_F(ParameterFilesTest, ALoadCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeenStored)
+{
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    work.write("car.VPE", fileBytes("car", Saved));
+    const QString head = work.path("car.VPE")
+                         + "\nLoading was cut short: the board stopped answering after 9 of 42 "
+                           "cells were written.";
+    const QString tail = " The other cells hold what they held before; load the file again when "
+                         "the board is on line.";
+    const struct {
+        const char *what;
+        int silentAt;   // two transactions a cell: 18 is the tenth write's address, 19 its value
+        QString told;
+    } cases[] = {
+        {"value without a reply", 19,
+         head + " SpeedMinClose (9) may have been stored: its write got no reply." + tail},
+        {"address without a reply", 18, head + tail},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        putCells(Other);
+        forget();
+        board.silentFrom(board.transactionCount() + c.silentAt);
+        loadFirstOffered();
+        board.silentFrom(-1);
+        EXPECT_FALSE(main->Board->LinkOnLine);
+        Cells expected = Other;
+        for (int n = 0; n < 9; ++n)
+            expected[std::size_t(n)] = Saved[std::size_t(n)];
+        EXPECT_EQ(boardCells(), expected);
+        EXPECT_TRUE(successes().empty());
+        EXPECT_EQ(failures(), std::vector<QString>{c.told});
+
+        board.sendWake();
+        ASSERT_TRUE(waitUntil(
+            [&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }, 30000));
+        main->TimerControl->stop();
+    }
+}
+
 } // namespace
