@@ -438,4 +438,43 @@ TEST(Cli_usage, HelpListsTheCommandsAndTheExitStatus)
         EXPECT_TRUE(run.out.contains(QLatin1String(word))) << word;
 }
 
+TEST_F(Cli_silent_board, AWriteOrResetCutAtTheTenthWriteNamesTheCellThatMayHaveBeenStored)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString in = file("in.VPE");
+    ASSERT_TRUE(writeFile(in, vpeBytes("in", patternCells())));
+    const QString def = file("VUPE.DEF");
+    ASSERT_TRUE(writeFile(def, vpeBytes("defaults", patternCells())));
+    const QString unconfirmed = "; SpeedMinClose (9) may have been stored: its write got no reply";
+    const QString writeCut = "kestrilon-cli: the board stopped answering after 9 of 42 writes";
+    const QString resetCut = "kestrilon-cli: the reset was cut short: the board stopped answering "
+                             "after 9 of 42 writes and 0 of 42 read-backs";
+    const struct {
+        const char *what;
+        QStringList arguments;
+        int silentAt;   // two transactions a cell: 18 is the tenth write's address, 19 its value
+        QString told;
+    } cases[] = {
+        {"write, value without a reply", {"write", in}, 19, writeCut + unconfirmed},
+        {"write, address without a reply", {"write", in}, 18, writeCut},
+        {"reset, value without a reply", {"reset", "--defaults", def}, 19, resetCut + unconfirmed},
+        {"reset, address without a reply", {"reset", "--defaults", def}, 18, resetCut},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int k = 0; k < Cells; ++k)
+            board.setEeprom(k, 0);
+        board.silentFrom(board.transactionCount() + c.silentAt);
+        const CliRun run = runCli(c.arguments + QStringList{"--port", port});
+        board.silentFrom(-1);
+        EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last().toStdString(), c.told.toStdString());
+        for (int k = 0; k < Cells; ++k)
+            EXPECT_EQ(board.eeprom(k), k < 9 ? patternValue(k) : 0) << "cell " << k;
+    }
+}
+
 } // namespace
