@@ -3,6 +3,7 @@
 #include "core/cell_texts.h"
 
 #include <algorithm>
+#include <iterator>
 
 int BlockWriteOutcome::acknowledged() const
 {
