@@ -170,21 +170,21 @@ QList<Holder> holdersOf(const QString &path)
     return result;
 }
 
-QList<Device> serialDevices()
+QList<Device> serialDevices(const QString &devFolder)
 {
     QList<Device> result;
     QStringList paths;
-    const QDir dev(QStringLiteral("/dev"));
+    const QDir dev(devFolder);
     for (const QString &name : dev.entryList({QStringLiteral("ttyS*"), QStringLiteral("ttyUSB*"),
                                               QStringLiteral("ttyACM*")},
                                              QDir::System | QDir::AllEntries)) {
-        const QString p = QStringLiteral("/dev/") + name;
+        const QString p = dev.filePath(name);
         if (!isEmptyUartSlot(p))
             paths << p;
     }
     // Stable names, and devices known only by them (other drivers).
     QMap<QString, QStringList> byId;
-    const QDir ids(QStringLiteral("/dev/serial/by-id"));
+    const QDir ids(dev.filePath(QStringLiteral("serial/by-id")));
     for (const QString &name : ids.entryList(QDir::System | QDir::AllEntries | QDir::NoDotAndDotDot)) {
         const QString link = ids.filePath(name);
         const QString target = QFileInfo(link).canonicalFilePath();
@@ -203,7 +203,7 @@ QList<Device> serialDevices()
     return result;
 }
 
-QString describePort(const QString &path)
+QString describePort(const QString &path, const QString &devFolder)
 {
     const QFileInfo info(path);
     const QString target = info.canonicalFilePath();
@@ -212,7 +212,7 @@ QString describePort(const QString &path)
     QString text = path;
     if (target != path)
         text += QStringLiteral(" = ") + target;
-    for (const Device &d : serialDevices()) {
+    for (const Device &d : serialDevices(devFolder)) {
         if (d.path != target)
             continue;
         QStringList others = d.byId;
@@ -231,12 +231,13 @@ QString comPortListing()
     return portListing(ports);
 }
 
-QString portListing(const QList<std::pair<int, QString>> &ports)
+QString portListing(const QList<std::pair<int, QString>> &ports, const QString &devFolder)
 {
     QString text;
     for (const auto &[n, path] : ports)
-        text += QStringLiteral("COM%1  ").arg(n) + describePort(path) + QLatin1Char('\n');
-    const QList<Device> devices = serialDevices();
+        text += QStringLiteral("COM%1  ").arg(n) + describePort(path, devFolder)
+                + QLatin1Char('\n');
+    const QList<Device> devices = serialDevices(devFolder);
     if (devices.isEmpty())
         return text + QStringLiteral("No serial device is present.\n");
     text += QStringLiteral("Serial devices present:\n");

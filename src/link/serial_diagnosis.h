@@ -23,15 +23,17 @@ struct Device {
     QString path;
     QStringList byId;
 };
-QList<Device> serialDevices();
+// devFolder is /dev but for a test, which lays out a folder of its own.
+QList<Device> serialDevices(const QString &devFolder = QStringLiteral("/dev"));
 
 // A device path as a fitter reads it: where a by-id link leads, the device's stable names, or
 // that it is not present.
-QString describePort(const QString &path);
+QString describePort(const QString &path, const QString &devFolder = QStringLiteral("/dev"));
 
 // The listing of --list-ports: "COM<n>  <describePort>" per entry, then every serial device
 // present with its stable names.
-QString portListing(const QList<std::pair<int, QString>> &ports);
+QString portListing(const QList<std::pair<int, QString>> &ports,
+                    const QString &devFolder = QStringLiteral("/dev"));
 // portListing of COM1..COM4 with their devices as the serial component maps them.
 QString comPortListing();
 

@@ -301,3 +301,104 @@ TEST_F(LambdaAcquisitionTest, LinkDownWhileWaitingForSpeedPassesIdlyAndSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+// Time that moves one second with each engine-speed reading the board has answered, so a
+// sampling window holds a known number of speed readings: the window's first reading comes a
+// second after its start, and it ends with the reading taken 13 s in, the 14th.
+class SecondPerSpeedReading : public Clock {
+public:
+    explicit SecondPerSpeedReading(sim::BoardSimulator &board) : m_board(board) {}
+    QTime timeOfDay() override
+    {
+        const int n = speedReadings();
+        if (onRead)
+            onRead(n);
+        return QTime(12, 0, 0).addSecs(n);
+    }
+    std::uint32_t tickCount() override { return std::uint32_t(speedReadings()) * 1000u; }
+    // Called before each reading of the time with the speed readings answered so far.
+    std::function<void(int)> onRead;
+
+private:
+    int speedReadings() const
+    {
+        int n = 0;
+        for (const auto &t : m_board.transactions())
+            n += t.cmd == CmdReadRAM && t.arg == Ram::EngineSpeed;
+        return n;
+    }
+    sim::BoardSimulator &m_board;
+};
+
+TEST_F(LambdaAcquisitionTest, AsManySlowSpeedReadingsAsFastOnesFailForTheSpeed)
+{
+    constexpr int FirstWindowReadings = 14;
+    struct Case {
+        const char *name;
+        int slowFrom;   // sampling readings from this one on alternate slow, fast, slow, ...
+        int slow;
+        bool succeeds;
+    } cases[] = {
+        {"seven slow, seven fast", 1, 7, false},
+        {"six slow, eight fast", 3, 6, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        configure(PlainFlags);
+        board.setEngineSpeed(35);
+        backup = backupOfBoard();
+        board.clearTransactions();
+        host.errorReports.clear();
+
+        // Reading 0 starts the sampling; readings 1..14 are the first window's.
+        int speed = 35;
+        int slowSeen = 0;
+        int readingsAtResult = -1;
+        QStringList shown;
+        bool okEnabled = true;
+        SecondPerSpeedReading clock(board);
+        clock.onRead = [&](int n) {
+            const bool slow =
+                n >= c.slowFrom && n <= FirstWindowReadings && (n - c.slowFrom) % 2 == 0;
+            const int want = slow ? 25 : 35;
+            if (want != speed)
+                board.setEngineSpeed(speed = want);
+            // The probe swings well inside the first window.
+            holdLambda(std::uint8_t(n < 5 ? 100 : 120));
+            if (readingsAtResult < 0 && !dialog.LambdaStatusLabel->text().isEmpty()) {
+                readingsAtResult = n;
+                shown = memo();
+                okEnabled = dialog.OkBtn->isEnabled();
+                dialog.setResult(DialogResult::Annulla);
+            }
+            if (n > 200)
+                dialog.setResult(DialogResult::Annulla);
+        };
+        {
+            ClockScope scope(&clock);
+            dialog.show();
+            LambdaAcquisition procedure(main->calibrationContext(), dialog);
+            procedure.run(backup);
+        }
+        for (const auto &t : board.transactions())
+            slowSeen += t.cmd == CmdReadRAM && t.arg == Ram::EngineSpeed
+                        && t.reply <= lambdaacq::SlowSpeed;
+        // The set-up held: one window of 14 speed readings after the one that started it.
+        ASSERT_EQ(readingsAtResult, 1 + FirstWindowReadings);
+        ASSERT_EQ(slowSeen, c.slow);
+        if (c.succeeds) {
+            EXPECT_EQ(shown, found(Probe::Mid));
+            EXPECT_TRUE(okEnabled);
+            EXPECT_TRUE(host.errorReports.empty());
+        } else {
+            EXPECT_EQ(shown, QStringList{line(TextLine::LambdaSpeedTooLow)});
+            EXPECT_FALSE(okEnabled);
+            EXPECT_EQ(host.errorReports, std::vector<QString>{line(TextLine::LambdaFailed)});
+            EXPECT_EQ(main->State.LastErrorCode, ErrorCode::LambdaFailed);
+        }
+    }
+}
+
+} // namespace

@@ -478,3 +478,46 @@ TEST_F(Cli_silent_board, AWriteOrResetCutAtTheTenthWriteNamesTheCellThatMayHaveB
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Cli_silent_board, AWriteWhoseReadBackIsCutShortIsNotVerified)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString in = file("in.VPE");
+    ASSERT_TRUE(writeFile(in, vpeBytes("in", patternCells())));
+    // All 42 writes (two transactions each) and ten read-backs answer, then silence.
+    board.silentFrom(board.transactionCount() + 2 * Cells + 10);
+    const CliRun run = runCli({"write", in, "--port", port});
+    EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("the board stopped answering after 10 of 42 read-backs; the "
+                                 "write is not verified"))
+        << run.err.toStdString();
+    // The ten cells read back held what was written: nothing to name.
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    for (int k = 0; k < Cells; ++k)
+        EXPECT_EQ(board.eeprom(k), patternValue(k)) << "cell " << k;
+}
+
+TEST_F(Cli_silent_board, AResetCutShortDuringItsReadBacksSaysHowFarItGot)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    std::array<int, Cells> defaults{};
+    for (int k = 0; k < Cells; ++k)
+        defaults[std::size_t(k)] = 100 + k;
+    const QString def = file("VUPE.DEF");
+    ASSERT_TRUE(writeFile(def, vpeBytes("defaults", defaults)));
+    // All 42 writes and fifteen read-backs answer, then silence.
+    board.silentFrom(board.transactionCount() + 2 * Cells + 15);
+    const CliRun run = runCli({"reset", "--defaults", def, "--port", port});
+    EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("the reset was cut short: the board stopped answering after "
+                                 "42 of 42 writes and 15 of 42 read-backs"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    for (int k = 0; k < Cells; ++k)
+        EXPECT_EQ(board.eeprom(k), 100 + k) << "cell " << k;
+}
+
+} // namespace

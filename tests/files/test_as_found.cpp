@@ -363,3 +363,110 @@ TEST_F(AsFoundTest, ARestoreCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeenS
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AsFoundTest, OnlyTheLastCellDifferingIsListedWrittenAndReadBack)
+{
+    const Cells cells = startingCells();
+    ASSERT_EQ(cells[41], 34);
+    wakeWith(cells);
+    // Cell 41 is no editor's: only the board changes it.
+    board.setEeprom(41, 200);
+    forget();
+
+    std::vector<QStringList> rows;
+    captureTable(rows);
+    choose("Compare with the values found at connect");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (QStringList{"41  Cell_41", "200", "200", "34", "34"}));
+    EXPECT_EQ(wireOf(board.transactions()), cellReads());
+
+    forget();
+    choose("Restore the values found at connect");
+    EXPECT_EQ(wireOf(board.transactions()),
+              cellReads() + writes({{41, 34}}) + reads(CmdReadEE, {41}) + FullRead);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[0].text.contains("1 cell(s)")) << host.messages[0].text.toStdString();
+    EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+    EXPECT_EQ(boardCells(), cells);
+}
+
+// Real time until the board has taken the command it falls silent at; from then on each reading
+// is a second later than the one before, so the silence times out at once while the answered
+// transactions before it keep their real time-out.
+class FastOnceSilent : public Clock {
+public:
+    FastOnceSilent(sim::BoardSimulator &board, int silentFrom)
+        : m_board(board), m_from(silentFrom)
+    {
+    }
+    QTime timeOfDay() override
+    {
+        if (m_board.transactionCount() <= m_from)
+            m_last = QTime::currentTime();
+        else
+            m_last = m_last.addSecs(1);
+        return m_last;
+    }
+    std::uint32_t tickCount() override { return std::uint32_t(QTime(0, 0).msecsTo(timeOfDay())); }
+
+private:
+    sim::BoardSimulator &m_board;
+    int m_from;
+    QTime m_last = QTime::currentTime();
+};
+
+TEST_F(AsFoundTest, ALinkDroppedDuringTheBlockKeepsNothingAndTheNextWakeReadsItAgain)
+{
+    const Cells first = startingCells();
+    wakeWith(first);
+    const QString firstFile = main->asFound().keptFile();
+    const QDir folder(work.path("as-found"));
+    const QStringList filesBefore = folder.entryList({"*.VPE"}, QDir::Files);
+
+    // Another board wakes; it stops answering at the 21st of the block's 42 reads.
+    const Cells second = pattern(100, 3);
+    putCells(second);
+    board.clearTransactions();
+    const int silentAt = board.transactionCount() + int(FullRead.size()) + 20;
+    board.silentFrom(silentAt);
+    FastOnceSilent clock(board, silentAt);
+    {
+        ClockScope scope(&clock);
+        board.sendWake();
+        ASSERT_TRUE(waitUntil(
+            [&] { return board.transactionCount() > silentAt && !main->Board->LinkOnLine; },
+            30000));
+    }
+    main->TimerControl->stop();
+    board.silentFrom(-1);
+    Wire expected = FullRead;
+    for (int n = 0; n <= 20; ++n)
+        expected.emplace_back(CmdReadEE, n);
+    // The unanswered read's argument never went out.
+    expected.back().second = 0;
+    EXPECT_EQ(wireOf(board.transactions()), expected);
+    // The set and the file are still the last complete ones.
+    EXPECT_EQ(asFound(), first);
+    EXPECT_EQ(main->asFound().keptFile(), firstFile);
+    EXPECT_EQ(folder.entryList({"*.VPE"}, QDir::Files), filesBefore);
+
+    // Its next wake reads the whole block and keeps it.
+    wakeWith(second);
+    const Wire wire = wireOf(board.transactions());
+    ASSERT_GE(wire.size(), FullRead.size() + 42);
+    EXPECT_EQ(Wire(wire.begin(), wire.begin() + long(FullRead.size() + 42)),
+              FullRead + cellReads());
+    EXPECT_EQ(asFound(), second);
+    EXPECT_NE(main->asFound().keptFile(), firstFile);
+    EXPECT_EQ(folder.entryList({"*.VPE"}, QDir::Files).size(), filesBefore.size() + 1);
+    const vpe::Parsed parsed = vpe::read(main->asFound().keptFile());
+    ASSERT_TRUE(parsed.contents.has_value());
+    Cells inFile{};
+    for (int n = 0; n < 42; ++n)
+        inFile[std::size_t(n)] = parsed.contents->cells[std::size_t(n)];
+    EXPECT_EQ(inFile, second);
+}
+
+} // namespace

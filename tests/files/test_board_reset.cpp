@@ -184,3 +184,53 @@ TEST_F(BoardResetTest, AResetCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeen
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoardResetTest, CutShortDuringTheWritesGaugesOnlyTheWritesDoneAndReadsNothingBack)
+{
+    const Cells before = pattern(90, 1);
+    putCells(before);
+    WaitDialogScope wait(*main->Board);
+    const std::uint64_t start = main->Board->transactionsStarted();
+    // The board stops answering after the ninth write; its silence then times out at once.
+    SteppingClock fast(1000);
+    wait.onValue = [&](int value) {
+        if (value == 9) {
+            board.silentFrom(board.transactionCount());
+            setAppClock(&fast);
+        }
+    };
+    main->ResetBtnClick();
+    setAppClock(nullptr);
+
+    std::vector<int> values;
+    for (const auto &step : wait.steps)
+        values.push_back(step.value);
+    EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    for (const auto &step : wait.steps)
+        EXPECT_EQ(step.transactions - start, 2u * std::uint64_t(step.value)) << step.value;
+    EXPECT_FALSE(wait.form().isVisible());
+
+    // Nine writes, then the tenth cell's set-address into the silence (unechoed, so its
+    // argument never went out); no read-back follows.
+    Wire expected;
+    for (int n = 0; n < 9; ++n)
+        expected = expected + writes({{n, Defaults[std::size_t(n)]}});
+    expected.emplace_back(CmdSetAddress, 0);
+    EXPECT_EQ(wireOf(board.transactions()), expected);
+    Cells now = before;
+    for (int n = 0; n < 9; ++n)
+        now[std::size_t(n)] = Defaults[std::size_t(n)];
+    EXPECT_EQ(boardCells(), now);
+
+    EXPECT_EQ(host.errorReports,
+              std::vector<QString>{CheckFailedText + QStringLiteral(
+                                       "\nThe reset was cut short: the board stopped answering "
+                                       "after 9 of 42 writes and 0 of 42 read-backs.")});
+    EXPECT_EQ(main->State.LastErrorCode, 4);
+    EXPECT_TRUE(successes().empty());
+    EXPECT_FALSE(main->Board->LinkOnLine);
+}
+
+} // namespace

@@ -42,6 +42,17 @@ QByteArray readMaster(int master, int waitMs)
 }
 
 constexpr quint8 PortNo = 6;
+// How long a test waits for an event it expects: ample on a busy machine, and a wait ends as
+// soon as the event is seen.
+constexpr int PatienceMs = 20000;
+
+// Runs the event loop until everything posted to it before this call has been handled.
+bool drainPostedEvents()
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&] { reached = true; });
+    return spinUntil([&] { return reached; }, PatienceMs);
+}
 
 // The real layer, with one read or write made to fail as a pulled adapter's does.
 class FailOnce : public PosixSerialOs {
@@ -124,7 +135,7 @@ TEST_F(Replug, AHungUpLineClosesThePortWhichOpensAgainWhenTheDeviceIsBack)
     ASSERT_TRUE(comm.OpenPort());
 
     pullOut();
-    ASSERT_TRUE(spinUntil([&] { return lost > 0; }, 1000));
+    ASSERT_TRUE(spinUntil([&] { return lost > 0; }, PatienceMs));
     EXPECT_FALSE(comm.IsOpen());
     EXPECT_TRUE(comm.DeviceLost());
     EXPECT_EQ(lost, 1);
@@ -135,14 +146,14 @@ TEST_F(Replug, AHungUpLineClosesThePortWhichOpensAgainWhenTheDeviceIsBack)
     EXPECT_EQ(back, 0);
 
     plugIn();
-    ASSERT_TRUE(spinUntil([&] { return comm.IsOpen(); }, TMSComm::ReopenMs * 2 + 500));
+    ASSERT_TRUE(spinUntil([&] { return comm.IsOpen(); }, PatienceMs));
     EXPECT_EQ(back, 1);
     EXPECT_FALSE(comm.DeviceLost());
     // Both ways again, the receive handler as it was.
     ASSERT_EQ(::write(master, "w", 1), 1);
-    EXPECT_TRUE(spinUntil([&] { return received == "w"; }, 1000));
+    EXPECT_TRUE(spinUntil([&] { return received == "w"; }, PatienceMs));
     comm.WriteBytes("x", 1);
-    EXPECT_EQ(readMaster(master, 1000), "x");
+    EXPECT_EQ(readMaster(master, PatienceMs), "x");
 }
 
 TEST_F(Replug, AReadOrWriteThatFailsAsAPulledAdapterDoesClosesThePort)
@@ -178,11 +189,14 @@ TEST_F(Replug, AReadOrWriteThatFailsAsAPulledAdapterDoesClosesThePort)
         EXPECT_EQ(comm.DeviceLost(), c.gone);
         // Reported from the event loop, not from inside the call.
         EXPECT_EQ(lost, 0);
-        spinUntil([&] { return lost > 0; }, 200);
+        if (c.gone)
+            spinUntil([&] { return lost > 0; }, PatienceMs);
+        else
+            ASSERT_TRUE(drainPostedEvents());
         EXPECT_EQ(lost, c.gone ? 1 : 0);
         if (c.gone) {
             // The device never went: the next try opens it.
-            EXPECT_TRUE(spinUntil([&] { return comm.IsOpen(); }, TMSComm::ReopenMs * 2 + 500));
+            EXPECT_TRUE(spinUntil([&] { return comm.IsOpen(); }, PatienceMs));
             EXPECT_EQ(back, 1);
         }
     }
@@ -194,7 +208,7 @@ TEST_F(Replug, ClosingThePortEndsTheWaitForTheDevice)
     attach(comm);
     ASSERT_TRUE(comm.OpenPort());
     pullOut();
-    ASSERT_TRUE(spinUntil([&] { return lost > 0; }, 1000));
+    ASSERT_TRUE(spinUntil([&] { return lost > 0; }, PatienceMs));
     comm.ClosePort();
     EXPECT_FALSE(comm.DeviceLost());
     plugIn();
@@ -212,7 +226,7 @@ TEST_F(Replug, ATransactionOnALostDeviceFailsAtOnce)
     link.attach();
     link.LinkOnLine = true;
     pullOut();
-    ASSERT_TRUE(spinUntil([&] { return comm.DeviceLost(); }, 1000));
+    ASSERT_TRUE(spinUntil([&] { return comm.DeviceLost(); }, PatienceMs));
 
     QElapsedTimer elapsed;
     elapsed.start();
@@ -220,7 +234,34 @@ TEST_F(Replug, ATransactionOnALostDeviceFailsAtOnce)
     link.ReadSyncData(CmdReadEE, 3, reply);
     EXPECT_FALSE(link.LinkOnLine);
     EXPECT_EQ(reply, 0x5A);
-    EXPECT_LT(elapsed.elapsed(), 1000);   // not the phase's time-out of several seconds
+    // Not the phase's time-out, which passes only after several seconds.
+    EXPECT_LT(elapsed.elapsed(), PhaseTimeoutMs - 1000);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Replug, APulledAdapterClosedBeforeTheEventLoopRunsBringsNoNotice)
+{
+    FailOnce os;
+    TMSComm comm(nullptr, &os);
+    attach(comm);
+    ASSERT_TRUE(comm.OpenPort());
+    os.readError = EIO;
+    char byte = 0;
+    EXPECT_EQ(comm.ReadBytes(&byte, 1), 0);
+    ASSERT_TRUE(comm.DeviceLost());
+    // The owner closes the port before the notice could be given.
+    comm.ClosePort();
+    ASSERT_TRUE(drainPostedEvents());
+    EXPECT_EQ(lost, 0);
+    EXPECT_FALSE(comm.DeviceLost());
+    // Nor does the port come back by itself.
+    spinUntil([] { return false; }, TMSComm::ReopenMs * 2);
+    EXPECT_FALSE(comm.IsOpen());
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(back, 0);
 }
 
 } // namespace

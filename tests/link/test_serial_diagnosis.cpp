@@ -241,3 +241,61 @@ TEST_F(OpenFailure, ADeviceWithoutPermissionNamesItsGroupAndHowToJoinIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PortListing, DevicesComeInTheOrderOfTheirNamesAndNumbers)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    // Canonical, as the stable names' targets are.
+    const QString dev = QFileInfo(tmp.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(dev).mkpath("serial/by-id"));
+    for (const char *name : {"ttyUSB10", "ttyUSB2", "ttyACM0", "ttyUSB1", "null"}) {
+        QFile f(dev + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name;
+    }
+    const QString stable = dev + "/serial/by-id/usb-kes-adapter-port0";
+    ASSERT_TRUE(QFile::link(dev + "/ttyUSB10", stable));
+
+    const QString listing = serialdiag::portListing(
+        {{1, dev + "/ttyUSB10"}, {2, stable}, {3, dev + "/ttyUSB3"}}, dev);
+    EXPECT_EQ(listing.toStdString(),
+              ("COM1  " + dev + "/ttyUSB10 (" + stable + ")\n"
+               "COM2  " + stable + " = " + dev + "/ttyUSB10\n"
+               "COM3  " + dev + "/ttyUSB3 (not present)\n"
+               "Serial devices present:\n"
+               "  " + dev + "/ttyACM0\n"
+               "  " + dev + "/ttyUSB1\n"
+               "  " + dev + "/ttyUSB2\n"
+               "  " + dev + "/ttyUSB10  " + stable + "\n")
+                  .toStdString());
+
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    EXPECT_EQ(serialdiag::portListing({}, empty.path()), "No serial device is present.\n");
+}
+
+TEST_F(OpenFailure, ADeviceItsGroupMayOnlyReadOrOnlyWriteIsNotForJoiningTheGroup)
+{
+    const group *dialout = ::getgrnam("dialout");
+    ASSERT_NE(dialout, nullptr);
+    const QByteArray path = slavePath.toLocal8Bit();
+    const QString expected = "Permission denied on " + slavePath
+                             + ": its group (dialout) may not use it either; ask the "
+                               "administrator to give your user read and write access to it.";
+    for (const mode_t mode : {mode_t(0640), mode_t(0620)}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chown(path.constData(), 0, dialout->gr_gid), 0);
+        ASSERT_EQ(::chmod(path.constData(), mode), 0);
+        QString reason;
+        {
+            AsNobody nobody;
+            ASSERT_TRUE(nobody.active());
+            reason = reasonOfOpen();
+        }
+        EXPECT_EQ(reason, expected);
+    }
+}
+
+} // namespace

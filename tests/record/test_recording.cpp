@@ -226,3 +226,42 @@ TEST(Recording, ARowThatCannotBeWrittenStopsTheRecordingAndSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Recording, AShownTextWithAQuoteAndNoCommaIsQuotedWithTheQuoteDoubled)
+{
+    const struct {
+        QString shown;
+        QByteArray written;
+    } cases[] = {
+        {"Gas \"full\"", "\"Gas \"\"full\"\"\""},
+        {"\"Gas\"", "\"\"\"Gas\"\"\""},
+        {"5\"", "\"5\"\"\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        Sample s;
+        s.time = at(0);
+        s[Channel::GasStatus] = Reading{1, c.shown};
+        s[Channel::EngineSpeed] = Reading{35, "3500 RPM"};
+        QTemporaryDir dir;
+        const QString path = dir.filePath("q.csv");
+        RecordingWriter w;
+        ASSERT_TRUE(w.open(path, false)) << w.error().toStdString();
+        ASSERT_TRUE(w.write(s));
+        w.close();
+        const QList<QByteArray> lines = contents(path).split('\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_TRUE(lines[1].contains(",1," + c.written + ",")) << lines[1].toStdString();
+
+        const RecordingRead read = readRecording(path);
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        EXPECT_TRUE(read.note.isEmpty()) << read.note.toStdString();
+        ASSERT_EQ(read.samples.size(), 1u);
+        EXPECT_EQ(read.samples[0], s);
+        EXPECT_EQ(read.samples[0][Channel::GasStatus], (Reading{1, c.shown}));
+    }
+}
+
+} // namespace

@@ -1,13 +1,16 @@
 // The simulated board as the tool meets it: a real pseudo-terminal, opened
-// and driven with plain termios. Waits are bounded by short deadlines; the
-// only time figures asserted are lower bounds the board cannot beat.
+// and driven with plain termios. Waits end with the event they wait for and
+// are bounded by generous deadlines; the only time figures asserted are lower
+// bounds the board cannot beat, measured from before the byte that starts them.
 #include "sim/board_simulator.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <poll.h>
 #include <termios.h>
@@ -20,12 +23,31 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-constexpr int kPatienceMs = 1000;   // generous: only a broken board takes this long
+constexpr int kPatienceMs = 20000;   // generous: only a broken board takes this long
 constexpr double kByteMs = 10.0 * 1000.0 / 9600.0;
 
 double msSince(Clock::time_point t)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// Polls until done() holds or the deadline has passed; returns done().
+bool waitFor(const std::function<bool()> &done, int timeoutMs = kPatienceMs)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (Clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Milliseconds left until `ms` after t, at least 0: a "nothing yet" check that keeps to a
+// moment fixed by when the byte went out, however late the test gets to it.
+int msLeftUntil(Clock::time_point t, double ms)
+{
+    return std::max(0, int(ms - msSince(t)));
 }
 
 // The tool's end of the line.
@@ -139,8 +161,12 @@ void expectRecord(const std::vector<Transaction> &got, const std::vector<Transac
 
 TEST(BoardWake, PowerUpWakeThenRepeatsOnlyAfterSilence)
 {
+    // The silence is long against the test's own pauses between transactions, so a busy
+    // machine cannot make the tool look quiet while it talks.
+    constexpr int SilenceMs = 1000;
+    constexpr int RepeatMs = 300;
     BoardSimulator board;
-    board.setWakeTiming(150, 60);
+    board.setWakeTiming(SilenceMs, RepeatMs);
     ASSERT_TRUE(board.start()) << board.lastError();
     // Nobody on the line yet: a slave left cooked would echo the wakes back
     // as if a program had answered them.
@@ -152,27 +178,27 @@ TEST(BoardWake, PowerUpWakeThenRepeatsOnlyAfterSilence)
     ASSERT_TRUE(line.isOpen());
     EXPECT_EQ(line.receive(1), Bytes{WakeByte});   // sent before anyone opened the line
     line.send({WakeByte});
-    // Let the handshake land, then forget wakes that crossed it on the wire.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Once the handshake has landed, forget wakes that crossed it on the wire.
+    ASSERT_TRUE(waitFor([&] { return board.handshakes() >= 1; }));
     line.discardInput();
     EXPECT_EQ(board.handshakes(), 1);
     EXPECT_TRUE(board.toolOnLine());
 
-    // A tool that keeps talking is never woken.
+    // A tool that keeps talking is never woken. `quiet` is taken before each transaction's
+    // bytes go out, so the board cannot have heard the last of them any earlier.
     auto quiet = Clock::now();
     for (int i = 0; i < 8; ++i) {
-        ASSERT_EQ(line.transact(CmdReadRAM, RamKeepAlive), board.ram(RamKeepAlive));
         quiet = Clock::now();
+        ASSERT_EQ(line.transact(CmdReadRAM, RamKeepAlive), board.ram(RamKeepAlive));
         EXPECT_TRUE(line.receive(1, 50).empty()) << "woken while talking, pass " << i;
     }
 
-    // Gone quiet: woken after the silence, then once per repeat period.
+    // Gone quiet: woken after the silence, then once per repeat period after that wake.
     EXPECT_EQ(line.receive(1), Bytes{WakeByte});
-    EXPECT_GE(msSince(quiet), 140);
+    EXPECT_GE(msSince(quiet), SilenceMs - 1);
     EXPECT_FALSE(board.toolOnLine());
-    const auto woken = Clock::now();
     EXPECT_EQ(line.receive(1), Bytes{WakeByte});
-    EXPECT_GE(msSince(woken), 50);
+    EXPECT_GE(msSince(quiet), SilenceMs + RepeatMs - 1);
     EXPECT_EQ(board.handshakes(), 1);
 }
 
@@ -295,7 +321,7 @@ TEST_F(SimTest, AnArgumentThatNeverComesDropsTheBoardBackToIdle)
     board.setArgumentTimeoutMs(40);
     line->send({CmdReadEE});
     ASSERT_EQ(line->receive(1), Bytes{CmdReadEE});
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    ASSERT_TRUE(waitFor([&] { return board.transactions().size() == 1; }));
     // Had the board kept waiting, this command byte would be taken as the argument.
     EXPECT_EQ(line->transact(CmdReadEE, EeRPMOption), 0x42);
     Transaction lost{0, CmdReadEE, 0, 0, Transaction::Outcome::NoArgument};
@@ -332,7 +358,7 @@ TEST_F(SimTest, WrongEchoAtKFalsifiesOnlyThatEcho)
     ASSERT_EQ(echo.size(), 1u);
     EXPECT_NE(echo[0], CmdReadEE);
     // The tool never sends the argument after a wrong echo; the board gives up on it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    ASSERT_TRUE(waitFor([&] { return board.transactions().size() == 2; }));
     EXPECT_EQ(line->transact(CmdReadEE, EeDefMax), 107);
     const auto rec = board.transactions();
     ASSERT_EQ(rec.size(), 3u);
@@ -357,10 +383,10 @@ TEST_F(SimTest, ReplyDelayHoldsBackOnlyTheReply)
     board.setReplyDelayMs(120);
     line->send({CmdReadEE});
     ASSERT_EQ(line->receive(1), Bytes{CmdReadEE});
-    line->send({EeDefMax});
     const auto sent = Clock::now();
+    line->send({EeDefMax});
     ASSERT_EQ(line->receive(1), Bytes{EeDefMax});
-    EXPECT_TRUE(line->receive(1, 40).empty());   // echo at once, reply not yet
+    EXPECT_TRUE(line->receive(1, msLeftUntil(sent, 100)).empty());   // echo at once, reply not yet
     EXPECT_EQ(line->receive(1), Bytes{107});
     EXPECT_GE(msSince(sent), 115);
 }
@@ -370,7 +396,8 @@ TEST_F(SimTest, AdapterLatencyHoldsBackEveryByteTheBoardSends)
     board.setAdapterLatencyMs(80);
     auto sent = Clock::now();
     line->send({CmdReadEE});
-    EXPECT_TRUE(line->receive(1, 30).empty());   // the echo too, not only the reply
+    // The echo too, not only the reply.
+    EXPECT_TRUE(line->receive(1, msLeftUntil(sent, 60)).empty());
     ASSERT_EQ(line->receive(1), Bytes{CmdReadEE});
     EXPECT_GE(msSince(sent), 75);
     sent = Clock::now();
@@ -415,7 +442,7 @@ TEST_F(SimTest, RealTimeMovesTheEngine)
     do {
         speed = line->transact(CmdReadRAM, RamSpeed);
         ASSERT_TRUE(speed);
-    } while (*speed <= 10 && msSince(t0) < 3000);
+    } while (*speed <= 10 && msSince(t0) < kPatienceMs);
     EXPECT_GT(*speed, 10);
 
     board.setEngineSpeed(47);
@@ -457,7 +484,7 @@ TEST_F(SimTest, MixtureFollowsTheMotorTheToolHolds)
     ASSERT_TRUE(line->transact(CmdWriteRAM, std::uint8_t(*control & ~CtlToolOwnsMotor)));
     int seenLo = 255, seenHi = 0;
     const auto t0 = Clock::now();
-    while (seenHi - seenLo < 2 && msSince(t0) < 3000) {
+    while (seenHi - seenLo < 2 && msSince(t0) < kPatienceMs) {
         const auto p = line->transact(CmdReadRAM, RamMotorPosition);
         ASSERT_TRUE(p);
         seenLo = std::min<int>(seenLo, *p);
