@@ -38,7 +38,7 @@ void TMain::applyDictionary(const QStringList &section)
 {
     auto at = [&section](int n) { return n < section.size() ? section.at(n) : QString(); };
 
-    setWindowTitle(at(static_cast<int>(TextLine::Caption)) + QStringLiteral(" - ") + VersionText);
+    setWindowTitle(mainWindowCaption(at(static_cast<int>(TextLine::Caption))));
     for (int page = 0; page < Page::Count; ++page)
         NoteBook->setTabText(page, at(static_cast<int>(TextLine::FirstPage) + page));
     applyPageTexts(*this, section, Texts);

@@ -7,6 +7,7 @@
 #include "core/parameter_map.h"
 #include "core/window_frame.h"
 #include "monitor/monitor_logic.h"
+#include "shell/app_identity.h"
 #include "shell/page_builder.h"
 #include "shell/settings.h"
 
@@ -59,8 +60,6 @@ struct MainState {
 // the dictionary.
 inline const QString LanguageFailedText = QStringLiteral("Language Initialization Failed - Error #01");
 constexpr int ExitLanguageMissing = 3;
-
-inline const QString VersionText = QStringLiteral("Ver 1.5");
 
 class TMain : public QWidget, public Pages, public WindowFrame {
     Q_OBJECT
