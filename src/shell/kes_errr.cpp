@@ -1,5 +1,9 @@
 #include "shell/kes_errr.h"
 
+#include "core/window_frame.h"
+#include "link/board_session.h"
+#include "shell/ui_host.h"
+
 #include <QPlainTextEdit>
 
 TErrorForm::TErrorForm(QWidget *parent) : QDialog(parent)
@@ -21,4 +25,14 @@ TErrorForm::TErrorForm(QWidget *parent) : QDialog(parent)
 void TErrorForm::FormCreate()
 {
     ErrorMemo->clear();
+}
+
+bool showErrorReport(BoardSession &board, const QString &text, int code)
+{
+    if (code == ErrorCode::NotOnLine && !board.takeOfflineReport())
+        return false;
+    TErrorForm form;
+    form.ErrorMemo->setPlainText(text);
+    uiHost().execModal(&form);
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class BoardSession;
 class QPlainTextEdit;
 
 // The error report: one read-only memo, closed with the window's close box.
@@ -13,3 +14,7 @@ public:
 private:
     void FormCreate();
 };
+
+// The error report as the main window shows it, through the UI host; the off-line report only
+// once per off-line period. False when nothing was shown.
+bool showErrorReport(BoardSession &board, const QString &text, int code);

@@ -5,34 +5,26 @@
 #include "core/conversions.h"
 #include "core/textfile.h"
 #include "files/as_found.h"
-#include "files/board_reset.h"
 #include "files/files_context.h"
-#include "files/parameter_files.h"
-#include "files/parameter_report.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "monitor/monitor_polling.h"
-#include "params/engine_editors.h"
 #include "params/parameter_reads.h"
-#include "params/reserved_editors.h"
-#include "params/switch_editors.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
 #include "shell/app_forms.h"
 #include "shell/kes_errr.h"
 #include "shell/kes_wait.h"
 #include "shell/notebook.h"
+#include "shell/procedures.h"
 #include "shell/ui_host.h"
-#include "widgets/combobox.h"
 #include "widgets/panel.h"
 #include "widgets/radiogroup.h"
-#include "widgets/valueind.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -79,13 +71,7 @@ void TMain::buildFrame()
     NoteBook = new TNoteBook(this);
     NoteBook->setObjectName("NoteBook");
     NoteBook->setGeometry(4, 1, 613, 456);
-    static const char *designCaptions[Page::Count] = {
-        "Monitor", "Switch Parameters", "Engine Parameters", "Reserved", "Calibration", "Various"};
-    for (int i = 0; i < Page::Count; ++i) {
-        auto *page = new QWidget;
-        page->setObjectName(QStringLiteral("Page%1").arg(i));
-        NoteBook->addTab(page, designCaptions[i]);
-    }
+    addPages(*NoteBook);
     NoteBook->OnChange = [this](int newPage, bool &allow) { NoteBookChange(newPage, allow); };
 
     TimerControl = new QTimer(this);
@@ -113,8 +99,8 @@ void TMain::buildFrame()
     // procedure, which holds the timer and the notebook off, keeps the board to itself until it
     // ends and turns them on again.
     events.onWake = [this] {
-        if (m_asFound)
-            m_asFound->wake();
+        if (m_procedures)
+            m_procedures->wake();
         if (!TimerControl->isActive() && NoteBook->isEnabled())
             TimerControl->start();
     };
@@ -136,44 +122,25 @@ void TMain::buildFrame()
 
 void TMain::buildProcedures()
 {
-    m_liveFeed = std::make_unique<live::LiveFeed>();
-    m_recorder = std::make_unique<live::Recorder>(*m_liveFeed);
-    // A row that cannot be written has stopped the recording; the fitter is told once.
-    connect(m_recorder.get(), &live::Recorder::failed, this, [this](const QString &error) {
-        if (m_recordingFailure)
-            return;
-        m_recordingFailure = error;
-        QTimer::singleShot(0, this, &TMain::showRecordingFailure);
-    });
-    ParameterReads::MonitorHooks monitor;
-    monitor.clearLambdaFilter = [this] { State.Live.Filter.clearFull(); };
-    monitor.resetSwitchLamp = [this] { State.Live.Switch.reset(); };
-    m_reads = std::make_unique<ParameterReads>(*Board, *this, State.Copies, Texts, *this,
-                                               std::move(monitor));
-    m_monitor = std::make_unique<MonitorPolling>(*Board, *this, State.Copies, State.Live, Texts,
-                                                 *this, *m_reads, *m_liveFeed);
-    const EditorContext editors{*Board, *this, State.Copies, Texts, *this, *m_reads};
-    m_switchEditors = std::make_unique<SwitchEditors>(editors);
-    m_engineEditors = std::make_unique<EngineEditors>(editors);
-    m_reservedEditors =
-        std::make_unique<ReservedEditors>(editors, [this] { return State.ServiceMode; });
-    m_calibration = std::make_unique<CalibrationRun>(calibrationContext());
-
     static_assert(std::is_same_v<settings::DefaultTableType, CellBlock>);
-    const FilesContext files{*Board, *this, Texts, *this, *m_reads,
-                             [this] { return windowTitle(); },
-                             {State.DefaultTable, State.DefaultsComplete}, m_options.printToPdf};
-    m_parameterFiles = std::make_unique<ParameterFiles>(files);
-    m_report = std::make_unique<ParameterReport>(files);
-    m_reset = std::make_unique<BoardReset>(files);
     // Beside the per-user folder of the data files.
     const QString asFoundFolder =
         !m_options.asFoundFolder.isEmpty()
             ? m_options.asFoundFolder
             : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                   + QStringLiteral("/kestrilon/as-found");
-    m_asFound = std::make_unique<AsFound>(files, asFoundFolder);
-    m_reads->setAfterFullRead([this] { m_asFound->fullReadDone(); });
+    m_procedures = std::make_unique<Procedures>(ProcedureParts{
+        *Board, *this, *this, Texts, State.Copies, State.Live, [this] { return State.ServiceMode; },
+        [this] { return windowTitle(); }, {State.DefaultTable, State.DefaultsComplete},
+        m_options.printToPdf, asFoundFolder});
+    // A row that cannot be written has stopped the recording; the fitter is told once.
+    connect(m_procedures->recorder.get(), &live::Recorder::failed, this,
+            [this](const QString &error) {
+                if (m_recordingFailure)
+                    return;
+                m_recordingFailure = error;
+                QTimer::singleShot(0, this, &TMain::showRecordingFailure);
+            });
 }
 
 // From the event loop, never inside a tick; and not while a calibration procedure holds the
@@ -214,7 +181,7 @@ void TMain::FormCreate()
 
         // Built once here, so no tick ever pays for it.
         TemperatureTable();
-        fillRPMOptionCombo();
+        fillRPMOptionCombo(Sw, Texts);
 
         const int port = settings::portNumber(settings::readCfgLine());
         Var.RadioComPort->setItemIndex(settings::clampIndex(port, Var.RadioComPort->count() - 1));
@@ -233,7 +200,7 @@ void TMain::FormCreate()
         if (!MSComm->OpenPort())
             reportPortNotOpened();
 
-        copyIndicatorColours();
+        copyIndicatorColours(*this);
     } catch (const FileError &error) {
         m_creating = false;
         uiHost().showFileError(this, m_createError ? *m_createError : error.text());
@@ -253,20 +220,6 @@ void TMain::reportFileError(const FileError &error)
     uiHost().showFileError(this, error.text());
 }
 
-void TMain::fillRPMOptionCombo()
-{
-    static constexpr int options[][2] = {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 3}, {4, 1},
-                                         {4, 2}, {4, 4}, {5, 1}, {5, 5}, {6, 1}, {6, 2},
-                                         {6, 3}, {6, 6}, {8, 1}, {8, 2}, {8, 4}, {8, 8}};
-    TComboBox *combo = Sw.RPMOptionCombo;
-    combo->clearItems();
-    for (const auto &o : options) {
-        combo->appendItem(QStringLiteral(" %1 ").arg(o[0]) + line(TextLine::Cylinders)
-                          + QStringLiteral("  -  ") + QStringLiteral(" %1 ").arg(o[1])
-                          + line(TextLine::Coils));
-    }
-}
-
 void TMain::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply)
 {
     Board->ReadSyncData(cmd, arg, reply);
@@ -284,50 +237,59 @@ void TMain::WriteSyncRAM(std::uint8_t address, std::uint8_t value)
 
 void TMain::InitParameter()
 {
-    m_reads->InitParameter();
+    m_procedures->reads->InitParameter();
 }
 
 void TMain::DES_PulsanteClick()
 {
-    m_calibration->DES_PulsanteClick();
+    m_procedures->DES_PulsanteClick();
 }
 
 CalibrationContext TMain::calibrationContext()
 {
-    return {*Board, *this, State.Copies, Texts, *this, *m_reads, *m_switchEditors, *m_liveFeed};
+    return m_procedures->calibrationContext();
 }
 
 void TMain::attachCalibrationDialogs(const CalibrationDialogs &dialogs)
 {
-    m_calibration->setDialogs(dialogs);
+    m_procedures->calibration->setDialogs(dialogs);
+}
+
+AsFound &TMain::asFound()
+{
+    return *m_procedures->asFound;
+}
+
+live::LiveFeed &TMain::liveFeed()
+{
+    return *m_procedures->liveFeed;
+}
+
+live::Recorder &TMain::recorder()
+{
+    return *m_procedures->recorder;
 }
 
 void TMain::AggiornaParametri()
 {
-    m_reads->AggiornaParametri();
+    m_procedures->reads->AggiornaParametri();
 }
 
 void TMain::AggiornaCommutatore()
 {
-    m_reads->AggiornaCommutatore();
+    m_procedures->reads->AggiornaCommutatore();
 }
 
 void TMain::TimerControlTimer()
 {
-    m_monitor->tick(State.MonitorPageActive);
+    m_procedures->monitor->tick(State.MonitorPageActive);
 }
 
 void TMain::Errorproc(const QString &text, int code)
 {
     State.LastErrorCode = static_cast<std::uint16_t>(code);
-    // Shown once per off-line period.
-    if (code == ErrorCode::NotOnLine && !Board->takeOfflineReport())
-        return;
-    auto *form = new TErrorForm();
-    form->ErrorMemo->setPlainText(text);
-    uiHost().execModal(form);
-    delete form;
-    update();
+    if (showErrorReport(*Board, text, code))
+        update();
 }
 
 void TMain::reportPortNotOpened()
@@ -394,17 +356,6 @@ void TMain::FormClose()
     MSComm->ClosePort();
 }
 
-void TMain::copyIndicatorColours()
-{
-    // The calibration page's bars show the same readings as the monitor's, so in its colours.
-    for (auto [from, to] : {std::pair{Mon.LambdaIndicator, Cal.InfoLambdaIndicator},
-                            std::pair{Mon.TPSIndicator, Cal.InfoTPSIndicator}}) {
-        to->setPart1Color(from->Part1Color());
-        to->setPart2Color(from->Part2Color());
-        to->setPart3Color(from->Part3Color());
-    }
-}
-
 void TMain::repaintWindow()
 {
     update();
@@ -446,23 +397,14 @@ int TMain::showModal(QDialog *dialog)
 void TMain::showWait(const QString &text, int gaugeMinimum, int gaugeMaximum)
 {
     // The wait dialog is made with the other forms, after this window.
-    if (!WaitForm)
-        return;
-    WaitForm->setGaugeRange(gaugeMinimum, gaugeMaximum);
-    WaitForm->setGaugeProgress(gaugeMinimum);
-    WaitForm->setMemoLine(text);
-    WaitForm->show();
-    // The callers' loops dispatch no messages: the dialog paints at once, and at each step.
-    WaitForm->repaint();
+    if (WaitForm)
+        WaitForm->start(text, gaugeMinimum, gaugeMaximum);
 }
 
 void TMain::setWaitProgress(int progress)
 {
-    if (!WaitForm)
-        return;
-    WaitForm->setGaugeProgress(progress);
-    // Only the gauge moves.
-    WaitForm->WaitFormGauge->repaint();
+    if (WaitForm)
+        WaitForm->step(progress);
 }
 
 void TMain::hideWait()

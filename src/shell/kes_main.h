@@ -7,6 +7,8 @@
 #include "core/parameter_map.h"
 #include "core/window_frame.h"
 #include "monitor/monitor_logic.h"
+#include "shell/app_identity.h"
+#include "shell/page_builder.h"
 #include "shell/settings.h"
 
 #include <QKeySequence>
@@ -21,18 +23,10 @@ namespace live {
 class LiveFeed;
 class Recorder;
 } // namespace live
-class BoardReset;
 class BoardSession;
-class CalibrationRun;
 struct CalibrationContext;
 struct CalibrationDialogs;
-class EngineEditors;
-class ParameterReads;
-class ReservedEditors;
-class SwitchEditors;
-class MonitorPolling;
-class ParameterFiles;
-class ParameterReport;
+class Procedures;
 class QMenu;
 class QTimer;
 class TMSComm;
@@ -47,17 +41,6 @@ struct AppOptions {
     // Where the cells found at each connect are kept; empty for <user data>/kestrilon/as-found.
     QString asFoundFolder;
 };
-
-// Page indices of the notebook.
-namespace Page {
-constexpr int Monitor = 0;
-constexpr int Switch = 1;
-constexpr int Engine = 2;
-constexpr int Reserved = 3;
-constexpr int Calibration = 4;
-constexpr int Various = 5;
-constexpr int Count = 6;
-} // namespace Page
 
 // The window's own flags; the on-line state and ReloadPending are the board session's.
 struct MainState {
@@ -77,8 +60,6 @@ struct MainState {
 // the dictionary.
 inline const QString LanguageFailedText = QStringLiteral("Language Initialization Failed - Error #01");
 constexpr int ExitLanguageMissing = 3;
-
-inline const QString VersionText = QStringLiteral("Ver 1.5");
 
 class TMain : public QWidget, public Pages, public WindowFrame {
     Q_OBJECT
@@ -186,10 +167,10 @@ public:
     // connect, and put those back.
     std::unique_ptr<QMenu> makeBoardParamMenu();
     void BoardParamMenuRequested(const QPoint &pos);
-    AsFound &asFound() { return *m_asFound; }
+    AsFound &asFound();
     // The live values of every tick and calibration reading, and the recording kept of them.
-    live::LiveFeed &liveFeed() { return *m_liveFeed; }
-    live::Recorder &recorder() { return *m_recorder; }
+    live::LiveFeed &liveFeed();
+    live::Recorder &recorder();
     // The chart window of the feed: made on the first call, raised on the next ones; gone when
     // it is closed. The Monitor page's context menu and F2 open it.
     TChartForm *openChart();
@@ -212,26 +193,13 @@ private:
     void buildLayout();
     void applyDictionary(const QStringList &section);
     void buildProcedures();
-    void fillRPMOptionCombo();
-    void copyIndicatorColours();
     // A handler that runs inside the create handler hands a file error back to it, so that the
     // rest of the create handler is skipped; at other times the error is shown at once.
     void reportFileError(const class FileError &error);
     void showRecordingFailure();
 
     AppOptions m_options;
-    std::unique_ptr<ParameterReads> m_reads;
-    std::unique_ptr<MonitorPolling> m_monitor;
-    std::unique_ptr<SwitchEditors> m_switchEditors;
-    std::unique_ptr<EngineEditors> m_engineEditors;
-    std::unique_ptr<ReservedEditors> m_reservedEditors;
-    std::unique_ptr<CalibrationRun> m_calibration;
-    std::unique_ptr<ParameterFiles> m_parameterFiles;
-    std::unique_ptr<ParameterReport> m_report;
-    std::unique_ptr<BoardReset> m_reset;
-    std::unique_ptr<AsFound> m_asFound;
-    std::unique_ptr<live::LiveFeed> m_liveFeed;
-    std::unique_ptr<live::Recorder> m_recorder;
+    std::unique_ptr<Procedures> m_procedures;
     QPointer<TChartForm> m_chart;
     std::optional<QString> m_recordingFailure;   // to be shown, once
     bool m_creating = false;

@@ -1,117 +1,83 @@
-// The main window's handlers of the three parameter pages, the tester and the "Various" page's
-// buttons: each hands its work to the subsystem that owns it.
+// The main window's handlers of the three parameter pages and the "Various" page's buttons: each
+// hands its work to the procedures, whose handler of the same name passes it to the subsystem
+// that owns it; the window's menus.
 #include "shell/kes_main.h"
 #include "chart/kes_chart.h"
 #include "shell/notebook.h"
 #include "shell/ui_host.h"
 
 #include "files/as_found.h"
-#include "files/board_reset.h"
-#include "files/parameter_files.h"
-#include "files/parameter_report.h"
-#include "params/engine_editors.h"
-#include "params/reserved_editors.h"
-#include "params/switch_editors.h"
+#include "record/live_feed.h"
+#include "record/recording.h"
+#include "shell/procedures.h"
 
 #include <QGroupBox>
 #include <QMenu>
 
 // "Switch Parameters"
-void TMain::RadioEmergenzaClick() { m_switchEditors->optionClicked(Sw.RadioEmergenza, Mask::Emergency); }
-void TMain::RadioCommutazioneClick()
-{
-    m_switchEditors->optionClicked(Sw.RadioCommutazione, Mask::SwitchOnDeceleration);
-}
-void TMain::RadioLimitatoreClick() { m_switchEditors->optionClicked(Sw.RadioLimitatore, Mask::Limiter); }
-void TMain::RadioCUTOFFClick() { m_switchEditors->optionClicked(Sw.RadioCUTOFF, Mask::CutOff); }
-void TMain::RadioTempClick() { m_switchEditors->optionClicked(Sw.RadioTemp, Mask::TempProbe); }
-void TMain::RPMOptionComboChange() { m_switchEditors->rpmOptionChanged(); }
-void TMain::Soglia_Comm_ScrollbarChange()
-{
-    m_switchEditors->thresholdChanged(Sw.Soglia_Comm_Scrollbar, Cell::Soglia_Comm);
-}
-void TMain::Soglia_Lim_ScrollbarChange()
-{
-    m_switchEditors->thresholdChanged(Sw.Soglia_Lim_Scrollbar, Cell::Soglia_Lim);
-}
-void TMain::SogliaRestoreScrollbarChange()
-{
-    m_switchEditors->thresholdChanged(Sw.SogliaRestoreScrollbar, Cell::SogliaRestore);
-}
-void TMain::TempScrollbarChange() { m_switchEditors->temperatureChanged(); }
-void TMain::CUTStepSpinChange() { m_switchEditors->cutStepChanged(); }
-void TMain::InibitionSpinChange() { m_switchEditors->inibitionChanged(); }
+void TMain::RadioEmergenzaClick() { m_procedures->RadioEmergenzaClick(); }
+void TMain::RadioCommutazioneClick() { m_procedures->RadioCommutazioneClick(); }
+void TMain::RadioLimitatoreClick() { m_procedures->RadioLimitatoreClick(); }
+void TMain::RadioCUTOFFClick() { m_procedures->RadioCUTOFFClick(); }
+void TMain::RadioTempClick() { m_procedures->RadioTempClick(); }
+void TMain::RPMOptionComboChange() { m_procedures->RPMOptionComboChange(); }
+void TMain::Soglia_Comm_ScrollbarChange() { m_procedures->Soglia_Comm_ScrollbarChange(); }
+void TMain::Soglia_Lim_ScrollbarChange() { m_procedures->Soglia_Lim_ScrollbarChange(); }
+void TMain::SogliaRestoreScrollbarChange() { m_procedures->SogliaRestoreScrollbarChange(); }
+void TMain::TempScrollbarChange() { m_procedures->TempScrollbarChange(); }
+void TMain::CUTStepSpinChange() { m_procedures->CUTStepSpinChange(); }
+void TMain::InibitionSpinChange() { m_procedures->InibitionSpinChange(); }
 
 // "Engine Parameters"
-void TMain::RadioTPSClick() { m_engineEditors->tpsTypeClicked(); }
-void TMain::Soglia_TPS_ScrollbarChange() { m_engineEditors->tpsThresholdChanged(); }
-void TMain::RadioLambdaClick() { m_engineEditors->probeTypeClicked(); }
-void TMain::HeatingScrollbarChange() { m_engineEditors->heatingChanged(); }
-void TMain::RadioEmulationClick() { m_engineEditors->emulationClicked(); }
-void TMain::TimeHSpinChange() { m_engineEditors->emulationTimeChanged(Eng.TimeHSpin, Cell::TimeH); }
-void TMain::TimeLSpinChange() { m_engineEditors->emulationTimeChanged(Eng.TimeLSpin, Cell::TimeL); }
-void TMain::Def_MAX_SpinChange()
-{
-    m_engineEditors->defaultPositionChanged(Eng.Def_MAX_Spin, Cell::Def_MAX);
-}
-void TMain::Def_Min_SpinChange()
-{
-    m_engineEditors->defaultPositionChanged(Eng.Def_Min_Spin, Cell::Def_Min);
-}
-void TMain::ComboGuidaChange() { m_engineEditors->styleChanged(); }
-void TMain::ComboFasciaChange() { m_engineEditors->bandChanged(); }
-void TMain::BoostTimeScrollBarChange() { m_engineEditors->boostTimeChanged(); }
-void TMain::BoostStepSpinChange() { m_engineEditors->boostStepChanged(); }
+void TMain::RadioTPSClick() { m_procedures->RadioTPSClick(); }
+void TMain::Soglia_TPS_ScrollbarChange() { m_procedures->Soglia_TPS_ScrollbarChange(); }
+void TMain::RadioLambdaClick() { m_procedures->RadioLambdaClick(); }
+void TMain::HeatingScrollbarChange() { m_procedures->HeatingScrollbarChange(); }
+void TMain::RadioEmulationClick() { m_procedures->RadioEmulationClick(); }
+void TMain::TimeHSpinChange() { m_procedures->TimeHSpinChange(); }
+void TMain::TimeLSpinChange() { m_procedures->TimeLSpinChange(); }
+void TMain::Def_MAX_SpinChange() { m_procedures->Def_MAX_SpinChange(); }
+void TMain::Def_Min_SpinChange() { m_procedures->Def_Min_SpinChange(); }
+void TMain::ComboGuidaChange() { m_procedures->ComboGuidaChange(); }
+void TMain::ComboFasciaChange() { m_procedures->ComboFasciaChange(); }
+void TMain::BoostTimeScrollBarChange() { m_procedures->BoostTimeScrollBarChange(); }
+void TMain::BoostStepSpinChange() { m_procedures->BoostStepSpinChange(); }
 
 // "Reserved"
-void TMain::SpinOpenMaxChange() { m_reservedEditors->windowChanged(Res.SpinOpenMax, Cell::OpenMax); }
-void TMain::SpinCloseMaxChange() { m_reservedEditors->windowChanged(Res.SpinCloseMax, Cell::CloseMax); }
-void TMain::SpinCloseMinChange() { m_reservedEditors->windowChanged(Res.SpinCloseMin, Cell::CloseMin); }
-void TMain::SpinOpenMinChange() { m_reservedEditors->windowChanged(Res.SpinOpenMin, Cell::OpenMin); }
-void TMain::SogliaLambdaScrollBarChange() { m_reservedEditors->lambdaThresholdChanged(); }
-void TMain::TPSHystScrollBarChange() { m_reservedEditors->tpsHysteresisChanged(); }
-void TMain::SpeedMaxOpenScrollBarChange()
-{
-    m_reservedEditors->speedChanged(Res.SpeedMaxOpenScrollBar, Res.SpeedMaxOpenEdit, Cell::SpeedMaxOpen);
-}
-void TMain::SpeedMaxCloseScrollBarChange()
-{
-    m_reservedEditors->speedChanged(Res.SpeedMaxCloseScrollBar, Res.SpeedMaxCloseEdit,
-                                    Cell::SpeedMaxClose);
-}
-void TMain::SpeedMinOpenScrollBarChange()
-{
-    m_reservedEditors->speedChanged(Res.SpeedMinOpenScrollBar, Res.SpeedMinOpenEdit, Cell::SpeedMinOpen);
-}
-void TMain::SpeedMinCloseScrollBarChange()
-{
-    m_reservedEditors->speedChanged(Res.SpeedMinCloseScrollBar, Res.SpeedMinCloseEdit,
-                                    Cell::SpeedMinClose);
-}
+void TMain::SpinOpenMaxChange() { m_procedures->SpinOpenMaxChange(); }
+void TMain::SpinCloseMaxChange() { m_procedures->SpinCloseMaxChange(); }
+void TMain::SpinCloseMinChange() { m_procedures->SpinCloseMinChange(); }
+void TMain::SpinOpenMinChange() { m_procedures->SpinOpenMinChange(); }
+void TMain::SogliaLambdaScrollBarChange() { m_procedures->SogliaLambdaScrollBarChange(); }
+void TMain::TPSHystScrollBarChange() { m_procedures->TPSHystScrollBarChange(); }
+void TMain::SpeedMaxOpenScrollBarChange() { m_procedures->SpeedMaxOpenScrollBarChange(); }
+void TMain::SpeedMaxCloseScrollBarChange() { m_procedures->SpeedMaxCloseScrollBarChange(); }
+void TMain::SpeedMinOpenScrollBarChange() { m_procedures->SpeedMinOpenScrollBarChange(); }
+void TMain::SpeedMinCloseScrollBarChange() { m_procedures->SpeedMinCloseScrollBarChange(); }
 
 // "Various": the parameter files, the report and the reset.
-void TMain::ResetBtnClick() { m_reset->ResetBtnClick(); }
-void TMain::LoadBtnClick() { m_parameterFiles->LoadBtnClick(); }
-void TMain::SaveBtnClick() { m_parameterFiles->SaveBtnClick(); }
-void TMain::PrintBtnClick() { m_report->PrintBtnClick(); }
+void TMain::ResetBtnClick() { m_procedures->ResetBtnClick(); }
+void TMain::LoadBtnClick() { m_procedures->LoadBtnClick(); }
+void TMain::SaveBtnClick() { m_procedures->SaveBtnClick(); }
+void TMain::PrintBtnClick() { m_procedures->PrintBtnClick(); }
 
 std::unique_ptr<QMenu> TMain::makeBoardParamMenu()
 {
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("BoardParamMenu"));
     menu->addAction(QStringLiteral("Compare with a file..."), this,
-                    [this] { m_asFound->CompareWithFile(); });
+                    [this] { m_procedures->asFound->CompareWithFile(); });
     menu->addAction(QStringLiteral("Compare with the values found at connect"), this,
-                    [this] { m_asFound->CompareWithFound(); });
+                    [this] { m_procedures->asFound->CompareWithFound(); });
     menu->addAction(QStringLiteral("Restore the values found at connect"), this,
-                    [this] { m_asFound->RestoreFound(); });
+                    [this] { m_procedures->asFound->RestoreFound(); });
     return menu;
 }
 
 TChartForm *TMain::openChart()
 {
     if (!m_chart) {
-        m_chart = new TChartForm(*m_liveFeed, *m_recorder,
+        m_chart = new TChartForm(*m_procedures->liveFeed, *m_procedures->recorder,
                                  [](QDialog *dialog) { return uiHost().execModal(dialog); });
         m_chart->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -55,6 +55,22 @@ void TWaitForm::setMemoLine(const QString &text)
     c.mergeBlockFormat(f);
 }
 
+void TWaitForm::start(const QString &text, int gaugeMinimum, int gaugeMaximum)
+{
+    setGaugeRange(gaugeMinimum, gaugeMaximum);
+    setGaugeProgress(gaugeMinimum);
+    setMemoLine(text);
+    show();
+    repaint();
+}
+
+void TWaitForm::step(int progress)
+{
+    setGaugeProgress(progress);
+    // Only the gauge moves.
+    WaitFormGauge->repaint();
+}
+
 void TWaitForm::closeEvent(QCloseEvent *event)
 {
     event->ignore();

@@ -18,6 +18,12 @@ public:
     // Clears the memo and adds one centred line.
     void setMemoLine(const QString &text);
 
+    // As a long board operation drives it: shown with its line and the gauge at its minimum,
+    // then one step of the gauge at a time. The operation's loop dispatches no messages, so
+    // each is painted at once.
+    void start(const QString &text, int gaugeMinimum, int gaugeMaximum);
+    void step(int progress);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -2,7 +2,7 @@
 // A calibration procedure run on its own against the simulated board, in fast time: the clock
 // moves on at every reading and lets the test act at chosen moments of that time.
 #include "calib/calibration.h"
-#include "kes_window_fixture.h"
+#include "kes_pages_fixture.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -108,7 +108,7 @@ struct OffLineStretch {
     QString memo;           // what the dialog said at the end of the stretch
 };
 
-class ProcedureTest : public WindowOnBoardTest {
+class ProcedureTest : public PagesOnBoardTest {
 protected:
     // The board falls silent while the procedure runs. Once the link is down, the procedure
     // passes in real time for StretchMs before the fitter presses "Annulla".
@@ -138,7 +138,7 @@ protected:
         });
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (out.reached || main->Board->LinkOnLine)
+            if (out.reached || bench->session->LinkOnLine)
                 return;
             out.reached = true;
             setAppClock(nullptr);

@@ -7,17 +7,14 @@
 #include "calib/kes_rpm.h"
 #include "calib/kes_tara.h"
 #include "core/parameter_map.h"
-#include "kes_window_fixture.h"
+#include "kes_pages_fixture.h"
 #include "link/board_session.h"
-#include "shell/kes_main.h"
-#include "shell/notebook.h"
 #include "sim/board_simulator.h"
 #include "widgets/colors.h"
 #include "widgets/panel.h"
 #include "widgets/picture.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -35,79 +32,6 @@ using namespace kestest;
 namespace {
 
 using Calls = std::vector<std::string>;
-
-// Does to the window what the run asks, and keeps the order of the asking.
-class FrameLog : public WindowFrame {
-public:
-    explicit FrameLog(TMain &window) : m_w(window) {}
-
-    void repaintWindow() override
-    {
-        note("repaint");
-        m_w.repaintWindow();
-    }
-    void hideWindow() override
-    {
-        note("hide");
-        m_w.hideWindow();
-    }
-    void showWindow() override
-    {
-        note("show");
-        m_w.showWindow();
-    }
-    void setTimerEnabled(bool on) override
-    {
-        note(on ? "timer on" : "timer off");
-        m_w.setTimerEnabled(on);
-    }
-    void setNotebookEnabled(bool on) override
-    {
-        note(on ? "notebook on" : "notebook off");
-        m_w.setNotebookEnabled(on);
-    }
-    void reportError(const QString &text, int code) override
-    {
-        note("report " + std::to_string(code));
-        m_w.reportError(text, code);
-    }
-    int showModal(QDialog *dialog) override
-    {
-        note("modal " + dialog->objectName().toStdString());
-        return m_w.showModal(dialog);
-    }
-    void showWait(const QString &text, int minimum, int maximum) override
-    {
-        note("wait " + text.toStdString() + " " + std::to_string(minimum) + ".."
-             + std::to_string(maximum));
-        progress.clear();
-        m_w.showWait(text, minimum, maximum);
-    }
-    void setWaitProgress(int p) override
-    {
-        progress.push_back(p);
-        m_w.setWaitProgress(p);
-    }
-    void hideWait() override
-    {
-        note("wait off");
-        m_w.hideWait();
-    }
-
-    Calls calls;
-    std::vector<int> progress;
-    // Runs at each call, before the window is asked.
-    std::function<void(const std::string &)> onCall;
-
-private:
-    void note(const std::string &call)
-    {
-        calls.push_back(call);
-        if (onCall)
-            onCall(call);
-    }
-    TMain &m_w;
-};
 
 // Which of the procedure dialogs came on show, and whether modally.
 class ShowWatch : public QObject {
@@ -148,34 +72,33 @@ Wire backupReads()
     return out;
 }
 
-class CalibrationRunTest : public WindowOnBoardTest {
+class CalibrationRunTest : public PagesOnBoardTest {
 protected:
     void SetUp() override
     {
-        WindowOnBoardTest::SetUp();
+        PagesOnBoardTest::SetUp();
         if (HasFatalFailure())
             return;
-        log = std::make_unique<FrameLog>(*main);
-        const CalibrationContext window = main->calibrationContext();
-        context = std::make_unique<CalibrationContext>(CalibrationContext{
-            window.board, window.pages, window.copies, window.texts, *log, window.reads,
-            window.switchEditors, window.feed});
+        // What the run asks of the window, in order, from here on.
+        log = &bench->frame;
+        log->calls.clear();
+        context = std::make_unique<CalibrationContext>(bench->calibrationContext());
         run = std::make_unique<CalibrationRun>(*context);
         run->setDialogs({&giri, &lambda, &gas});
         for (QDialog *d : {static_cast<QDialog *>(&giri), static_cast<QDialog *>(&lambda),
                            static_cast<QDialog *>(&gas)})
             d->installEventFilter(&shows);
-        main->show();
+        bench->window.show();
         // The two pictures must differ, or no check of the tester's look could fail.
-        ASSERT_NE(main->Cal.SRC_SX->Picture(), main->Cal.SRC_DX->Picture());
+        ASSERT_NE(bench->Cal.SRC_SX->Picture(), bench->Cal.SRC_DX->Picture());
     }
     void TearDown() override
     {
         host.answer = nullptr;
         run.reset();
         context.reset();
-        log.reset();
-        WindowOnBoardTest::TearDown();
+        log = nullptr;
+        PagesOnBoardTest::TearDown();
     }
 
     // Answers the menu by pressing the named button in its modal loop, and keeps what it
@@ -196,7 +119,7 @@ protected:
             seen.title = menu->windowTitle();
             seen.captions = {menu->TaraGiriBtn->text(), menu->TaraLambdaBtn->text(),
                              menu->TaraGasBtn->text(), menu->AnnullaTaraBtn->text()};
-            seen.mainVisible = main->isVisible();
+            seen.mainVisible = bench->window.isVisible();
             lastMenu = menu;
             auto *press = menu->findChild<QPushButton *>(button);
             if (!press || !press->isEnabled()) {
@@ -226,7 +149,7 @@ protected:
     // Back to the state of a fresh click: the ticks off, as the fixture has them.
     void resetBetweenRuns()
     {
-        main->TimerControl->stop();
+        bench->frame.timerOn = false;
         for (QDialog *d : {static_cast<QDialog *>(&giri), static_cast<QDialog *>(&lambda),
                            static_cast<QDialog *>(&gas)})
             d->hide();
@@ -240,14 +163,14 @@ protected:
     }
     TesterLook tester() const
     {
-        return {main->Cal.DES_Pulsante->Picture(), main->Cal.TesterPanel->Caption(),
-                main->Cal.TesterPanel->FontColor()};
+        return {bench->Cal.DES_Pulsante->Picture(), bench->Cal.TesterPanel->Caption(),
+                bench->Cal.TesterPanel->FontColor()};
     }
     void expectTesterAtRest() const
     {
         const TesterLook now = tester();
-        EXPECT_EQ(now.picture, main->Cal.SRC_DX->Picture());
-        EXPECT_EQ(now.caption, main->line(128));
+        EXPECT_EQ(now.picture, bench->Cal.SRC_DX->Picture());
+        EXPECT_EQ(now.caption, bench->line(128));
         EXPECT_EQ(now.colour, Bgr::Lime);
     }
     static bool menuStillExists()
@@ -259,14 +182,14 @@ protected:
     }
     std::string waitText(int line) const
     {
-        return "wait " + main->line(line).toStdString() + " 0..41";
+        return "wait " + bench->line(line).toStdString() + " 0..41";
     }
 
     TGiriForm giri;
     TLambdaForm lambda;
     TCalibrationForm gas;
     ShowWatch shows;
-    std::unique_ptr<FrameLog> log;
+    RecordingFrame *log = nullptr;
     std::unique_ptr<CalibrationContext> context;
     std::unique_ptr<CalibrationRun> run;
     MenuSeen seen;
@@ -276,7 +199,7 @@ protected:
 
 TEST_F(CalibrationRunTest, OffLineAtTheClickReportsAndLeavesTheWindowAsItWas)
 {
-    main->Board->LinkOnLine = false;
+    bench->session->LinkOnLine = false;
     answerMenuWith("AnnullaTaraBtn");
     TesterLook duringReport;
     log->onCall = [&](const std::string &call) {
@@ -288,15 +211,15 @@ TEST_F(CalibrationRunTest, OffLineAtTheClickReportsAndLeavesTheWindowAsItWas)
 
     EXPECT_EQ(log->calls, (Calls{"repaint", "report 3"}));
     ASSERT_EQ(host.errorReports.size(), 1u);
-    EXPECT_EQ(host.errorReports[0], main->line(154));
-    EXPECT_EQ(main->State.LastErrorCode, ErrorCode::NotOnLine);
+    EXPECT_EQ(host.errorReports[0], bench->line(154));
+    EXPECT_EQ(bench->frame.lastErrorCode, ErrorCode::NotOnLine);
     EXPECT_EQ(menusShown, 0);
     EXPECT_TRUE(board.transactions().empty());
-    EXPECT_TRUE(main->isVisible());
-    EXPECT_FALSE(main->TimerControl->isActive());
+    EXPECT_TRUE(bench->window.isVisible());
+    EXPECT_FALSE(bench->frame.timerOn);
 
-    EXPECT_EQ(duringReport.picture, main->Cal.SRC_SX->Picture());
-    EXPECT_EQ(duringReport.caption, main->line(127));
+    EXPECT_EQ(duringReport.picture, bench->Cal.SRC_SX->Picture());
+    EXPECT_EQ(duringReport.caption, bench->line(127));
     EXPECT_EQ(duringReport.colour, Bgr::Red);
     expectTesterAtRest();
 }
@@ -323,7 +246,7 @@ TEST_F(CalibrationRunTest, MenuOffersWhatTheBoardStatusAllows)
         SCOPED_TRACE(c.name);
         resetBetweenRuns();
         setStatus(c.status, c.gasCell);
-        main->NoteBook->setEnabled(false);
+        bench->notebook->setEnabled(false);
         answerMenuWith("AnnullaTaraBtn");
 
         run->DES_PulsanteClick();
@@ -348,9 +271,9 @@ TEST_F(CalibrationRunTest, MenuOffersWhatTheBoardStatusAllows)
                       0);
         }
         EXPECT_FALSE(menuStillExists());
-        EXPECT_TRUE(main->isVisible());
-        EXPECT_TRUE(main->NoteBook->isEnabled());
-        EXPECT_TRUE(main->TimerControl->isActive());
+        EXPECT_TRUE(bench->window.isVisible());
+        EXPECT_TRUE(bench->notebook->isEnabled());
+        EXPECT_TRUE(bench->frame.timerOn);
         EXPECT_TRUE(shows.shown.empty());
         EXPECT_TRUE(host.errorReports.empty());
         expectTesterAtRest();
@@ -369,9 +292,9 @@ TEST_F(CalibrationRunTest, MenuTakesItsTextsFromTheDictionaryAndIsMadeForEachRun
         if (n == 0)
             first = lastMenu;
     }
-    EXPECT_EQ(seen.title, main->line(132));
+    EXPECT_EQ(seen.title, bench->line(132));
     EXPECT_EQ(seen.captions,
-              (QStringList{main->line(133), main->line(134), main->line(135), main->line(136)}));
+              (QStringList{bench->line(133), bench->line(134), bench->line(135), bench->line(136)}));
     // Released at the end of its run.
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(lastMenu.isNull());
@@ -399,7 +322,7 @@ TEST_F(CalibrationRunTest, CancellingInTheMenuAfterTheBackupWritesNothing)
             << "cell " << i;
         EXPECT_EQ(board.eeprom(i), values[std::size_t(i)]) << "cell " << i;
     }
-    EXPECT_TRUE(main->TimerControl->isActive());
+    EXPECT_TRUE(bench->frame.timerOn);
     expectTesterAtRest();
 }
 
@@ -455,7 +378,7 @@ TEST_F(CalibrationRunTest, ProcedureButtonShowsItsDialogAndClosesTheMenu)
         ASSERT_GE(log->calls.size(), 3u);
         EXPECT_EQ(Calls(log->calls.end() - 3, log->calls.end()),
                   (Calls{"show", "notebook on", "timer on"}));
-        EXPECT_TRUE(main->isVisible());
+        EXPECT_TRUE(bench->window.isVisible());
         expectTesterAtRest();
     }
 }
@@ -506,15 +429,15 @@ TEST_F(CalibrationRunTest, DropDuringTheBackupLeavesTheUnreadCellsOutOfTheRestor
               reads(CmdReadEE, {Cell::BoardStatus, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(record[11].cmd, CmdReadEE);
     EXPECT_EQ(record[11].outcome, sim::Transaction::Outcome::Ignored);
-    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(bench->session->LinkOnLine);
 
     // The fitter is told, between the backup and the menu.
     EXPECT_EQ(log->calls, (Calls{"repaint", "hide", waitText(147), "wait off", "report 5",
                                  "modal SelectTarat", "show", "notebook on", "timer on"}));
     ASSERT_EQ(host.errorReports.size(), 1u);
-    EXPECT_EQ(host.errorReports[0], main->line(158));
-    EXPECT_FALSE(main->line(158).isEmpty());
-    EXPECT_EQ(main->State.LastErrorCode, ErrorCode::BackupIncomplete);
+    EXPECT_EQ(host.errorReports[0], bench->line(158));
+    EXPECT_FALSE(bench->line(158).isEmpty());
+    EXPECT_EQ(bench->frame.lastErrorCode, ErrorCode::BackupIncomplete);
 
     EXPECT_FALSE(run->backup().complete());
     for (int i = 0; i <= 41; ++i) {
@@ -525,9 +448,7 @@ TEST_F(CalibrationRunTest, DropDuringTheBackupLeavesTheUnreadCellsOutOfTheRestor
 
     // Back on line, the restore writes the ten cells it has and no other.
     board.silentFrom(-1);
-    board.sendWake();
-    ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine; }));
-    main->TimerControl->stop();
+    ASSERT_TRUE(wake());
     board.setEeprom(20, 77);
     board.clearTransactions();
     ProcedureFrame(*context, run->backup()).restore();
@@ -560,36 +481,9 @@ TEST_F(CalibrationRunTest, StatusReadWithoutAReplyOffersNothing)
     EXPECT_EQ(menusShown, 0);
     EXPECT_EQ(log->calls, (Calls{"repaint", "hide", "show", "notebook on", "timer on"}));
     EXPECT_TRUE(host.errorReports.empty());
-    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(bench->window.isVisible());
     expectTesterAtRest();
     board.silentFrom(-1);
-}
-
-// The tester in the window: both its picture and its panel start the run, and the window is
-// hidden while the menu is up.
-TEST_F(CalibrationRunTest, TesterInTheWindowStartsTheRun)
-{
-    main->attachCalibrationDialogs({&giri, &lambda, &gas});
-    for (QWidget *control : {static_cast<QWidget *>(main->Cal.DES_Pulsante),
-                             static_cast<QWidget *>(main->Cal.TesterPanel)}) {
-        SCOPED_TRACE(control->objectName().toStdString());
-        resetBetweenRuns();
-        setStatus(1, 0);
-        answerMenuWith("AnnullaTaraBtn");
-
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
-                          control->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(control, &press);
-
-        ASSERT_EQ(menusShown, 1);
-        EXPECT_FALSE(seen.mainVisible);
-        EXPECT_EQ(wireOf(board.transactions()),
-                  reads(CmdReadEE, {Cell::BoardStatus}) + backupReads());
-        EXPECT_TRUE(main->isVisible());
-        EXPECT_TRUE(main->TimerControl->isActive());
-        expectTesterAtRest();
-    }
 }
 
 TEST(SelectTaratTest, LaidOutAsDesigned)

@@ -5,9 +5,8 @@
 #include "calib/gas_calibration.h"
 #include "calib/kes_gas.h"
 #include "core/parameter_map.h"
-#include "kes_window_fixture.h"
+#include "kes_pages_fixture.h"
 #include "link/board_session.h"
-#include "shell/kes_main.h"
 #include "sim/board_simulator.h"
 #include "widgets/gauge.h"
 #include "widgets/radiogroup.h"
@@ -44,11 +43,11 @@ enum class Release {
     AfterHold,    // when the bar is full: 5 units of 100 rpm less at every pause
 };
 
-class GasCalibrationTest : public WindowOnBoardTest {
+class GasCalibrationTest : public PagesOnBoardTest {
 protected:
     void SetUp() override
     {
-        WindowOnBoardTest::SetUp();
+        PagesOnBoardTest::SetUp();
         if (HasFatalFailure())
             return;
         // A narrow probe, an increasing TPS, the engine at 3500 rpm, heating done.
@@ -73,7 +72,7 @@ protected:
     {
         fitter.stop();
         dialog.reset();
-        WindowOnBoardTest::TearDown();
+        PagesOnBoardTest::TearDown();
     }
 
     // The probe reads rich from `point` + 1 + hysteresis up, lean from `point` - hysteresis down.
@@ -106,7 +105,7 @@ protected:
         }
         dialog->show();
         board.clearTransactions();
-        GasCalibration gas(main->calibrationContext(), *dialog);
+        GasCalibration gas(bench->calibrationContext(), *dialog);
         fitter.start();
         gas.run(backup);
         fitter.stop();
@@ -121,7 +120,7 @@ protected:
             {TextLine::GasHold, Memo::Hold},               {TextLine::GasIdleHold, Memo::IdleHold},
             {TextLine::GasSummary, Memo::Summary}};
         for (const auto &[line, phase] : phases)
-            if (first == main->line(line))
+            if (first == bench->line(line))
                 return phase;
         return Memo::Other;
     }
@@ -255,10 +254,10 @@ TEST_F(GasCalibrationTest, NineCrossingsStoreTheMiddleAndTenAboveIt)
 
     const QStringList lines = memoLines();
     ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(lines[0], main->line(TextLine::GasSummary));
-    EXPECT_EQ(lines[3], main->Eng.Def_Min_Label->text() + ": 85");
-    EXPECT_EQ(lines[4], main->Eng.Def_MAX_Label->text() + ": 75");
-    EXPECT_EQ(lines[7], main->line(TextLine::GasKeepOrCancel));
+    EXPECT_EQ(lines[0], bench->line(TextLine::GasSummary));
+    EXPECT_EQ(lines[3], bench->Eng.Def_Min_Label->text() + ": 85");
+    EXPECT_EQ(lines[4], bench->Eng.Def_MAX_Label->text() + ": 75");
+    EXPECT_EQ(lines[7], bench->line(TextLine::GasKeepOrCancel));
     EXPECT_TRUE(dialog->isHidden());
     EXPECT_EQ(board.ram(Ram::LambdaStatus), HeatingDone);
 }
@@ -333,9 +332,9 @@ TEST_F(GasCalibrationTest, TpsFoundFromSpeedAndIdleReadings)
         EXPECT_EQ(board.eeprom(Cell::OptionFlags), c.options);
         const QStringList lines = memoLines();
         ASSERT_EQ(lines.size(), 8);
-        EXPECT_EQ(lines[2], main->line(TextLine::CalibrationTPSLabel) + ": "
-                                + main->Eng.RadioTPS->itemText(c.radioItem));
-        EXPECT_EQ(lines[5], main->Sw.CUTStepLabel->text() + ": 6");
+        EXPECT_EQ(lines[2], bench->line(TextLine::CalibrationTPSLabel) + ": "
+                                + bench->Eng.RadioTPS->itemText(c.radioItem));
+        EXPECT_EQ(lines[5], bench->Sw.CUTStepLabel->text() + ": 6");
         EXPECT_TRUE(seen.count(Memo::IdleHold));
     }
 }
@@ -379,7 +378,7 @@ TEST_F(GasCalibrationTest, StoppedEngineCancelsAndRestoresTheBackup)
     EXPECT_EQ(Wire(wire.end() - std::ptrdiff_t(tail.size()), wire.end()), tail);
     EXPECT_FALSE(seen.count(Memo::Summary));
     EXPECT_TRUE(dialog->isHidden());
-    EXPECT_TRUE(main->TimerControl->isActive());
+    EXPECT_TRUE(bench->frame.timerOn);
 }
 
 TEST_F(GasCalibrationTest, AnnullaInTheLiveWatchRestoresEveryCellAndGivesTheMotorBack)

@@ -55,7 +55,7 @@ protected:
         board.withModel([raw](sim::BoardModel &m) { m.holdLambda(raw); });
     }
     QStringList memo() const { return dialog.MemoLambda->toPlainText().split('\n'); }
-    QString line(TextLine n) const { return main->line(n); }
+    QString line(TextLine n) const { return bench->line(n); }
 
     // Runs the procedure in fast time; drive(ms) may change the board as the time goes on. The
     // first pass of the live check is seen, then the dialog is left with endWith.
@@ -81,7 +81,7 @@ protected:
         board.clearTransactions();
         host.errorReports.clear();
         dialog.show();
-        LambdaAcquisition procedure(main->calibrationContext(), dialog);
+        LambdaAcquisition procedure(bench->calibrationContext(), dialog);
         procedure.run(backup);
         return seen;
     }
@@ -95,7 +95,7 @@ protected:
     }
     QStringList found(int item) const
     {
-        return {line(TextLine::LambdaFound), QString(), main->Eng.RadioLambda->itemText(item)};
+        return {line(TextLine::LambdaFound), QString(), bench->Eng.RadioLambda->itemText(item)};
     }
 
     TLambdaForm dialog;
@@ -121,7 +121,7 @@ TEST_F(LambdaAcquisitionTest, EachProbeKindOfTheBoardIsFoundAsItsType)
         SCOPED_TRACE(int(c.kind));
         board.setProbe(c.kind);
         configure(c.flags, c.startThreshold);
-        ASSERT_NE(main->Eng.RadioLambda->ItemIndex(), c.item);
+        ASSERT_NE(bench->Eng.RadioLambda->ItemIndex(), c.item);
         // The board's own regulation: lean, then rich, well inside the first window.
         int motor = -1;
         const Seen seen = runToLiveCheck(
@@ -136,7 +136,7 @@ TEST_F(LambdaAcquisitionTest, EachProbeKindOfTheBoardIsFoundAsItsType)
         EXPECT_TRUE(seen.okEnabled);
         EXPECT_TRUE(host.errorReports.empty());
         // Kept with "Ok": the board holds the type and the window shows it.
-        EXPECT_EQ(main->Eng.RadioLambda->ItemIndex(), c.item);
+        EXPECT_EQ(bench->Eng.RadioLambda->ItemIndex(), c.item);
         EXPECT_EQ(board.eeprom(Cell::Emulation), c.item == Probe::Low ? 8 : 4);
         EXPECT_EQ((board.eeprom(Cell::ConfigFlags) & Mask::LambdaInverted) != 0,
                   c.item == Probe::Inverted);
@@ -163,7 +163,7 @@ TEST_F(LambdaAcquisitionTest, HighestReadingPicksTheTypeAtItsBorders)
                            DialogResult::Ok);
         ASSERT_TRUE(seen.liveCheck);
         EXPECT_EQ(seen.memo, found(c.item));
-        EXPECT_EQ(main->Eng.RadioLambda->ItemIndex(), c.item);
+        EXPECT_EQ(bench->Eng.RadioLambda->ItemIndex(), c.item);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(LambdaAcquisitionTest, NoSwingInThreeWindowsReportsCodeSixAndTheProbeAsTh
     EXPECT_GE(seen.atMs, ThreeWindowsMs);
     EXPECT_LT(seen.atMs, ThreeWindowsMs + lambdaacq::WindowMs);
     EXPECT_EQ(host.errorReports, std::vector<QString>{line(TextLine::LambdaFailed)});
-    EXPECT_EQ(main->State.LastErrorCode, ErrorCode::LambdaFailed);
+    EXPECT_EQ(bench->frame.lastErrorCode, ErrorCode::LambdaFailed);
     EXPECT_EQ(seen.memo, QStringList{line(TextLine::LambdaNoSwing)});
     EXPECT_FALSE(seen.okEnabled);
     // Left with "Annulla": the backup goes back.
@@ -218,7 +218,7 @@ TEST_F(LambdaAcquisitionTest, TooLowASpeedReportsTheSpeedAsTheReason)
     ASSERT_TRUE(seen.liveCheck);
     EXPECT_TRUE(warnedWhileSampling);
     EXPECT_EQ(host.errorReports, std::vector<QString>{line(TextLine::LambdaFailed)});
-    EXPECT_EQ(main->State.LastErrorCode, ErrorCode::LambdaFailed);
+    EXPECT_EQ(bench->frame.lastErrorCode, ErrorCode::LambdaFailed);
     EXPECT_EQ(seen.memo, QStringList{line(TextLine::LambdaSpeedTooLow)});
     EXPECT_FALSE(seen.okEnabled);
     EXPECT_TRUE(dialog.LowRPMLabel->isHidden());
@@ -281,7 +281,7 @@ TEST_F(LambdaAcquisitionTest, TwoWindowsWithoutASwingThenOneWithASwingSucceed)
     EXPECT_EQ(seen.memo, found(Probe::Mid));
     EXPECT_TRUE(seen.okEnabled);
     EXPECT_TRUE(host.errorReports.empty());
-    EXPECT_EQ(main->Eng.RadioLambda->ItemIndex(), Probe::Mid);
+    EXPECT_EQ(bench->Eng.RadioLambda->ItemIndex(), Probe::Mid);
 }
 
 TEST_F(LambdaAcquisitionTest, LinkDownWhileWaitingForSpeedPassesIdlyAndSaysSo)
@@ -290,7 +290,7 @@ TEST_F(LambdaAcquisitionTest, LinkDownWhileWaitingForSpeedPassesIdlyAndSaysSo)
     board.setEngineSpeed(0);
     backup = backupOfBoard();
     dialog.show();
-    LambdaAcquisition procedure(main->calibrationContext(), dialog);
+    LambdaAcquisition procedure(bench->calibrationContext(), dialog);
     const OffLineStretch stretch =
         dropDuringRun([&] { procedure.run(backup); }, dialog.MemoLambda, dialog);
     ASSERT_TRUE(stretch.reached);

@@ -11,7 +11,6 @@
 #include "procedure_fixture.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
-#include "shell/notebook.h"
 #include "widgets/panel.h"
 
 #include <QApplication>
@@ -71,26 +70,27 @@ protected:
         });
         board.setRam(Ram::LambdaStatus, HeatingDone);
         readWith({{Cell::ConfigFlags, Mask::TPSPresent}, {Cell::SogliaLambda, 23}});
-        QObject::connect(&main->liveFeed(), &live::LiveFeed::sampled, [this](const live::Sample &s) {
-            if (s.source == live::Source::LiveTick)
-                return;
-            seen.push_back({s, board.transactionCount()});
-            if (onSample)
-                onSample(int(seen.size()));
-        });
+        QObject::connect(bench->procs.liveFeed.get(), &live::LiveFeed::sampled,
+                         [this](const live::Sample &s) {
+                             if (s.source == live::Source::LiveTick)
+                                 return;
+                             seen.push_back({s, board.transactionCount()});
+                             if (onSample)
+                                 onSample(int(seen.size()));
+                         });
     }
 
     // The text the window shows such a reading in.
     QString formOf(Channel c, std::uint8_t raw) const
     {
-        const QString volt = main->line(TextLine::VoltUnit);
+        const QString volt = bench->line(TextLine::VoltUnit);
         switch (c) {
         case Channel::Tps: return voltsText(raw, 1, volt);
         case Channel::Lambda: return voltsText(raw, 5, volt);
         case Channel::StepPosition:
-            return main->line(TextLine::StepLabel) + ": " + decimal(raw - StepOffset);
+            return bench->line(TextLine::StepLabel) + ": " + decimal(raw - StepOffset);
         case Channel::EngineSpeed:
-            return engineSpeedLabelText(raw, main->line(TextLine::SpeedLabel));
+            return engineSpeedLabelText(raw, bench->line(TextLine::SpeedLabel));
         default: return QString();
         }
     }
@@ -126,7 +126,7 @@ protected:
             ASSERT_TRUE(s.sample[*channel]);
             EXPECT_EQ(int(s.sample[*channel]->raw), int(t.reply));
             EXPECT_EQ(s.sample[*channel]->shown, formOf(*channel, t.reply));
-            EXPECT_EQ(s.sample.lambdaThreshold, main->State.Copies.LambdaThreshold);
+            EXPECT_EQ(s.sample.lambdaThreshold, bench->copies.LambdaThreshold);
         }
     }
 
@@ -152,7 +152,7 @@ private:
         const EepromBackup backup = backupOfBoard();
         dialog.show();
         board.clearTransactions();
-        Procedure procedure(main->calibrationContext(), dialog);
+        Procedure procedure(bench->calibrationContext(), dialog);
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [this] {
@@ -200,9 +200,9 @@ TEST_F(LiveReadingsTest, EachProcedureRecordsEveryLiveReadingUnderItsOwnName)
                 cancel();
         };
         const QString path = work.path(QStringLiteral("procedure-%1.csv").arg(++n));
-        ASSERT_TRUE(main->recorder().start(path, false));
+        ASSERT_TRUE(bench->procs.recorder->start(path, false));
         (this->*p.run)();
-        main->recorder().stop();
+        bench->procs.recorder->stop();
 
         ASSERT_GE(seen.size(), std::size_t(Wanted));
         expectEveryLiveReadPublished(p.source);
@@ -263,15 +263,13 @@ TEST_F(LiveReadingsTest, ReadingsWithoutAReplyAreOffLineSamplesWithoutValues)
                 << "sample " << i;
         }
         board.silentFrom(-1);
-        board.sendWake();
         // A lambda acquisition cancelled before its sampling leaves the window's timer and
         // notebook to the calibration run, which this test does not use: the wake brings the
         // link back and the test reads the map itself.
-        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine; }));
-        main->TimerControl->stop();
-        main->NoteBook->setEnabled(true);
-        if (main->Board->ReloadPending)
-            main->InitParameter();
+        ASSERT_TRUE(wake());
+        bench->notebook->setEnabled(true);
+        if (bench->session->ReloadPending)
+            bench->procs.reads->InitParameter();
     }
 }
 

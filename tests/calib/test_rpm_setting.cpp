@@ -40,7 +40,7 @@ protected:
     }
     void run(const EepromBackup &backup)
     {
-        RpmSetting procedure(main->calibrationContext(), dialog);
+        RpmSetting procedure(bench->calibrationContext(), dialog);
         procedure.run(backup);
     }
     void choose(int item) { dialog.RPMOptionCombo->setItemIndex(item); }
@@ -92,8 +92,8 @@ TEST_F(RpmSettingTest, OptionIsWrittenOnOpeningAndOncePerRealChange)
               "W32=97 W21=32 W22=141 S "
               "W32=49 W21=65 W22=26 S ");
     EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x31);
-    EXPECT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), ThreeOneItem);
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_EQ(bench->Sw.RPMOptionCombo->ItemIndex(), ThreeOneItem);
+    EXPECT_FALSE(bench->session->ReloadPending);
     EXPECT_TRUE(dialog.isHidden());
 }
 
@@ -127,12 +127,12 @@ TEST_F(RpmSettingTest, PanelShowsTheWholeSpeedAndTheNeedleStopsAtTheEndOfTheScal
         dialog.show();
         run(backupOfBoard());
         ASSERT_TRUE(script.done());
-        EXPECT_EQ(panel, main->line(TextLine::SpeedLabel) + ": " + c.shown);
+        EXPECT_EQ(panel, bench->line(TextLine::SpeedLabel) + ": " + c.shown);
         EXPECT_EQ(needle, c.needle);
         EXPECT_EQ(warning, c.outOfScale);
         EXPECT_EQ(dialog.RPMMeter->MaxValue(), 100);
         EXPECT_EQ(dialog.RPMMeter->Marks(), 10);
-        EXPECT_EQ(dialog.HighRPM->text(), main->line(TextLine::RpmOutOfScale));
+        EXPECT_EQ(dialog.HighRPM->text(), bench->line(TextLine::RpmOutOfScale));
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(RpmSettingTest, AnnullaWritesEveryCellBackAndTheWindowShowsTheOldOption)
     EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x42);
     EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x61);
     EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0xA8);
-    EXPECT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), FourTwoItem);
+    EXPECT_EQ(bench->Sw.RPMOptionCombo->ItemIndex(), FourTwoItem);
     EXPECT_TRUE(dialog.isHidden());
 }
 
@@ -174,7 +174,7 @@ TEST_F(RpmSettingTest, LinkDownInTheLoopPassesIdlyAndSaysSo)
     const EepromBackup backup = backupOfBoard();
     const OffLineStretch stretch = dropDuringRun([&] { run(backup); }, dialog.MemoRPM, dialog);
     ASSERT_TRUE(stretch.reached);
-    EXPECT_EQ(stretch.memo, main->line(TextLine::NotOnLine));
+    EXPECT_EQ(stretch.memo, bench->line(TextLine::NotOnLine));
     EXPECT_GE(stretch.wallMs, StretchMs * 0.9);
     EXPECT_LT(stretch.cpuMs, stretch.wallMs / 2);
     EXPECT_TRUE(dialog.isHidden());

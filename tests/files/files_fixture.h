@@ -1,7 +1,7 @@
 #pragma once
-// The window on line with the simulated board, for the parameter files, the report and the
+// The pages on line with the simulated board, for the parameter files, the report and the
 // reset: cell patterns, the messages shown, and the wait dialog made for the test.
-#include "kes_window_fixture.h"
+#include "kes_pages_fixture.h"
 #include "shell/app_forms.h"
 #include "shell/kes_wait.h"
 
@@ -54,7 +54,7 @@ inline Wire cellReads()
 // The shipped dictionary's first language, as VUPE.CFG "12" chooses it.
 inline const QString DoneText = QStringLiteral("Operazione completata.");
 
-class FilesTest : public WindowOnBoardTest {
+class FilesTest : public PagesOnBoardTest {
 protected:
     void putCells(const Cells &cells)
     {

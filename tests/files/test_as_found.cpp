@@ -7,21 +7,19 @@
 #include "files/kes_file.h"
 #include "files/vpe_format.h"
 #include "link/board_session.h"
-#include "shell/kes_main.h"
-#include "shell/notebook.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace kestest;
 
@@ -33,28 +31,26 @@ constexpr int LimiterAt = 60, LimiterTo = 65;
 
 class AsFoundTest : public FilesTest {
 protected:
-    AppOptions appOptions() const override
+    PageBench::Options benchOptions() const override
     {
-        AppOptions options;
+        PageBench::Options options = FilesTest::benchOptions();
         options.asFoundFolder = work.path("as-found");
         return options;
     }
-    // The cells on the board, then a wake: the window reads them and keeps them as found.
+    // The cells on the board, then a wake: the full read after it reads them and keeps them as
+    // found.
     void wakeWith(const Cells &cells)
     {
         putCells(cells);
         board.clearTransactions();
-        board.sendWake();
-        ASSERT_TRUE(waitUntil([&] {
-            return main->Board->LinkOnLine && !main->Board->ReloadPending
-                   && main->asFound().found().has_value() && asFound() == cells;
-        }));
-        main->TimerControl->stop();
+        ASSERT_NO_FATAL_FAILURE(wakeAndRead());
+        ASSERT_TRUE(bench->procs.asFound->found().has_value());
+        ASSERT_EQ(asFound(), cells);
     }
     Cells asFound()
     {
         Cells c{};
-        if (const auto &found = main->asFound().found())
+        if (const auto &found = bench->procs.asFound->found())
             for (int n = 0; n < 42; ++n)
                 c[std::size_t(n)] = (*found)[std::size_t(n)];
         return c;
@@ -85,30 +81,20 @@ protected:
             dialog->accept();
         };
     }
-    // The menu entry of the board parameter group with this text.
+    // What the entry of the board parameter group's menu with this text runs (the menu itself
+    // is the window's).
     void choose(const QString &entry)
     {
-        const std::unique_ptr<QMenu> menu = main->makeBoardParamMenu();
-        QAction *wanted = nullptr;
-        for (QAction *a : menu->actions())
-            if (a->text() == entry)
-                wanted = a;
-        ASSERT_NE(wanted, nullptr) << entry.toStdString();
-        wanted->trigger();
+        const std::map<QString, void (AsFound::*)()> entries{
+            {"Compare with a file...", &AsFound::CompareWithFile},
+            {"Compare with the values found at connect", &AsFound::CompareWithFound},
+            {"Restore the values found at connect", &AsFound::RestoreFound},
+        };
+        const auto wanted = entries.find(entry);
+        ASSERT_NE(wanted, entries.end()) << entry.toStdString();
+        (*bench->procs.asFound.*wanted->second)();
     }
 };
-
-TEST_F(AsFoundTest, TheMenuOffersTheThreeEntries)
-{
-    EXPECT_EQ(main->Var.BoardParamGroup->contextMenuPolicy(), Qt::CustomContextMenu);
-    const std::unique_ptr<QMenu> menu = main->makeBoardParamMenu();
-    QStringList texts;
-    for (QAction *a : menu->actions())
-        texts << a->text();
-    EXPECT_EQ(texts, (QStringList{"Compare with a file...",
-                                  "Compare with the values found at connect",
-                                  "Restore the values found at connect"}));
-}
 
 TEST_F(AsFoundTest, AWakeReadsTheBlockOnceAfterItsFirstFullReadAndKeepsItInAFile)
 {
@@ -125,10 +111,10 @@ TEST_F(AsFoundTest, AWakeReadsTheBlockOnceAfterItsFirstFullReadAndKeepsItInAFile
     // One more file for the wake, holding the cells, even within the same second.
     const QStringList kept = folder.entryList({"*.VPE"}, QDir::Files);
     ASSERT_EQ(kept.size(), 2);
-    EXPECT_FALSE(before.contains(QFileInfo(main->asFound().keptFile()).fileName()));
-    EXPECT_TRUE(kept.contains(QFileInfo(main->asFound().keptFile()).fileName()));
-    EXPECT_EQ(QFileInfo(main->asFound().keptFile()).absolutePath(), folder.absolutePath());
-    const vpe::Parsed parsed = vpe::read(main->asFound().keptFile());
+    EXPECT_FALSE(before.contains(QFileInfo(bench->procs.asFound->keptFile()).fileName()));
+    EXPECT_TRUE(kept.contains(QFileInfo(bench->procs.asFound->keptFile()).fileName()));
+    EXPECT_EQ(QFileInfo(bench->procs.asFound->keptFile()).absolutePath(), folder.absolutePath());
+    const vpe::Parsed parsed = vpe::read(bench->procs.asFound->keptFile());
     ASSERT_TRUE(parsed.contents.has_value());
     Cells inFile{};
     for (int n = 0; n < 42; ++n)
@@ -137,7 +123,7 @@ TEST_F(AsFoundTest, AWakeReadsTheBlockOnceAfterItsFirstFullReadAndKeepsItInAFile
 
     // A later full read (a page change) reads no block.
     board.clearTransactions();
-    main->NoteBook->setCurrentIndex(Page::Switch);
+    bench->showPage(Page::Switch);
     EXPECT_EQ(wireOf(board.transactions()), FullRead);
 
     // Another board's wake starts a new set.
@@ -149,8 +135,8 @@ TEST_F(AsFoundTest, CompareListsExactlyTheTwoChangedCellsAndRestoreWritesOnlyTho
 {
     const Cells cells = startingCells();
     wakeWith(cells);
-    main->Sw.Soglia_Comm_Scrollbar->setValue(SwitchTo);
-    main->Sw.Soglia_Lim_Scrollbar->setValue(LimiterTo);
+    bench->Sw.Soglia_Comm_Scrollbar->setValue(SwitchTo);
+    bench->Sw.Soglia_Lim_Scrollbar->setValue(LimiterTo);
     ASSERT_EQ(board.eeprom(Cell::Soglia_Comm), SwitchTo);
     ASSERT_EQ(board.eeprom(Cell::Soglia_Lim), LimiterTo);
     forget();
@@ -174,8 +160,8 @@ TEST_F(AsFoundTest, CompareListsExactlyTheTwoChangedCellsAndRestoreWritesOnlyTho
     EXPECT_EQ(successes(), std::vector<QString>{DoneText});
     EXPECT_EQ(boardCells(), cells);
     // The window shows the board again.
-    EXPECT_EQ(main->Sw.Soglia_Comm_Scrollbar->value(), SwitchAt);
-    EXPECT_EQ(main->Sw.Soglia_Lim_Scrollbar->value(), LimiterAt);
+    EXPECT_EQ(bench->Sw.Soglia_Comm_Scrollbar->value(), SwitchAt);
+    EXPECT_EQ(bench->Sw.Soglia_Lim_Scrollbar->value(), LimiterAt);
 
     // Nothing left to compare.
     rows.clear();
@@ -191,11 +177,11 @@ TEST_F(AsFoundTest, RestoreIsRefusedOffLineAndWhileAReloadIsPending)
     board.setEeprom(Cell::Soglia_Comm, SwitchTo);
 
     forget();
-    main->Board->ReloadPending = true;
+    bench->session->ReloadPending = true;
     choose("Restore the values found at connect");
     EXPECT_TRUE(board.transactions().empty());
     EXPECT_TRUE(host.messages.empty());
-    main->Board->ReloadPending = false;
+    bench->session->ReloadPending = false;
 
     goOffLine();
     forget();
@@ -203,7 +189,7 @@ TEST_F(AsFoundTest, RestoreIsRefusedOffLineAndWhileAReloadIsPending)
     EXPECT_TRUE(board.transactions().empty());
     EXPECT_TRUE(host.messages.empty());
     ASSERT_EQ(host.errorReports.size(), 1u);
-    EXPECT_EQ(host.errorReports[0], main->line(TextLine::NotOnLine));
+    EXPECT_EQ(host.errorReports[0], bench->line(TextLine::NotOnLine));
     EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), SwitchTo);
 }
 
@@ -280,7 +266,7 @@ TEST_F(AsFoundTest, ARestoreCutShortIsReportedAndNeverAsDone)
     board.silentFrom(board.transactionCount() + 42 + 2);
     choose("Restore the values found at connect");
     board.silentFrom(-1);
-    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(bench->session->LinkOnLine);
     EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), SwitchAt);
     EXPECT_EQ(board.eeprom(Cell::Soglia_Lim), LimiterTo);
     EXPECT_TRUE(successes().empty());
@@ -306,7 +292,7 @@ TEST_F(AsFoundTest, ACellThatReadsBackAnotherValueIsNamedAndNotReportedAsDone)
         << failures()[0].toStdString();
     EXPECT_FALSE(failures()[0].contains("Soglia_Comm")) << failures()[0].toStdString();
     // The window shows what the board really holds.
-    EXPECT_EQ(main->Sw.Soglia_Lim_Scrollbar->value(), 70);
+    EXPECT_EQ(bench->Sw.Soglia_Lim_Scrollbar->value(), 70);
 }
 
 TEST(AsFoundFileName, IsTheDayAndTimeAndNeverAnExistingFile)

@@ -3,7 +3,6 @@
 #include "files_fixture.h"
 
 #include "link/board_session.h"
-#include "shell/kes_main.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -42,41 +41,41 @@ protected:
 TEST_F(BoardResetTest, DefaultsAlreadyOnTheBoardStillGetAllWritesAndSucceed)
 {
     putCells(Defaults);
-    main->ResetBtnClick();
+    bench->procs.ResetBtnClick();
     EXPECT_EQ(wireOf(board.transactions()), cellWrites(Defaults) + cellReads() + FullRead);
     EXPECT_EQ(boardCells(), Defaults);
     EXPECT_EQ(successes(), std::vector<QString>{DoneText});
     EXPECT_TRUE(failures().empty());
     EXPECT_TRUE(host.errorReports.empty());
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_FALSE(bench->session->ReloadPending);
 }
 
 TEST_F(BoardResetTest, CellReadingBackWrongReportsTheCheckFailedAndStillRefreshesTheWindow)
 {
     putCells(pattern(90, 1));
-    WaitDialogScope wait(*main->Board);
+    WaitDialogScope wait(*bench->session);
     // A cell that does not keep its write: changed on the board between the last write and
     // the first read-back.
     wait.onValue = [&](int value) {
         if (value == 43)
             board.setEeprom(23, 77);
     };
-    main->ResetBtnClick();
+    bench->procs.ResetBtnClick();
     EXPECT_EQ(host.errorReports, std::vector<QString>{CheckFailedText});
-    EXPECT_EQ(main->State.LastErrorCode, 4);
+    EXPECT_EQ(bench->frame.lastErrorCode, 4);
     EXPECT_TRUE(successes().empty());
     const Wire wire = wireOf(board.transactions());
     EXPECT_EQ(wire, cellWrites(Defaults) + cellReads() + FullRead);
-    EXPECT_EQ(main->Sw.Soglia_Comm_Scrollbar->value(), 77);
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_EQ(bench->Sw.Soglia_Comm_Scrollbar->value(), 77);
+    EXPECT_FALSE(bench->session->ReloadPending);
 }
 
 TEST_F(BoardResetTest, GaugeIsFullExactlyAfterTheLastReadBack)
 {
     putCells(pattern(90, 1));
-    WaitDialogScope wait(*main->Board);
-    const std::uint64_t start = main->Board->transactionsStarted();
-    main->ResetBtnClick();
+    WaitDialogScope wait(*bench->session);
+    const std::uint64_t start = bench->session->transactionsStarted();
+    bench->procs.ResetBtnClick();
     ASSERT_EQ(wait.steps.size(), 84u);
     for (int n = 1; n <= 84; ++n) {
         SCOPED_TRACE(n);
@@ -116,19 +115,15 @@ TEST_F(BoardResetTest, RefusedWhenTheDefaultsFileWasIncomplete)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        main.reset();
+        bench.reset();
         QFile::remove(work.path("VUPE.DEF"));
         if (c.file)
             work.write("VUPE.DEF", *c.file);
-        main = std::make_unique<TMain>(appOptions());
-        board.sendWake();
-        ASSERT_TRUE(
-            waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
-        main->TimerControl->stop();
+        ASSERT_NO_FATAL_FAILURE(makeBench());
         putCells(pattern(90, 1));
         forget();
 
-        main->ResetBtnClick();
+        bench->procs.ResetBtnClick();
         EXPECT_TRUE(board.transactions().empty());
         EXPECT_EQ(boardCells(), pattern(90, 1));
         EXPECT_TRUE(successes().empty());

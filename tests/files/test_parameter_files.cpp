@@ -4,7 +4,6 @@
 
 #include "files/kes_file.h"
 #include "link/board_session.h"
-#include "shell/kes_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,13 +41,13 @@ protected:
             form.DescEdit->setText(description);
             form.OKBtn->click();
         });
-        main->SaveBtnClick();
+        bench->procs.SaveBtnClick();
     }
     // Loads the file the dialog offers first in the working folder.
     void loadFirstOffered()
     {
         answerFileDialog([](TFileForm &form) { form.OKBtn->click(); });
-        main->LoadBtnClick();
+        bench->procs.LoadBtnClick();
     }
     QStringList filesIn(const QString &folder) const
     {
@@ -74,14 +73,14 @@ TEST_F(ParameterFilesTest, SaveThenLoadReproducesTheCellsExactly)
         offeredDescription = form.DescEdit->text();
         form.OKBtn->click();
     });
-    main->LoadBtnClick();
+    bench->procs.LoadBtnClick();
     EXPECT_EQ(offeredName, work.path("punto.VPE"));
     EXPECT_EQ(offeredDescription, QString::fromUtf8("Fiat Punto \u2013 GPL"));
     EXPECT_EQ(boardCells(), Saved);
     // Each cell written as its line is read, then the whole board read back into the window.
     EXPECT_EQ(wireOf(board.transactions()), cellWrites(Saved) + FullRead);
-    EXPECT_FALSE(main->Board->ReloadPending);
-    EXPECT_EQ(main->Sw.Soglia_Comm_Scrollbar->value(), Saved[23]);
+    EXPECT_FALSE(bench->session->ReloadPending);
+    EXPECT_EQ(bench->Sw.Soglia_Comm_Scrollbar->value(), Saved[23]);
     EXPECT_EQ(successes(), std::vector<QString>{DoneText});
     EXPECT_TRUE(failures().empty());
 }
@@ -110,7 +109,7 @@ TEST_F(ParameterFilesTest, SavedNameEndsInTheExtension)
             form.DescEdit->setText("car");
             form.OKBtn->click();
         });
-        main->SaveBtnClick();
+        bench->procs.SaveBtnClick();
         EXPECT_EQ(filesIn(folder), QStringList{c.written});
         QFile file(folder + "/" + c.written);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -172,7 +171,7 @@ TEST_F(ParameterFilesTest, FolderChangeWithNoFileSelectedPutsTheFolderInTheName)
         selected = form.FileListBox->currentRow();
         form.CancelBtn->click();
     });
-    main->SaveBtnClick();
+    bench->procs.SaveBtnClick();
     EXPECT_EQ(folder, cars);
     EXPECT_EQ(name, cars + QDir::separator());
     EXPECT_EQ(listed, QStringList{"a.VPE"});
@@ -195,7 +194,7 @@ TEST_F(ParameterFilesTest, FolderWithoutParameterFilesLeavesDescriptionAndNameEm
             name = form.NomeEdit->text();
             form.CancelBtn->click();
         });
-        saving ? main->SaveBtnClick() : main->LoadBtnClick();
+        saving ? bench->procs.SaveBtnClick() : bench->procs.LoadBtnClick();
         EXPECT_EQ(files, 0);
         EXPECT_EQ(description, QString());
         EXPECT_EQ(name, QString());
@@ -244,7 +243,7 @@ TEST_F(ParameterFilesTest, LoadTurnsDownAFileThatFailsTheCheckAndWritesNothing)
             form.FileListBox->setCurrentRow(0);
             form.OKBtn->click();
         });
-        main->LoadBtnClick();
+        bench->procs.LoadBtnClick();
         EXPECT_TRUE(board.transactions().empty());
         EXPECT_EQ(boardCells(), Saved);
         EXPECT_TRUE(successes().empty());
@@ -270,8 +269,8 @@ TEST_F(ParameterFilesTest, SaveCutShortLeavesTheExistingFileAndShowsNoSuccess)
         ASSERT_TRUE(form.NomeEdit->text().endsWith("keep.VPE"));
         form.OKBtn->click();
     });
-    main->SaveBtnClick();
-    EXPECT_FALSE(main->Board->LinkOnLine);
+    bench->procs.SaveBtnClick();
+    EXPECT_FALSE(bench->session->LinkOnLine);
     EXPECT_EQ(work.read("keep.VPE"), before);
     EXPECT_EQ(filesIn(work.path(".")), filesBefore);
     EXPECT_TRUE(successes().empty());
@@ -289,8 +288,8 @@ TEST_F(ParameterFilesTest, LoadCutShortShowsNoSuccess)
     // Two transactions a cell: the address of cell 4 goes unanswered.
     board.silentFrom(board.transactionCount() + 8);
     loadFirstOffered();
-    EXPECT_FALSE(main->Board->LinkOnLine);
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_FALSE(bench->session->LinkOnLine);
+    EXPECT_FALSE(bench->session->ReloadPending);
     Cells expected = Other;
     for (int n = 0; n < 4; ++n)
         expected[std::size_t(n)] = Saved[std::size_t(n)];

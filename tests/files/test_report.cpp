@@ -4,7 +4,6 @@
 
 #include "files/kes_prn.h"
 #include "link/board_session.h"
-#include "shell/kes_main.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -27,9 +26,9 @@ const QString Caption = QStringLiteral("Kestrilon - Ver 1.5");
 
 class ReportTest : public FilesTest {
 protected:
-    AppOptions appOptions() const override
+    PageBench::Options benchOptions() const override
     {
-        AppOptions o;
+        PageBench::Options o = FilesTest::benchOptions();
         o.printToPdf = pdf();
         return o;
     }
@@ -48,7 +47,7 @@ protected:
     void printReport()
     {
         before = QTime::currentTime();
-        main->PrintBtnClick();
+        bench->procs.PrintBtnClick();
         after = QTime::currentTime();
     }
     // The header as the clock may have read it, any second from the click to its end.
@@ -158,7 +157,7 @@ TEST_F(ReportTest, CellsNotReadAfterATimeOutAreMarkedNotRead)
     board.silentFrom(board.transactionCount() + 10);
     answerReport([](TPrintForm &form) { form.PrintButton->click(); });
     printReport();
-    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(bench->session->LinkOnLine);
     ASSERT_EQ(memo.size(), 44);
     EXPECT_EQ(memo.mid(2), cellLines(10));
     // Nothing asked after the read that got no reply.

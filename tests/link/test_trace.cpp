@@ -1,6 +1,6 @@
 // The transaction trace: one flushed line per transaction, in the order they went on the wire.
 #include "kes_test_clock.h"
-#include "kes_window_fixture.h"
+#include "kes_pages_fixture.h"
 #include "link/transaction_trace.h"
 
 #include <QApplication>
@@ -59,15 +59,15 @@ TEST(TransactionTrace, FileThatCannotBeCreatedIsAnErrorWithAReason)
     EXPECT_FALSE(error.isEmpty());
 }
 
-class TraceOnBoardTest : public WindowOnBoardTest {
+class TraceOnBoardTest : public PagesOnBoardTest {
 protected:
     void SetUp() override
     {
-        WindowOnBoardTest::SetUp();
+        PagesOnBoardTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         QString error;
         ASSERT_TRUE(trace.open(fileName, &error)) << error.toStdString();
-        trace.watch(*main->Board);
+        trace.watch(*bench->session);
     }
     QTemporaryDir dir;
     QString fileName = dir.filePath("trace.txt");
@@ -108,8 +108,8 @@ TEST_F(TraceOnBoardTest, TimeOutIsWrittenAsSuchAndNothingFollowsOffLine)
     board.silentFrom(board.transactionCount() + 2);
     SteppingClock clock(1000);
     ClockScope scope(&clock);
-    main->Board->ReloadPending = true;
-    main->InitParameter();
+    bench->session->ReloadPending = true;
+    bench->procs.reads->InitParameter();
     const QStringList lines = traceLines(fileName);
     ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
     EXPECT_TRUE(LinePattern.match(lines[0]).hasMatch()) << lines[0].toStdString();
@@ -117,7 +117,7 @@ TEST_F(TraceOnBoardTest, TimeOutIsWrittenAsSuchAndNothingFollowsOffLine)
     EXPECT_TRUE(lines[1].contains(QStringLiteral(" CmdReadEE arg=0x01 reply="))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" CmdReadEE arg=0x06 time-out"))) << lines[2].toStdString();
     EXPECT_TRUE(LinePattern.match(lines[2]).hasMatch()) << lines[2].toStdString();
-    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(bench->session->LinkOnLine);
 }
 
 TEST_F(TraceOnBoardTest, LineTimeIsTheLinkClocksTimeOfDayWithMilliseconds)
@@ -126,7 +126,7 @@ TEST_F(TraceOnBoardTest, LineTimeIsTheLinkClocksTimeOfDayWithMilliseconds)
     ClockScope scope(&clock);
     std::uint8_t reply = 0;
     board.setEeprom(0x17, 0x63);
-    main->Board->ReadSyncData(CmdReadEE, 0x17, reply);
+    bench->session->ReadSyncData(CmdReadEE, 0x17, reply);
     const QStringList lines = traceLines(fileName);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].toStdString(), "09:05:07.042 CmdReadEE arg=0x17 reply=0x63");

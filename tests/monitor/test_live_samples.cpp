@@ -3,12 +3,10 @@
 // of the link part way through a tick, and the tick's wire order with a recording running.
 #include "core/parameter_map.h"
 #include "core/text_forms.h"
-#include "kes_window_fixture.h"
+#include "kes_pages_fixture.h"
 #include "monitor/monitor_logic.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
-#include "shell/kes_main.h"
-#include "shell/notebook.h"
 #include "sim/board_model.h"
 #include "widgets/panel.h"
 
@@ -54,14 +52,14 @@ std::optional<Channel> channelOf(const sim::Transaction &t)
     return std::nullopt;
 }
 
-class LiveSampleTest : public WindowOnBoardTest {
+class LiveSampleTest : public PagesOnBoardTest {
 protected:
     void SetUp() override
     {
-        WindowOnBoardTest::SetUp();
+        PagesOnBoardTest::SetUp();
         if (HasFatalFailure())
             return;
-        QObject::connect(&main->liveFeed(), &live::LiveFeed::sampled,
+        QObject::connect(bench->procs.liveFeed.get(), &live::LiveFeed::sampled,
                          [this](const live::Sample &s) { published.push_back(s); });
     }
 
@@ -78,7 +76,7 @@ protected:
     // The text the Monitor page shows for a channel, empty where it has no control of its own.
     QString shownOnMonitor(Channel c) const
     {
-        const MonitorPage &mon = main->Mon;
+        const MonitorPage &mon = bench->Mon;
         switch (c) {
         case Channel::GasStatus:
         case Channel::GasLevel: return mon.FuelPanel->Caption();
@@ -103,8 +101,8 @@ protected:
     live::Sample expectedOfTick() const
     {
         live::Sample s;
-        s.link = main->Board->LinkOnLine ? live::Link::OnLine : live::Link::OffLine;
-        s.lambdaThreshold = main->State.Copies.LambdaThreshold;
+        s.link = bench->session->LinkOnLine ? live::Link::OnLine : live::Link::OffLine;
+        s.lambdaThreshold = bench->copies.LambdaThreshold;
         for (const auto &t : board.transactions()) {
             const auto c = channelOf(t);
             if (c && t.outcome == sim::Transaction::Outcome::Answered)
@@ -140,9 +138,10 @@ TEST_F(LiveSampleTest, AScriptedDriveIsRecordedAsTheMonitorShowedItTickByTick)
     board.withModel([](sim::BoardModel &m) {
         m.setDriverScript({{8, 600}, {45, 1200}, {20, 900}}, true);
     });
-    main->liveFeed().setOffLineIntervalMs(20);
+    bench->procs.liveFeed->setOffLineIntervalMs(20);
     const QString path = work.path("drive.csv");
-    ASSERT_TRUE(main->recorder().start(path, false)) << main->recorder().error().toStdString();
+    ASSERT_TRUE(bench->procs.recorder->start(path, false))
+        << bench->procs.recorder->error().toStdString();
 
     // 8.1 s of the drive, then a drop between the two engine-speed reads.
     constexpr int Ticks = 27;
@@ -152,7 +151,7 @@ TEST_F(LiveSampleTest, AScriptedDriveIsRecordedAsTheMonitorShowedItTickByTick)
     std::vector<QString> filteredShown;
     for (int i = 0; i < Ticks; ++i) {
         advanceBoard(TickMs);
-        filterWasFull.push_back(main->State.Live.Filter.full());
+        filterWasFull.push_back(bench->live.Filter.full());
         tick();
         expected.push_back(expectedOfTick());
         filteredShown.push_back(shownOnMonitor(Channel::FilteredLambda));
@@ -164,7 +163,7 @@ TEST_F(LiveSampleTest, AScriptedDriveIsRecordedAsTheMonitorShowedItTickByTick)
     advanceBoard(TickMs);
     board.silentFrom(board.transactionCount() + 7);
     tick();
-    ASSERT_FALSE(main->Board->LinkOnLine);
+    ASSERT_FALSE(bench->session->LinkOnLine);
     live::Sample dropped = expectedOfTick();
     // Read, but the tick ended before the page showed it.
     ASSERT_TRUE(dropped[Channel::EngineSpeed]);
@@ -173,8 +172,8 @@ TEST_F(LiveSampleTest, AScriptedDriveIsRecordedAsTheMonitorShowedItTickByTick)
     // While the link stays down the feed goes on adding off-line rows of its own.
     constexpr int Repeats = 3;
     ASSERT_TRUE(waitUntil(
-        [&] { return main->recorder().rows() >= qint64(expected.size()) + Repeats; }));
-    main->recorder().stop();
+        [&] { return bench->procs.recorder->rows() >= qint64(expected.size()) + Repeats; }));
+    bench->procs.recorder->stop();
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -210,7 +209,7 @@ TEST_F(LiveSampleTest, AScriptedDriveIsRecordedAsTheMonitorShowedItTickByTick)
             continue;
         EXPECT_EQ(row[Channel::FilteredLambda]->shown,
                   voltsText(row[Channel::FilteredLambda]->raw, LambdaVoltsWidth,
-                            main->line(TextLine::VoltUnit)));
+                            bench->line(TextLine::VoltUnit)));
         EXPECT_EQ(row[Channel::FilteredLambda]->shown, filteredShown[i]);
         if (i >= std::size_t(MonitorAverageCount)) {
             const int sum = std::accumulate(lambdas.begin() + long(i - MonitorAverageCount),
@@ -249,10 +248,10 @@ TEST_F(LiveSampleTest, ATickCutByTheLinkKeepsWhatItReadBeforeTheDrop)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answered);
         // The page shows other texts before, so a text left from an earlier tick cannot pass.
-        main->Mon.FuelPanel->setCaption("-");
-        main->Mon.TPS_Volts_Panel->setCaption("-");
-        main->Mon.Lam_Label_Vol->setText("-");
-        main->Mon.RPMPanel->setCaption("-");
+        bench->Mon.FuelPanel->setCaption("-");
+        bench->Mon.TPS_Volts_Panel->setCaption("-");
+        bench->Mon.Lam_Label_Vol->setText("-");
+        bench->Mon.RPMPanel->setCaption("-");
         published.clear();
         {
             SteppingClock clock(1000);
@@ -289,11 +288,7 @@ TEST_F(LiveSampleTest, ATickCutByTheLinkKeepsWhatItReadBeforeTheDrop)
         }
 
         board.silentFrom(-1);
-        board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
-        main->TimerControl->stop();
-        if (main->Board->ReloadPending)
-            main->InitParameter();
+        ASSERT_NO_FATAL_FAILURE(wakeAndRead());
     }
 }
 
@@ -316,17 +311,17 @@ TEST_F(LiveSampleTest, TheWireOrderIsTheSameWithARecordingRunning)
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        main->NoteBook->setCurrentIndex(c.page);
-        main->Board->ReloadPending = c.fullReadPending;
+        bench->showPage(c.page);
+        bench->session->ReloadPending = c.fullReadPending;
         tick();
         const Wire without = wireOf(board.transactions());
 
         const QString path = work.path(QStringLiteral("wire-%1.csv").arg(++n));
-        ASSERT_TRUE(main->recorder().start(path, false));
-        main->Board->ReloadPending = c.fullReadPending;
+        ASSERT_TRUE(bench->procs.recorder->start(path, false));
+        bench->session->ReloadPending = c.fullReadPending;
         tick();
         const Wire with = wireOf(board.transactions());
-        main->recorder().stop();
+        bench->procs.recorder->stop();
 
         EXPECT_EQ(with, without);
         if (c.fullReadPending) {

@@ -1,13 +1,10 @@
 // The editors of the "Engine Parameters" page against the simulated board: the cells and bytes
 // each one writes, in order, the refresh that follows, the guard in front of them, and what a
 // time-out in the middle of a choice leaves behind.
-#include "app/demo_board.h"
-#include "kes_window_fixture.h"
+#include "kes_pages_fixture.h"
 #include "core/parameter_map.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
-#include "shell/kes_main.h"
-#include "shell/notebook.h"
 #include "sim/board_simulator.h"
 #include "widgets/combobox.h"
 #include "widgets/panel.h"
@@ -65,10 +62,10 @@ struct EditorCase {
     std::vector<Cells> shown;
     // Put into the board afterwards, behind the window's back.
     Cells behind;
-    std::function<void(TMain &)> act;
+    std::function<void(PageBench &)> act;
     Wire wire;
     // What the window shows afterwards; may be empty.
-    std::function<void(TMain &)> check;
+    std::function<void(PageBench &)> check;
 };
 
 std::vector<EditorCase> engineCases()
@@ -76,39 +73,39 @@ std::vector<EditorCase> engineCases()
     return {
         {"RadioTPS none keeps the other bits of a fresh 0xC6",
          {{{Cell::ConfigFlags, 0x06}}}, {{Cell::ConfigFlags, 0xC6}},
-         [](TMain &m) { clickItem(m.Eng.RadioTPS, 0); },
+         [](PageBench &m) { clickItem(m.Eng.RadioTPS, 0); },
          FreshFlags + writes({{20, 0xC0}}) + FullRead,
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.RadioTPS->ItemIndex(), 0);
              EXPECT_FALSE(m.Eng.Soglia_TPS_Scrollbar->isEnabled());
-             EXPECT_FALSE(m.State.Copies.TPSPresent);
+             EXPECT_FALSE(m.copies.TPSPresent);
          }},
         {"RadioTPS decreasing on a fresh 0x80",
          {{{Cell::ConfigFlags, 0x00}}}, {{Cell::ConfigFlags, 0x80}},
-         [](TMain &m) { clickItem(m.Eng.RadioTPS, 2); },
+         [](PageBench &m) { clickItem(m.Eng.RadioTPS, 2); },
          FreshFlags + writes({{20, 0x86}}) + FullRead,
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.RadioTPS->ItemIndex(), 2);
              EXPECT_TRUE(m.Eng.Soglia_TPS_Scrollbar->isEnabled());
-             EXPECT_TRUE(m.State.Copies.TPSDecreasing);
+             EXPECT_TRUE(m.copies.TPSDecreasing);
          }},
         {"RadioTPS increasing on a fresh 0x42",
          {{{Cell::ConfigFlags, 0x02}}}, {{Cell::ConfigFlags, 0x42}},
-         [](TMain &m) { clickItem(m.Eng.RadioTPS, 1); },
+         [](PageBench &m) { clickItem(m.Eng.RadioTPS, 1); },
          FreshFlags + writes({{20, 0x44}}) + FullRead,
-         [](TMain &m) { EXPECT_EQ(m.Eng.RadioTPS->ItemIndex(), 1); }},
+         [](PageBench &m) { EXPECT_EQ(m.Eng.RadioTPS->ItemIndex(), 1); }},
         {"Soglia_TPS_Scrollbar at 51",
          {{{Cell::ConfigFlags, 0x04}, {Cell::TPSHyst, 40}, {Cell::Soglia_TPS, 100}}}, {},
-         [](TMain &m) { m.Eng.Soglia_TPS_Scrollbar->setValue(51); },
+         [](PageBench &m) { m.Eng.Soglia_TPS_Scrollbar->setValue(51); },
          writes({{11, 51}}),
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.Soglia_TPS_Edit->text(), m.line(8) + ": 0.996 " + m.line(5));
          }},
         {"RadioLambda inverted with style 0",
          {{{Cell::SogliaLambda, 20}, {Cell::ConfigFlags, 0x04}, {Cell::Emulation, 8}}}, {},
-         [](TMain &m) { clickItem(m.Eng.RadioLambda, 3); },
+         [](PageBench &m) { clickItem(m.Eng.RadioLambda, 3); },
          FreshFlags + writes({{29, 4}, {20, 0x44}, {13, 179}}) + Refresh,
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.RadioLambda->ItemIndex(), 3);
              EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), 0);
              EXPECT_EQ(m.Eng.RadioEmulation->ItemIndex(), 3);
@@ -116,12 +113,12 @@ std::vector<EditorCase> engineCases()
          }},
         {"RadioLambda 0..0.8 V with the custom style",
          {{{Cell::SogliaLambda, 100}, {Cell::ConfigFlags, 0x46}, {Cell::Emulation, 4}}}, {},
-         [](TMain &m) {
+         [](PageBench &m) {
              ASSERT_EQ(m.Eng.ComboGuida->ItemIndex(), 3);
              clickItem(m.Eng.RadioLambda, 0);
          },
          FreshFlags + writes({{29, 8}, {20, 0x06}, {13, 23}}) + Refresh,
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.RadioLambda->ItemIndex(), 0);
              EXPECT_EQ(m.Eng.RadioEmulation->ItemIndex(), 2);
              EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), 1);
@@ -130,137 +127,137 @@ std::vector<EditorCase> engineCases()
          }},
         {"RadioLambda 0.8..1.6 V keeps style 2",
          {{{Cell::SogliaLambda, 179}, {Cell::ConfigFlags, 0x00}, {Cell::Emulation, 4}}}, {},
-         [](TMain &m) { clickItem(m.Eng.RadioLambda, 1); },
+         [](PageBench &m) { clickItem(m.Eng.RadioLambda, 1); },
          FreshFlags + writes({{29, 4}, {20, 0x00}, {13, 69}}) + Refresh,
-         [](TMain &m) { EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), 2); }},
+         [](PageBench &m) { EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), 2); }},
         {"RadioEmulation ground", {{{Cell::Emulation, 4}}}, {},
-         [](TMain &m) { clickItem(m.Eng.RadioEmulation, 0); }, writes({{29, 1}}) + Refresh,
-         [](TMain &m) { EXPECT_EQ(m.Eng.RadioEmulation->ItemIndex(), 0); }},
+         [](PageBench &m) { clickItem(m.Eng.RadioEmulation, 0); }, writes({{29, 1}}) + Refresh,
+         [](PageBench &m) { EXPECT_EQ(m.Eng.RadioEmulation->ItemIndex(), 0); }},
         {"RadioEmulation open", {{{Cell::Emulation, 4}}}, {},
-         [](TMain &m) { clickItem(m.Eng.RadioEmulation, 1); }, writes({{29, 2}}) + Refresh,
-         [](TMain &m) { EXPECT_EQ(m.Eng.RadioEmulation->ItemIndex(), 1); }},
+         [](PageBench &m) { clickItem(m.Eng.RadioEmulation, 1); }, writes({{29, 2}}) + Refresh,
+         [](PageBench &m) { EXPECT_EQ(m.Eng.RadioEmulation->ItemIndex(), 1); }},
         {"RadioEmulation 0..0.8 V", {{{Cell::Emulation, 4}}}, {},
-         [](TMain &m) { clickItem(m.Eng.RadioEmulation, 2); }, writes({{29, 8}}) + Refresh,
-         [](TMain &m) { EXPECT_EQ(m.Eng.RadioEmulation->ItemIndex(), 2); }},
+         [](PageBench &m) { clickItem(m.Eng.RadioEmulation, 2); }, writes({{29, 8}}) + Refresh,
+         [](PageBench &m) { EXPECT_EQ(m.Eng.RadioEmulation->ItemIndex(), 2); }},
         {"RadioEmulation 0..5 V", {{{Cell::Emulation, 1}}}, {},
-         [](TMain &m) { clickItem(m.Eng.RadioEmulation, 3); }, writes({{29, 4}}) + Refresh,
-         [](TMain &m) { EXPECT_EQ(m.Eng.RadioEmulation->ItemIndex(), 3); }},
+         [](PageBench &m) { clickItem(m.Eng.RadioEmulation, 3); }, writes({{29, 4}}) + Refresh,
+         [](PageBench &m) { EXPECT_EQ(m.Eng.RadioEmulation->ItemIndex(), 3); }},
         {"TimeHSpin 5000", {{{Cell::TimeH, 10}}}, {},
-         [](TMain &m) { m.Eng.TimeHSpin->setValue(5000); }, writes({{17, 200}}), {}},
+         [](PageBench &m) { m.Eng.TimeHSpin->setValue(5000); }, writes({{17, 200}}), {}},
         {"TimeHSpin 0", {{{Cell::TimeH, 10}}}, {},
-         [](TMain &m) { m.Eng.TimeHSpin->setValue(0); }, writes({{17, 0}}), {}},
+         [](PageBench &m) { m.Eng.TimeHSpin->setValue(0); }, writes({{17, 0}}), {}},
         {"TimeLSpin 5000", {{{Cell::TimeL, 10}}}, {},
-         [](TMain &m) { m.Eng.TimeLSpin->setValue(5000); }, writes({{16, 200}}), {}},
+         [](PageBench &m) { m.Eng.TimeLSpin->setValue(5000); }, writes({{16, 200}}), {}},
         {"TimeLSpin 25", {{{Cell::TimeL, 10}}}, {},
-         [](TMain &m) { m.Eng.TimeLSpin->setValue(25); }, writes({{16, 1}}), {}},
+         [](PageBench &m) { m.Eng.TimeLSpin->setValue(25); }, writes({{16, 1}}), {}},
         {"Def_MAX_Spin 0", {{{Cell::Def_MAX, 100}}}, {},
-         [](TMain &m) { m.Eng.Def_MAX_Spin->setValue(0); }, writes({{1, 27}}), {}},
+         [](PageBench &m) { m.Eng.Def_MAX_Spin->setValue(0); }, writes({{1, 27}}), {}},
         {"Def_MAX_Spin 200", {{{Cell::Def_MAX, 100}}}, {},
-         [](TMain &m) { m.Eng.Def_MAX_Spin->setValue(200); }, writes({{1, 227}}), {}},
+         [](PageBench &m) { m.Eng.Def_MAX_Spin->setValue(200); }, writes({{1, 227}}), {}},
         {"Def_Min_Spin 0", {{{Cell::Def_Min, 100}}}, {},
-         [](TMain &m) { m.Eng.Def_Min_Spin->setValue(0); }, writes({{6, 27}}), {}},
+         [](PageBench &m) { m.Eng.Def_Min_Spin->setValue(0); }, writes({{6, 27}}), {}},
         {"Def_Min_Spin 200", {{{Cell::Def_Min, 100}}}, {},
-         [](TMain &m) { m.Eng.Def_Min_Spin->setValue(200); }, writes({{6, 227}}), {}},
+         [](PageBench &m) { m.Eng.Def_Min_Spin->setValue(200); }, writes({{6, 227}}), {}},
         {"HeatingScrollbar 255", {{{Cell::Heating, 75}}}, {},
-         [](TMain &m) { m.Eng.HeatingScrollbar->setValue(255); }, writes({{19, 255}}),
-         [](TMain &m) { EXPECT_EQ(m.Eng.HeatingEdit->text(), "1020 " + m.line(7)); }},
+         [](PageBench &m) { m.Eng.HeatingScrollbar->setValue(255); }, writes({{19, 255}}),
+         [](PageBench &m) { EXPECT_EQ(m.Eng.HeatingEdit->text(), "1020 " + m.line(7)); }},
         {"HeatingScrollbar 0", {{{Cell::Heating, 75}}}, {},
-         [](TMain &m) { m.Eng.HeatingScrollbar->setValue(0); }, writes({{19, 0}}),
-         [](TMain &m) { EXPECT_EQ(m.Eng.HeatingEdit->text(), "0 " + m.line(7)); }},
+         [](PageBench &m) { m.Eng.HeatingScrollbar->setValue(0); }, writes({{19, 0}}),
+         [](PageBench &m) { EXPECT_EQ(m.Eng.HeatingEdit->text(), "0 " + m.line(7)); }},
         {"BoostTimeScrollBar dragged to 1237 snaps to 1225", {{{Cell::BoostTime, 11}}}, {},
-         [](TMain &m) { m.Eng.BoostTimeScrollBar->setValue(1237); },
+         [](PageBench &m) { m.Eng.BoostTimeScrollBar->setValue(1237); },
          // The snap raises the change event once more, with the same value.
          writes({{15, 50}, {15, 50}}),
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.BoostTimeScrollBar->value(), 1225);
              EXPECT_EQ(m.Eng.BoostTimeEdit->text(), "1225 " + m.line(6));
          }},
         {"BoostTimeScrollBar at 0", {{{Cell::BoostTime, 11}}}, {},
-         [](TMain &m) { m.Eng.BoostTimeScrollBar->setValue(0); }, writes({{15, 1}}),
-         [](TMain &m) { EXPECT_EQ(m.Eng.BoostTimeEdit->text(), "0 " + m.line(6)); }},
+         [](PageBench &m) { m.Eng.BoostTimeScrollBar->setValue(0); }, writes({{15, 1}}),
+         [](PageBench &m) { EXPECT_EQ(m.Eng.BoostTimeEdit->text(), "0 " + m.line(6)); }},
         {"BoostTimeScrollBar at 5000", {{{Cell::BoostTime, 11}}}, {},
-         [](TMain &m) { m.Eng.BoostTimeScrollBar->setValue(5000); }, writes({{15, 201}}),
-         [](TMain &m) { EXPECT_EQ(m.Eng.BoostTimeEdit->text(), "5000 " + m.line(6)); }},
+         [](PageBench &m) { m.Eng.BoostTimeScrollBar->setValue(5000); }, writes({{15, 201}}),
+         [](PageBench &m) { EXPECT_EQ(m.Eng.BoostTimeEdit->text(), "5000 " + m.line(6)); }},
         {"BoostStepSpin -127", {{{Cell::BoostStep, 127}}}, {},
-         [](TMain &m) { m.Eng.BoostStepSpin->setValue(-127); }, writes({{14, 0}}), {}},
+         [](PageBench &m) { m.Eng.BoostStepSpin->setValue(-127); }, writes({{14, 0}}), {}},
         {"BoostStepSpin 0", {{{Cell::BoostStep, 100}}}, {},
-         [](TMain &m) { m.Eng.BoostStepSpin->setValue(0); }, writes({{14, 127}}), {}},
+         [](PageBench &m) { m.Eng.BoostStepSpin->setValue(0); }, writes({{14, 127}}), {}},
         {"BoostStepSpin 127", {{{Cell::BoostStep, 100}}}, {},
-         [](TMain &m) { m.Eng.BoostStepSpin->setValue(127); }, writes({{14, 254}}), {}},
+         [](PageBench &m) { m.Eng.BoostStepSpin->setValue(127); }, writes({{14, 254}}), {}},
         {"ComboFascia band 1 removes the custom item", {CustomWindow}, {},
-         [](TMain &m) {
+         [](PageBench &m) {
              ASSERT_EQ(m.Eng.ComboFascia->count(), 4);
              m.Eng.ComboFascia->setCurrentIndex(1);
          },
          writes({{2, 15}, {7, 10}, {3, 30}, {8, 20}}) + Refresh,
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.ComboFascia->count(), 3);
              EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 1);
              EXPECT_EQ(m.Res.SpinOpenMax->value(), 30);
          }},
         {"ComboFascia band 2", {Band0Window}, {},
-         [](TMain &m) { m.Eng.ComboFascia->setCurrentIndex(2); },
+         [](PageBench &m) { m.Eng.ComboFascia->setCurrentIndex(2); },
          writes({{2, 25}, {7, 15}, {3, 45}, {8, 30}}) + Refresh,
-         [](TMain &m) { EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 2); }},
+         [](PageBench &m) { EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 2); }},
         {"ComboFascia custom item writes nothing and comes back",
          {CustomWindow, Band0Window}, CustomWindow,
-         [](TMain &m) {
+         [](PageBench &m) {
              ASSERT_EQ(m.Eng.ComboFascia->count(), 4);
              ASSERT_EQ(m.Eng.ComboFascia->ItemIndex(), 0);
              m.Eng.ComboFascia->setCurrentIndex(3);
          },
          Refresh,
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 3);
              EXPECT_EQ(m.Eng.ComboFascia->count(), 4);
          }},
         {"ComboGuida style 2 for probe type 2",
          {{{Cell::SogliaLambda, 128}, {Cell::ConfigFlags, 0x00}}}, {},
-         [](TMain &m) {
+         [](PageBench &m) {
              ASSERT_EQ(m.Eng.RadioLambda->ItemIndex(), 2);
              m.Eng.ComboGuida->setCurrentIndex(2);
          },
          writes({{13, 179}}) + Refresh,
-         [](TMain &m) { EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), 2); }},
+         [](PageBench &m) { EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), 2); }},
         {"ComboGuida style 2 for probe type 3",
          {{{Cell::SogliaLambda, 128}, {Cell::ConfigFlags, 0x40}}}, {},
-         [](TMain &m) {
+         [](PageBench &m) {
              ASSERT_EQ(m.Eng.RadioLambda->ItemIndex(), 3);
              m.Eng.ComboGuida->setCurrentIndex(2);
          },
          writes({{13, 77}}) + Refresh,
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), 2);
              EXPECT_EQ(m.Eng.RadioLambda->ItemIndex(), 3);
          }},
         {"ComboGuida style 0 removes the custom item",
          {{{Cell::SogliaLambda, 30}, {Cell::ConfigFlags, 0x00}}}, {},
-         [](TMain &m) {
+         [](PageBench &m) {
              ASSERT_EQ(m.Eng.ComboGuida->count(), 4);
              m.Eng.ComboGuida->setCurrentIndex(0);
          },
          writes({{13, 20}}) + Refresh,
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.ComboGuida->count(), 3);
              EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), 0);
          }},
         {"ComboGuida custom item writes nothing and comes back",
          {{{Cell::SogliaLambda, 30}, {Cell::ConfigFlags, 0x00}}, {{Cell::SogliaLambda, 23}}},
          {{Cell::SogliaLambda, 30}},
-         [](TMain &m) {
+         [](PageBench &m) {
              ASSERT_EQ(m.Eng.ComboGuida->count(), 4);
              ASSERT_EQ(m.Eng.ComboGuida->ItemIndex(), 1);
              m.Eng.ComboGuida->setCurrentIndex(3);
          },
          Refresh,
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), 3);
              EXPECT_EQ(m.Eng.ComboGuida->count(), 4);
          }},
     };
 }
 
-class EngineEditorsTest : public WindowOnBoardTest {
+class EngineEditorsTest : public PagesOnBoardTest {
 protected:
     void show(const EditorCase &c)
     {
@@ -271,16 +268,14 @@ protected:
     }
     void comeBack()
     {
-        board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine; }));
-        main->TimerControl->stop();
+        ASSERT_TRUE(wake());
         board.clearTransactions();
     }
     std::size_t offLineReports() const
     {
         std::size_t n = 0;
         for (const QString &r : host.errorReports)
-            n += r == main->line(154);
+            n += r == bench->line(154);
         return n;
     }
 };
@@ -290,12 +285,12 @@ TEST_F(EngineEditorsTest, EachEditorWritesItsCellsInOrderThenItsRefresh)
     for (const EditorCase &c : engineCases()) {
         SCOPED_TRACE(c.name);
         show(c);
-        c.act(*main);
+        c.act(*bench);
         EXPECT_EQ(wireOf(board.transactions()), c.wire);
-        EXPECT_FALSE(main->Board->ReloadPending);
+        EXPECT_FALSE(bench->session->ReloadPending);
         EXPECT_TRUE(host.errorReports.empty());
         if (c.check)
-            c.check(*main);
+            c.check(*bench);
     }
 }
 
@@ -304,10 +299,10 @@ TEST_F(EngineEditorsTest, NothingIsWrittenWhileAReadFillsTheEditors)
     for (const EditorCase &c : engineCases()) {
         SCOPED_TRACE(c.name);
         show(c);
-        main->Board->ReloadPending = true;
-        c.act(*main);
+        bench->session->ReloadPending = true;
+        c.act(*bench);
         EXPECT_TRUE(board.transactions().empty());
-        EXPECT_TRUE(main->Board->ReloadPending) << "no refresh ran";
+        EXPECT_TRUE(bench->session->ReloadPending) << "no refresh ran";
         EXPECT_TRUE(host.errorReports.empty());
     }
 }
@@ -322,14 +317,14 @@ TEST_F(EngineEditorsTest, OffLineNothingIsWrittenAndTheReportComesOncePerPeriod)
         show(c);
         goOffLine();
         ++periods;
-        c.act(*main);
+        c.act(*bench);
         // A second edit in the same off-line period.
-        QScrollBar *heating = main->Eng.HeatingScrollbar;
+        QScrollBar *heating = bench->Eng.HeatingScrollbar;
         heating->setValue(heating->value() == 10 ? 11 : 10);
         EXPECT_TRUE(board.transactions().empty());
         EXPECT_EQ(offLineReports(), periods);
         EXPECT_EQ(host.errorReports.size(), periods);
-        EXPECT_EQ(main->State.LastErrorCode, 3);
+        EXPECT_EQ(bench->frame.lastErrorCode, 3);
         comeBack();
     }
 }
@@ -347,9 +342,9 @@ TEST_F(EngineEditorsTest, TimeOutInTheMiddleOfTheBandLeavesTheCellsBeforeIt)
         SCOPED_TRACE(k);
         readWith(Band0Window);
         board.silentFrom(board.transactionCount() + k);
-        main->Eng.ComboFascia->setCurrentIndex(1);
-        EXPECT_FALSE(main->Board->LinkOnLine);
-        EXPECT_FALSE(main->Board->ReloadPending);
+        bench->Eng.ComboFascia->setCurrentIndex(1);
+        EXPECT_FALSE(bench->session->LinkOnLine);
+        EXPECT_FALSE(bench->session->ReloadPending);
         expectSilentAfter(board.transactions(), writes({{2, 15}, {7, 10}, {3, 30}, {8, 20}}), k);
         for (int i = 0; i < 4; ++i) {
             const int cell = order[i];
@@ -357,7 +352,7 @@ TEST_F(EngineEditorsTest, TimeOutInTheMiddleOfTheBandLeavesTheCellsBeforeIt)
                 << "cell " << cell;
         }
         tick();
-        EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
+        EXPECT_EQ(bench->Mon.ConnectionPanel->Caption(), bench->line(23));
         EXPECT_TRUE(host.errorReports.empty());
         board.silentFrom(-1);
         comeBack();
@@ -375,16 +370,16 @@ TEST_F(EngineEditorsTest, TimeOutInTheMiddleOfTheProbeTypeLeavesTheCellsBeforeIt
         SCOPED_TRACE(k);
         readWith(before);
         board.silentFrom(board.transactionCount() + k);
-        clickItem(main->Eng.RadioLambda, 3);
-        EXPECT_FALSE(main->Board->LinkOnLine);
-        EXPECT_FALSE(main->Board->ReloadPending);
+        clickItem(bench->Eng.RadioLambda, 3);
+        EXPECT_FALSE(bench->session->LinkOnLine);
+        EXPECT_FALSE(bench->session->ReloadPending);
         expectSilentAfter(board.transactions(), all, k);
         // Transaction 0 is the read; the writes end at transactions 2, 4 and 6.
         EXPECT_EQ(board.eeprom(Cell::Emulation), k > 2 ? 4 : 8);
         EXPECT_EQ(board.eeprom(Cell::ConfigFlags), k > 4 ? 0x44 : 0x04);
         EXPECT_EQ(board.eeprom(Cell::SogliaLambda), 20);
         tick();
-        EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
+        EXPECT_EQ(bench->Mon.ConnectionPanel->Caption(), bench->line(23));
         board.silentFrom(-1);
         comeBack();
     }
@@ -421,7 +416,7 @@ TEST_F(TypedSpinTest, OnlyWholeNumbersInsideTheRangeReachTheBoard)
 {
     struct Case {
         const char *name;
-        std::function<QSpinBox *(TMain &)> spin;
+        std::function<QSpinBox *(PageBench &)> spin;
         Cells shown;
         QString keys;
         Wire wire;
@@ -429,25 +424,25 @@ TEST_F(TypedSpinTest, OnlyWholeNumbersInsideTheRangeReachTheBoard)
         int cell, cellAfter;
     } cases[] = {
         // "250" is above 200: the last key is refused.
-        {"Def_MAX_Spin 2, 25, 250", [](TMain &m) { return m.Eng.Def_MAX_Spin; },
+        {"Def_MAX_Spin 2, 25, 250", [](PageBench &m) { return m.Eng.Def_MAX_Spin; },
          {{Cell::Def_MAX, 96}}, "250", writes({{1, 29}, {1, 52}}), "25", Cell::Def_MAX, 52},
         // A lone minus is no number yet; -128 is below -127.
-        {"BoostStepSpin -, -1, -12, -128", [](TMain &m) { return m.Eng.BoostStepSpin; },
+        {"BoostStepSpin -, -1, -12, -128", [](PageBench &m) { return m.Eng.BoostStepSpin; },
          {{Cell::BoostStep, 127}}, "-128", writes({{14, 126}, {14, 115}}), "-12", Cell::BoostStep,
          115},
-        {"BoostStepSpin - alone", [](TMain &m) { return m.Eng.BoostStepSpin; },
+        {"BoostStepSpin - alone", [](PageBench &m) { return m.Eng.BoostStepSpin; },
          {{Cell::BoostStep, 137}}, "-", {}, "10", Cell::BoostStep, 137},
         // A time that is no multiple of 25 writes value div 25.
-        {"TimeLSpin 5, 50, 500, 5000, 50001", [](TMain &m) { return m.Eng.TimeLSpin; },
+        {"TimeLSpin 5, 50, 500, 5000, 50001", [](PageBench &m) { return m.Eng.TimeLSpin; },
          {{Cell::TimeL, 40}}, "50001", writes({{16, 0}, {16, 2}, {16, 20}, {16, 200}}), "5000",
          Cell::TimeL, 200},
-        {"TimeHSpin 9, 99, 999, 9999", [](TMain &m) { return m.Eng.TimeHSpin; },
+        {"TimeHSpin 9, 99, 999, 9999", [](PageBench &m) { return m.Eng.TimeHSpin; },
          {{Cell::TimeH, 40}}, "9999", writes({{17, 0}, {17, 3}, {17, 39}}), "999", Cell::TimeH, 39},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         readWith(c.shown);
-        QSpinBox *spin = c.spin(*main);
+        QSpinBox *spin = c.spin(*bench);
         spin->selectAll();
         type(spin, c.keys);
         leave(spin);
@@ -460,7 +455,7 @@ TEST_F(TypedSpinTest, OnlyWholeNumbersInsideTheRangeReachTheBoard)
 TEST_F(TypedSpinTest, AnEmptiedEditorWritesNothingAndShowsItsValueAgainWhenLeft)
 {
     readWith({{Cell::Def_Min, 77}});
-    QSpinBox *spin = main->Eng.Def_Min_Spin;
+    QSpinBox *spin = bench->Eng.Def_Min_Spin;
     ASSERT_EQ(spin->value(), 50);
     erase(spin);
     EXPECT_EQ(textOf(spin), "");
@@ -482,110 +477,44 @@ TEST_F(EngineEditorsTest, RefreshAfterAChoiceShowsTheBoardAndLeavesTheSwitchPage
 {
     readWith({{Cell::Emulation, 4}, {Cell::Def_MAX, 100}, {Cell::Soglia_Comm, 25}});
     readWith(CustomWindow);
-    ASSERT_EQ(main->Eng.ComboFascia->count(), 4);
+    ASSERT_EQ(bench->Eng.ComboFascia->count(), 4);
     // Changed behind the window's back, as the "Reserved" page's window spins do.
     for (const auto &[cell, value] : Band0Window)
         board.setEeprom(cell, std::uint8_t(value));
     board.setEeprom(Cell::Def_MAX, 20);
     board.setEeprom(Cell::Soglia_Comm, 40);
 
-    clickItem(main->Eng.RadioEmulation, 0);
+    clickItem(bench->Eng.RadioEmulation, 0);
     EXPECT_EQ(wireOf(board.transactions()), writes({{29, 1}}) + Refresh);
-    EXPECT_EQ(main->Eng.ComboFascia->ItemIndex(), 0);
-    EXPECT_EQ(main->Eng.ComboFascia->count(), 4) << "the custom item stays";
-    EXPECT_EQ(main->Eng.Def_MAX_Spin->value(), 0) << "raw 20 is -7 here, held at 0";
-    EXPECT_EQ(main->Sw.Soglia_Comm_Scrollbar->value(), 25);
+    EXPECT_EQ(bench->Eng.ComboFascia->ItemIndex(), 0);
+    EXPECT_EQ(bench->Eng.ComboFascia->count(), 4) << "the custom item stays";
+    EXPECT_EQ(bench->Eng.Def_MAX_Spin->value(), 0) << "raw 20 is -7 here, held at 0";
+    EXPECT_EQ(bench->Sw.Soglia_Comm_Scrollbar->value(), 25);
     EXPECT_EQ(board.eeprom(Cell::Def_MAX), 20) << "showing it wrote nothing";
 
     // The full read of a page change wraps the same cell into 249, shown as 200.
-    main->NoteBook->setCurrentIndex(Page::Switch);
-    EXPECT_EQ(main->Eng.Def_MAX_Spin->value(), 200);
-    EXPECT_EQ(main->Sw.Soglia_Comm_Scrollbar->value(), 40);
+    bench->showPage(Page::Switch);
+    EXPECT_EQ(bench->Eng.Def_MAX_Spin->value(), 200);
+    EXPECT_EQ(bench->Sw.Soglia_Comm_Scrollbar->value(), 40);
     EXPECT_EQ(board.eeprom(Cell::Def_MAX), 20);
 }
 
 TEST_F(EngineEditorsTest, AChangeReachesTheBoardComesBackAndSurvivesAPageChange)
 {
-    main->NoteBook->setCurrentIndex(Page::Engine);
+    bench->showPage(Page::Engine);
     readWith({{Cell::SogliaLambda, 128}, {Cell::ConfigFlags, 0x00}, {Cell::BoostStep, 127}});
-    main->Eng.ComboGuida->setCurrentIndex(0);
-    main->Eng.BoostStepSpin->setValue(-20);
+    bench->Eng.ComboGuida->setCurrentIndex(0);
+    bench->Eng.BoostStepSpin->setValue(-20);
     EXPECT_EQ(board.eeprom(Cell::SogliaLambda), 77);
     EXPECT_EQ(board.eeprom(Cell::BoostStep), 107);
 
-    main->NoteBook->setCurrentIndex(Page::Various);
-    main->NoteBook->setCurrentIndex(Page::Engine);
-    EXPECT_EQ(main->Eng.ComboGuida->ItemIndex(), 0);
-    EXPECT_EQ(main->Eng.RadioLambda->ItemIndex(), 2);
-    EXPECT_EQ(main->Eng.BoostStepSpin->value(), -20);
-    EXPECT_EQ(main->Res.SogliaLambdaScrollBar->value(), 77);
-    EXPECT_EQ(main->State.Copies.LambdaThreshold, 77);
-}
-
-// The program as --demo runs it: the board inside the program, its engine going round, the
-// timer ticking. What a fitter sets stays set through every page change (each a full read).
-TEST(DemoBoardTest, ChangesOnTheEngineAndReservedPagesStick)
-{
-    WorkDir work;
-    work.copyShipped("VUPE.DEF");
-    work.copyShipped("VUPE.DIZ");
-    work.copyShipped("VUPE.CFG");
-    RecordingUiHost host;
-    UiHostScope hostScope(&host);
-    DemoBoard demo;
-    QString error;
-    ASSERT_TRUE(demo.start(&error)) << error.toStdString();
-    for (int n = 1; n <= 9; ++n)
-        TMSComm::setPortPath(n, demo.devicePath());
-    {
-        TMain m{AppOptions{}};
-        ASSERT_TRUE(waitUntil([&] { return m.Board->LinkOnLine && !m.Board->ReloadPending; }, 10000));
-        auto turnTo = [&](int page) {
-            m.NoteBook->setCurrentIndex(page);
-            ASSERT_EQ(m.NoteBook->currentIndex(), page);
-            // Let a few ticks run, as they would while the fitter looks.
-            runEventsFor(700);
-        };
-        turnTo(Page::Engine);
-        const int style = m.Eng.ComboGuida->ItemIndex() == 2 ? 0 : 2;
-        const int tps = (m.Eng.RadioTPS->ItemIndex() + 1) % 3;
-        const int defMax = m.Eng.Def_MAX_Spin->value() == 150 ? 140 : 150;
-        m.Eng.ComboGuida->setCurrentIndex(style);
-        clickItem(m.Eng.RadioTPS, tps);
-        m.Eng.Def_MAX_Spin->setValue(defMax);
-        m.Eng.BoostTimeScrollBar->setValue(1237);
-        m.Eng.HeatingScrollbar->setValue(33);
-        EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), style) << "after its refresh";
-
-        turnTo(Page::Various);
-        turnTo(Page::Engine);
-        EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), style);
-        EXPECT_EQ(m.Eng.RadioTPS->ItemIndex(), tps);
-        EXPECT_EQ(m.Eng.Def_MAX_Spin->value(), defMax);
-        EXPECT_EQ(m.Eng.BoostTimeScrollBar->value(), 1225);
-        EXPECT_EQ(m.Eng.HeatingScrollbar->value(), 33);
-        EXPECT_EQ(m.Eng.HeatingEdit->text(), "132 " + m.line(7));
-
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_F11, Qt::ShiftModifier);
-        QApplication::sendEvent(&m, &key);
-        turnTo(Page::Reserved);
-        const int openMin = m.Res.SpinOpenMin->value() == 44 ? 45 : 44;
-        m.Res.SpeedMaxOpenScrollBar->setValue(200);
-        m.Res.SpinOpenMin->setValue(openMin);
-        m.Res.TPSHystScrollBar->setValue(33);
-
-        turnTo(Page::Monitor);
-        turnTo(Page::Reserved);
-        EXPECT_EQ(m.Res.SpeedMaxOpenScrollBar->value(), 200);
-        EXPECT_EQ(m.Res.SpeedMaxOpenEdit->text(), "0.727");
-        EXPECT_EQ(m.Res.SpinOpenMin->value(), openMin);
-        EXPECT_EQ(m.Res.TPSHystScrollBar->value(), 33);
-        EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 3) << "no band has that window";
-        EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), style);
-        EXPECT_TRUE(m.Board->LinkOnLine);
-        EXPECT_TRUE(host.errorReports.empty());
-    }
-    TMSComm::clearPortPaths();
+    bench->showPage(Page::Various);
+    bench->showPage(Page::Engine);
+    EXPECT_EQ(bench->Eng.ComboGuida->ItemIndex(), 0);
+    EXPECT_EQ(bench->Eng.RadioLambda->ItemIndex(), 2);
+    EXPECT_EQ(bench->Eng.BoostStepSpin->value(), -20);
+    EXPECT_EQ(bench->Res.SogliaLambdaScrollBar->value(), 77);
+    EXPECT_EQ(bench->copies.LambdaThreshold, 77);
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 // The editors of the "Reserved" page against the simulated board: the cell and byte each one
 // writes, its own text, the guard in front of them and the service mode they need.
-#include "kes_window_fixture.h"
+#include "kes_pages_fixture.h"
 #include "core/parameter_map.h"
 #include "link/board_session.h"
-#include "shell/kes_main.h"
-#include "shell/notebook.h"
 #include "sim/board_simulator.h"
 #include "widgets/combobox.h"
 #include "widgets/panel.h"
@@ -32,104 +30,94 @@ using Cells = std::map<int, int>;
 struct EditorCase {
     const char *name;
     Cells shown;   // read into the window first
-    std::function<void(TMain &)> act;
+    std::function<void(PageBench &)> act;
     Wire wire;
-    std::function<void(TMain &)> check;   // may be empty
+    std::function<void(PageBench &)> check;   // may be empty
 };
 
 std::vector<EditorCase> reservedCases()
 {
     return {
         {"SpeedMaxOpenScrollBar at 255 jumps back to 254", {{Cell::SpeedMaxOpen, 40}},
-         [](TMain &m) { m.Res.SpeedMaxOpenScrollBar->setValue(255); },
+         [](PageBench &m) { m.Res.SpeedMaxOpenScrollBar->setValue(255); },
          // Moving off the end raises the change event once more, with the same value.
          writes({{5, 1}, {5, 1}}),
-         [](TMain &m) {
+         [](PageBench &m) {
              EXPECT_EQ(m.Res.SpeedMaxOpenScrollBar->value(), 254);
              EXPECT_EQ(m.Res.SpeedMaxOpenEdit->text(), "40.000");
          }},
         {"SpeedMaxCloseScrollBar at 175", {{Cell::SpeedMaxClose, 1}},
-         [](TMain &m) { m.Res.SpeedMaxCloseScrollBar->setValue(175); }, writes({{4, 80}}),
-         [](TMain &m) { EXPECT_EQ(m.Res.SpeedMaxCloseEdit->text(), "0.500"); }},
+         [](PageBench &m) { m.Res.SpeedMaxCloseScrollBar->setValue(175); }, writes({{4, 80}}),
+         [](PageBench &m) { EXPECT_EQ(m.Res.SpeedMaxCloseEdit->text(), "0.500"); }},
         {"SpeedMinOpenScrollBar at 215", {{Cell::SpeedMinOpen, 1}},
-         [](TMain &m) { m.Res.SpeedMinOpenScrollBar->setValue(215); }, writes({{10, 40}}),
-         [](TMain &m) { EXPECT_EQ(m.Res.SpeedMinOpenEdit->text(), "1.000"); }},
+         [](PageBench &m) { m.Res.SpeedMinOpenScrollBar->setValue(215); }, writes({{10, 40}}),
+         [](PageBench &m) { EXPECT_EQ(m.Res.SpeedMinOpenEdit->text(), "1.000"); }},
         {"SpeedMinCloseScrollBar at 255 jumps back to 254", {{Cell::SpeedMinClose, 80}},
-         [](TMain &m) { m.Res.SpeedMinCloseScrollBar->setValue(255); }, writes({{9, 1}, {9, 1}}),
-         [](TMain &m) {
+         [](PageBench &m) { m.Res.SpeedMinCloseScrollBar->setValue(255); }, writes({{9, 1}, {9, 1}}),
+         [](PageBench &m) {
              EXPECT_EQ(m.Res.SpeedMinCloseScrollBar->value(), 254);
              EXPECT_EQ(m.Res.SpeedMinCloseEdit->text(), "40.000");
          }},
         {"SpeedMinCloseScrollBar at 175", {{Cell::SpeedMinClose, 20}},
-         [](TMain &m) { m.Res.SpeedMinCloseScrollBar->setValue(175); }, writes({{9, 80}}),
-         [](TMain &m) { EXPECT_EQ(m.Res.SpeedMinCloseEdit->text(), "0.500"); }},
+         [](PageBench &m) { m.Res.SpeedMinCloseScrollBar->setValue(175); }, writes({{9, 80}}),
+         [](PageBench &m) { EXPECT_EQ(m.Res.SpeedMinCloseEdit->text(), "0.500"); }},
         {"SpinOpenMax 255", {{Cell::OpenMax, 30}},
-         [](TMain &m) { m.Res.SpinOpenMax->setValue(255); }, writes({{3, 255}}), {}},
+         [](PageBench &m) { m.Res.SpinOpenMax->setValue(255); }, writes({{3, 255}}), {}},
         {"SpinOpenMax 0", {{Cell::OpenMax, 30}},
-         [](TMain &m) { m.Res.SpinOpenMax->setValue(0); }, writes({{3, 0}}), {}},
+         [](PageBench &m) { m.Res.SpinOpenMax->setValue(0); }, writes({{3, 0}}), {}},
         {"SpinCloseMax 25: the band follows at the next page change",
          {{Cell::CloseMax, 15}, {Cell::CloseMin, 10}, {Cell::OpenMax, 30}, {Cell::OpenMin, 20}},
-         [](TMain &m) { m.Res.SpinCloseMax->setValue(25); }, writes({{2, 25}}),
-         [](TMain &m) {
+         [](PageBench &m) { m.Res.SpinCloseMax->setValue(25); }, writes({{2, 25}}),
+         [](PageBench &m) {
              EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 1);
-             m.NoteBook->setCurrentIndex(Page::Engine);
+             m.showPage(Page::Engine);
              EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 3);
          }},
         {"SpinCloseMin 255", {{Cell::CloseMin, 10}},
-         [](TMain &m) { m.Res.SpinCloseMin->setValue(255); }, writes({{7, 255}}), {}},
+         [](PageBench &m) { m.Res.SpinCloseMin->setValue(255); }, writes({{7, 255}}), {}},
         {"SpinOpenMin 0", {{Cell::OpenMin, 20}},
-         [](TMain &m) { m.Res.SpinOpenMin->setValue(0); }, writes({{8, 0}}), {}},
+         [](PageBench &m) { m.Res.SpinOpenMin->setValue(0); }, writes({{8, 0}}), {}},
         {"SogliaLambdaScrollBar at 128: the probe type follows at the next page change",
          {{Cell::SogliaLambda, 20}, {Cell::ConfigFlags, 0x00}},
-         [](TMain &m) { m.Res.SogliaLambdaScrollBar->setValue(128); }, writes({{13, 128}}),
-         [](TMain &m) {
+         [](PageBench &m) { m.Res.SogliaLambdaScrollBar->setValue(128); }, writes({{13, 128}}),
+         [](PageBench &m) {
              EXPECT_EQ(m.Res.SogliaLambdaEdit->text(), m.line(8) + ": 2.500 " + m.line(5));
              EXPECT_EQ(m.Eng.RadioLambda->ItemIndex(), 0);
-             m.NoteBook->setCurrentIndex(Page::Engine);
+             m.showPage(Page::Engine);
              EXPECT_EQ(m.Eng.RadioLambda->ItemIndex(), 2);
          }},
         {"SogliaLambdaScrollBar at 255", {{Cell::SogliaLambda, 20}},
-         [](TMain &m) { m.Res.SogliaLambdaScrollBar->setValue(255); }, writes({{13, 255}}),
-         [](TMain &m) {
+         [](PageBench &m) { m.Res.SogliaLambdaScrollBar->setValue(255); }, writes({{13, 255}}),
+         [](PageBench &m) {
              EXPECT_EQ(m.Res.SogliaLambdaEdit->text(), m.line(8) + ": 4.980 " + m.line(5));
          }},
         {"TPSHystScrollBar at 100", {{Cell::ConfigFlags, 0x04}, {Cell::TPSHyst, 40}},
-         [](TMain &m) { m.Res.TPSHystScrollBar->setValue(100); }, writes({{12, 100}}),
-         [](TMain &m) {
+         [](PageBench &m) { m.Res.TPSHystScrollBar->setValue(100); }, writes({{12, 100}}),
+         [](PageBench &m) {
              EXPECT_EQ(m.Res.TPSHystEdit->text(), m.line(8) + ": 1.953 " + m.line(5));
          }},
         {"TPSHystScrollBar at 0", {{Cell::ConfigFlags, 0x04}, {Cell::TPSHyst, 40}},
-         [](TMain &m) { m.Res.TPSHystScrollBar->setValue(0); }, writes({{12, 0}}),
-         [](TMain &m) {
+         [](PageBench &m) { m.Res.TPSHystScrollBar->setValue(0); }, writes({{12, 0}}),
+         [](PageBench &m) {
              EXPECT_EQ(m.Res.TPSHystEdit->text(), m.line(8) + ": 0.000 " + m.line(5));
          }},
     };
 }
 
-class ReservedEditorsTest : public WindowOnBoardTest {
+class ReservedEditorsTest : public PagesOnBoardTest {
 protected:
-    // The service key, as the fitter presses it.
-    void pressServiceKey()
-    {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_F11, Qt::ShiftModifier);
-        QApplication::sendEvent(main.get(), &press);
-        ASSERT_TRUE(main->State.ServiceMode);
-    }
-    void openPage()
-    {
-        main->NoteBook->setCurrentIndex(Page::Reserved);
-        ASSERT_EQ(main->NoteBook->currentIndex(), Page::Reserved);
-    }
+    // The service key pressed: the window's key handler sets the mode, and the page opens only
+    // then (both the window's own, tested with the whole window).
+    void pressServiceKey() { bench->serviceMode = true; }
+    void openPage() { bench->showPage(Page::Reserved); }
     void comeBack()
     {
-        board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine; }));
-        main->TimerControl->stop();
+        ASSERT_TRUE(wake());
         board.clearTransactions();
     }
     QStringList editTexts() const
     {
-        const ReservedPage &r = main->Res;
+        const ReservedPage &r = bench->Res;
         return {r.SpeedMaxOpenEdit->text(), r.SpeedMaxCloseEdit->text(), r.SpeedMinOpenEdit->text(),
                 r.SpeedMinCloseEdit->text(), r.SogliaLambdaEdit->text(), r.TPSHystEdit->text()};
     }
@@ -142,12 +130,12 @@ TEST_F(ReservedEditorsTest, EachEditorWritesItsCellAndShowsItsText)
         SCOPED_TRACE(c.name);
         openPage();
         readWith(c.shown);
-        c.act(*main);
+        c.act(*bench);
         EXPECT_EQ(wireOf(board.transactions()), c.wire);
-        EXPECT_FALSE(main->Board->ReloadPending);
+        EXPECT_FALSE(bench->session->ReloadPending);
         EXPECT_TRUE(host.errorReports.empty());
         if (c.check)
-            c.check(*main);
+            c.check(*bench);
     }
 }
 
@@ -157,8 +145,8 @@ TEST_F(ReservedEditorsTest, NothingIsWrittenWhileAReadFillsTheEditors)
     for (const EditorCase &c : reservedCases()) {
         SCOPED_TRACE(c.name);
         readWith(c.shown);
-        main->Board->ReloadPending = true;
-        c.act(*main);
+        bench->session->ReloadPending = true;
+        c.act(*bench);
         EXPECT_TRUE(board.transactions().empty());
         EXPECT_TRUE(host.errorReports.empty());
     }
@@ -175,13 +163,13 @@ TEST_F(ReservedEditorsTest, OffLineNothingIsWrittenAndTheReportComesOncePerPerio
         readWith(c.shown);
         goOffLine();
         ++periods;
-        c.act(*main);
-        QScrollBar *lambda = main->Res.SogliaLambdaScrollBar;
+        c.act(*bench);
+        QScrollBar *lambda = bench->Res.SogliaLambdaScrollBar;
         lambda->setValue(lambda->value() == 60 ? 61 : 60);
         EXPECT_TRUE(board.transactions().empty());
         ASSERT_EQ(host.errorReports.size(), periods);
-        EXPECT_EQ(host.errorReports.back(), main->line(154));
-        EXPECT_EQ(main->State.LastErrorCode, 3);
+        EXPECT_EQ(host.errorReports.back(), bench->line(154));
+        EXPECT_EQ(bench->frame.lastErrorCode, 3);
         comeBack();
     }
 }
@@ -190,23 +178,23 @@ TEST_F(ReservedEditorsTest, WithoutTheServiceKeyTheEditorsDoNothingAtAll)
 {
     SteppingClock clock(1000);
     ClockScope scope(&clock);
-    ASSERT_FALSE(main->State.ServiceMode);
+    ASSERT_FALSE(bench->serviceMode);
     for (const EditorCase &c : reservedCases()) {
         SCOPED_TRACE(c.name);
         readWith(c.shown);
         const QStringList texts = editTexts();
-        c.act(*main);
+        c.act(*bench);
         EXPECT_TRUE(board.transactions().empty());
         EXPECT_EQ(editTexts(), texts);
     }
     readWith({{Cell::SpeedMaxOpen, 40}});
-    main->Res.SpeedMaxOpenScrollBar->setValue(255);
-    EXPECT_EQ(main->Res.SpeedMaxOpenScrollBar->value(), 255) << "left where it was put";
+    bench->Res.SpeedMaxOpenScrollBar->setValue(255);
+    EXPECT_EQ(bench->Res.SpeedMaxOpenScrollBar->value(), 255) << "left where it was put";
     EXPECT_TRUE(board.transactions().empty());
 
     // Off line not even the report.
     goOffLine();
-    main->Res.SpinOpenMax->setValue(main->Res.SpinOpenMax->value() + 1);
+    bench->Res.SpinOpenMax->setValue(bench->Res.SpinOpenMax->value() + 1);
     EXPECT_TRUE(host.errorReports.empty());
     comeBack();
 
@@ -214,7 +202,7 @@ TEST_F(ReservedEditorsTest, WithoutTheServiceKeyTheEditorsDoNothingAtAll)
     pressServiceKey();
     openPage();
     readWith({{Cell::SpeedMaxOpen, 40}});
-    main->Res.SpeedMaxOpenScrollBar->setValue(175);
+    bench->Res.SpeedMaxOpenScrollBar->setValue(175);
     EXPECT_EQ(wireOf(board.transactions()), writes({{5, 80}}));
 }
 
@@ -226,13 +214,13 @@ TEST_F(ReservedEditorsTest, TimeOutDuringTheWriteStillUpdatesTheText)
     readWith({{Cell::SpeedMinOpen, 1}});
     // The address is answered, the value is not.
     board.silentFrom(board.transactionCount() + 1);
-    main->Res.SpeedMinOpenScrollBar->setValue(215);
-    EXPECT_FALSE(main->Board->LinkOnLine);
-    EXPECT_EQ(main->Res.SpeedMinOpenEdit->text(), "1.000");
+    bench->Res.SpeedMinOpenScrollBar->setValue(215);
+    EXPECT_FALSE(bench->session->LinkOnLine);
+    EXPECT_EQ(bench->Res.SpeedMinOpenEdit->text(), "1.000");
     EXPECT_EQ(board.eeprom(Cell::SpeedMinOpen), 1);
     EXPECT_TRUE(host.errorReports.empty());
     tick();
-    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
+    EXPECT_EQ(bench->Mon.ConnectionPanel->Caption(), bench->line(23));
 }
 
 TEST_F(ReservedEditorsTest, TypedWindowValuesStayInsideAByte)
@@ -257,7 +245,7 @@ TEST_F(ReservedEditorsTest, TypedWindowValuesStayInsideAByte)
         {"a minus is refused", "-5", writes({{2, 5}}), 5},
         {"255 is the top", "255", writes({{2, 2}, {2, 25}, {2, 255}}), 255},
     };
-    QSpinBox *spin = main->Res.SpinCloseMax;
+    QSpinBox *spin = bench->Res.SpinCloseMax;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         readWith({{Cell::CloseMax, 100}});
@@ -275,18 +263,18 @@ TEST_F(ReservedEditorsTest, AChangeReachesTheBoardAndSurvivesAPageChange)
     pressServiceKey();
     openPage();
     readWith({{Cell::SpeedMaxClose, 20}, {Cell::TPSHyst, 10}, {Cell::ConfigFlags, 0x04}});
-    main->Res.SpeedMaxCloseScrollBar->setValue(200);
-    main->Res.TPSHystScrollBar->setValue(60);
+    bench->Res.SpeedMaxCloseScrollBar->setValue(200);
+    bench->Res.TPSHystScrollBar->setValue(60);
     EXPECT_EQ(board.eeprom(Cell::SpeedMaxClose), 55);
     EXPECT_EQ(board.eeprom(Cell::TPSHyst), 60);
 
-    main->NoteBook->setCurrentIndex(Page::Engine);
-    main->NoteBook->setCurrentIndex(Page::Reserved);
-    EXPECT_EQ(main->Res.SpeedMaxCloseScrollBar->value(), 200);
-    EXPECT_EQ(main->Res.SpeedMaxCloseEdit->text(), "0.727");
-    EXPECT_EQ(main->Res.TPSHystScrollBar->value(), 60);
-    EXPECT_EQ(main->State.Copies.TPSHysteresis, 60);
-    EXPECT_EQ(main->Eng.Soglia_TPS_Scrollbar->minimum(), 60) << "the threshold range follows";
+    bench->showPage(Page::Engine);
+    bench->showPage(Page::Reserved);
+    EXPECT_EQ(bench->Res.SpeedMaxCloseScrollBar->value(), 200);
+    EXPECT_EQ(bench->Res.SpeedMaxCloseEdit->text(), "0.727");
+    EXPECT_EQ(bench->Res.TPSHystScrollBar->value(), 60);
+    EXPECT_EQ(bench->copies.TPSHysteresis, 60);
+    EXPECT_EQ(bench->Eng.Soglia_TPS_Scrollbar->minimum(), 60) << "the threshold range follows";
 }
 
 } // namespace

@@ -1,11 +1,9 @@
 // The editors of the "Switch Parameters" page against the simulated board: what each writes, in
 // which order, and the read-back of the page that follows; the guard in front of them.
-#include "kes_window_fixture.h"
+#include "kes_pages_fixture.h"
 
 #include "core/parameter_map.h"
 #include "link/board_session.h"
-#include "shell/kes_main.h"
-#include "shell/notebook.h"
 #include "sim/board_simulator.h"
 #include "widgets/combobox.h"
 #include "widgets/motometr.h"
@@ -18,7 +16,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -47,12 +44,7 @@ void clickItem(TRadioGroup *radio, int item)
     button->click();
 }
 
-bool isWrite(const sim::Transaction &t)
-{
-    return t.cmd == CmdSetAddress || t.cmd == CmdWriteEE || t.cmd == CmdWriteRAM;
-}
-
-class SwitchEditorsTest : public WindowOnBoardTest {
+class SwitchEditorsTest : public PagesOnBoardTest {
 protected:
 
     // One change by the user on each editor of the page, and what the control shows, to see
@@ -64,7 +56,7 @@ protected:
     };
     std::vector<Change> oneChangeEach()
     {
-        SwitchPage &sw = main->Sw;
+        SwitchPage &sw = bench->Sw;
         auto flip = [](const char *name, TRadioGroup *r) {
             return Change{name, [r] { clickItem(r, r->ItemIndex() == 0 ? 1 : 0); },
                           [r] { return r->ItemIndex(); }};
@@ -216,12 +208,12 @@ TEST_F(SwitchEditorsTest, EveryEditorWritesItsCellsThenReadsThePageBack)
         for (const auto &[cell, value] : c.cells)
             cells[cell] = value;
         readWith(cells);
-        c.change(main->Sw);
+        c.change(bench->Sw);
         EXPECT_EQ(wireOf(board.transactions()), c.wire);
-        EXPECT_FALSE(main->Board->ReloadPending);
-        EXPECT_TRUE(main->Board->LinkOnLine);
+        EXPECT_FALSE(bench->session->ReloadPending);
+        EXPECT_TRUE(bench->session->LinkOnLine);
         if (c.after)
-            c.after(main->Sw);
+            c.after(bench->Sw);
     }
     EXPECT_TRUE(host.errorReports.empty());
 }
@@ -229,14 +221,14 @@ TEST_F(SwitchEditorsTest, EveryEditorWritesItsCellsThenReadsThePageBack)
 TEST_F(SwitchEditorsTest, WhileThePageIsBeingFilledNoEditorWrites)
 {
     readWith({{Cell::OptionFlags, 0x1D}});
-    main->Board->ReloadPending = true;
+    bench->session->ReloadPending = true;
     for (const Change &c : oneChangeEach()) {
         SCOPED_TRACE(c.name);
         const int before = c.shown();
         c.make();
         EXPECT_NE(c.shown(), before) << "the control took the change";
         EXPECT_TRUE(board.transactions().empty());
-        EXPECT_TRUE(main->Board->ReloadPending);
+        EXPECT_TRUE(bench->session->ReloadPending);
     }
     EXPECT_TRUE(host.errorReports.empty());
 }
@@ -249,25 +241,23 @@ TEST_F(SwitchEditorsTest, OffLineNoEditorWritesAndTheReportComesOncePerOffLinePe
     for (const Change &c : oneChangeEach()) {
         SCOPED_TRACE(c.name);
         // The error report keeps its code even when it shows nothing: each editor got there.
-        main->State.LastErrorCode = 0;
+        bench->frame.lastErrorCode = 0;
         c.make();
-        EXPECT_EQ(main->State.LastErrorCode, ErrorCode::NotOnLine);
+        EXPECT_EQ(bench->frame.lastErrorCode, ErrorCode::NotOnLine);
         EXPECT_TRUE(board.transactions().empty());
     }
     ASSERT_EQ(host.errorReports.size(), 1u);
-    EXPECT_EQ(host.errorReports[0], main->line(154));
-    EXPECT_EQ(main->State.LastErrorCode, ErrorCode::NotOnLine);
+    EXPECT_EQ(host.errorReports[0], bench->line(154));
+    EXPECT_EQ(bench->frame.lastErrorCode, ErrorCode::NotOnLine);
 
     // Back on line and off again: a new period, a new report.
-    board.sendWake();
-    ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
-    main->TimerControl->stop();
+    ASSERT_NO_FATAL_FAILURE(wakeAndRead());
     goOffLine();
-    main->Sw.Soglia_Lim_Scrollbar->setValue(main->Sw.Soglia_Lim_Scrollbar->value() - 1);
-    main->Sw.Soglia_Lim_Scrollbar->setValue(main->Sw.Soglia_Lim_Scrollbar->value() - 1);
+    bench->Sw.Soglia_Lim_Scrollbar->setValue(bench->Sw.Soglia_Lim_Scrollbar->value() - 1);
+    bench->Sw.Soglia_Lim_Scrollbar->setValue(bench->Sw.Soglia_Lim_Scrollbar->value() - 1);
     EXPECT_TRUE(board.transactions().empty());
     ASSERT_EQ(host.errorReports.size(), 2u);
-    EXPECT_EQ(host.errorReports[1], main->line(154));
+    EXPECT_EQ(host.errorReports[1], bench->line(154));
 }
 
 TEST_F(SwitchEditorsTest, TimeOutInTheRPMOptionWritesStopsTheRestAndClearsTheReload)
@@ -278,7 +268,7 @@ TEST_F(SwitchEditorsTest, TimeOutInTheRPMOptionWritesStopsTheRestAndClearsTheRel
         ClockScope scope(&clock);
         // The board stops answering at the value of the second cell.
         board.silentFrom(board.transactionCount() + 3);
-        main->Sw.RPMOptionCombo->setItemIndex(10);
+        bench->Sw.RPMOptionCombo->setItemIndex(10);
     }
     board.silentFrom(-1);
     const auto record = board.transactions();
@@ -291,15 +281,15 @@ TEST_F(SwitchEditorsTest, TimeOutInTheRPMOptionWritesStopsTheRestAndClearsTheRel
     EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x61);
     EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x61);
     EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0xA8);
-    EXPECT_FALSE(main->Board->LinkOnLine);
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_FALSE(bench->session->LinkOnLine);
+    EXPECT_FALSE(bench->session->ReloadPending);
     EXPECT_TRUE(host.errorReports.empty());
 
-    main->TimerControl->start();
+    bench->frame.timerOn = true;
     tick();
     EXPECT_TRUE(board.transactions().empty());
-    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
-    EXPECT_FALSE(main->TimerControl->isActive());
+    EXPECT_EQ(bench->Mon.ConnectionPanel->Caption(), bench->line(23));
+    EXPECT_FALSE(bench->frame.timerOn);
 }
 
 TEST_F(SwitchEditorsTest, NoBoardAnswerToTheTemperatureReadMovesNothingAndWritesNothing)
@@ -311,23 +301,23 @@ TEST_F(SwitchEditorsTest, NoBoardAnswerToTheTemperatureReadMovesNothingAndWrites
         SteppingClock clock(1000);
         ClockScope scope(&clock);
         board.silentFrom(board.transactionCount());
-        main->Sw.TempScrollbar->setValue(1);
+        bench->Sw.TempScrollbar->setValue(1);
     }
     board.silentFrom(-1);
     const auto record = board.transactions();
     ASSERT_EQ(record.size(), 1u);
     EXPECT_EQ(record[0].cmd, CmdReadEE);
     EXPECT_EQ(record[0].outcome, sim::Transaction::Outcome::Ignored);
-    EXPECT_EQ(main->Sw.TempScrollbar->value(), 1) << "the bar stays where the user left it";
+    EXPECT_EQ(bench->Sw.TempScrollbar->value(), 1) << "the bar stays where the user left it";
     EXPECT_EQ(board.eeprom(Cell::SogliaTemp), 3);
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_FALSE(bench->session->ReloadPending);
     EXPECT_TRUE(host.errorReports.empty()) << "the time-out is shown by the monitor, not reported";
 }
 
 TEST_F(SwitchEditorsTest, StepAndInhibitionTakeArrowsButNoTyping)
 {
     readWith({{Cell::OptionFlags, 0x1D}, {Cell::CUTStep, 10}, {Cell::Inibition, 2}});
-    for (QSpinBox *spin : {main->Sw.CUTStepSpin, main->Sw.InibitionSpin}) {
+    for (QSpinBox *spin : {bench->Sw.CUTStepSpin, bench->Sw.InibitionSpin}) {
         SCOPED_TRACE(spin->objectName().toStdString());
         const int before = spin->value();
         spin->setFocus();
@@ -348,89 +338,6 @@ TEST_F(SwitchEditorsTest, StepAndInhibitionTakeArrowsButNoTyping)
         EXPECT_FALSE(board.transactions().empty()) << "the arrow's step is written";
         board.clearTransactions();
     }
-}
-
-TEST_F(SwitchEditorsTest, TheToolsOwnSettingOfTheControlsWritesNothing)
-{
-    // A window made afresh: layout, dictionary, option list, then the wake and the full read.
-    main.reset();
-    board.clearTransactions();
-    main = std::make_unique<TMain>(AppOptions{});
-    board.sendWake();
-    ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
-    main->TimerControl->stop();
-    // A page change reads every cell again; a language change relabels every control.
-    main->NoteBook->setCurrentIndex(Page::Switch);
-    ASSERT_GE(main->Var.RadioLanguage->count(), 2);
-    clickItem(main->Var.RadioLanguage, main->Var.RadioLanguage->ItemIndex() == 0 ? 1 : 0);
-    main->NoteBook->setCurrentIndex(Page::Monitor);
-
-    const auto record = board.transactions();
-    ASSERT_GE(record.size(), 2 * FullRead.size());
-    const Wire wire = wireOf(record);
-    EXPECT_EQ(Wire(wire.begin(), wire.begin() + long(FullRead.size())), FullRead);
-    for (const auto &t : record)
-        EXPECT_FALSE(isWrite(t)) << int(t.cmd) << " " << int(t.arg);
-    EXPECT_TRUE(host.errorReports.empty());
-}
-
-// The board as the demo runs it: its engine going through its cycle and the model moving on
-// with time, so a cell the model drives would not keep what the editor wrote.
-TEST(SwitchEditorsOnTheDemoBoard, ChangesReachTheBoardComeBackAndSurviveAPageChange)
-{
-    WorkDir work;
-    for (const char *name : {"VUPE.DEF", "VUPE.DIZ", "VUPE.CFG"})
-        work.copyShipped(name);
-    RecordingUiHost host;
-    UiHostScope hostScope(&host);
-    sim::BoardSimulator board;
-    board.runDemoDriver();
-    ASSERT_TRUE(board.start()) << board.lastError();
-    for (int n = 1; n <= 4; ++n)
-        TMSComm::setPortPath(n, QString::fromStdString(board.devicePath()));
-    {
-        TMain main{AppOptions{}};
-        // A wake sent before the port was open is lost; the board wakes again after two seconds
-        // of silence.
-        ASSERT_TRUE(waitUntil(
-            [&] { return main.Board->LinkOnLine && !main.Board->ReloadPending; }, 10000));
-        main.NoteBook->setCurrentIndex(Page::Switch);
-        SwitchPage &sw = main.Sw;
-        ASSERT_EQ(sw.TempScrollbar->value(), 110) << "the demo board's own threshold";
-
-        sw.Soglia_Comm_Scrollbar->setValue(40);
-        clickItem(sw.RadioCUTOFF, 1);
-        sw.TempScrollbar->setValue(111);
-        sw.Soglia_Lim_Scrollbar->setValue(72);
-        sw.RPMOptionCombo->setItemIndex(10);
-        EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), 40);
-        EXPECT_EQ(board.eeprom(Cell::OptionFlags), 0x15);
-        EXPECT_EQ(board.eeprom(Cell::SogliaTemp), 113);
-        EXPECT_EQ(board.eeprom(Cell::Soglia_Lim), 72);
-        EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x61);
-        EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x20);
-        EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0x8D);
-        // The read-back after each write renewed the copies the monitor works with.
-        EXPECT_EQ(main.State.Copies.SwitchThreshold, 40);
-        EXPECT_EQ(main.State.Copies.OptionFlagsCopy, 0x15);
-        EXPECT_EQ(main.State.Copies.TempThreshold, 113);
-        EXPECT_EQ(main.State.Copies.LimiterThreshold, 72);
-
-        // The engine runs on for a few ticks; then every cell is read again.
-        runEventsFor(1500);
-        main.NoteBook->setCurrentIndex(Page::Monitor);
-        main.NoteBook->setCurrentIndex(Page::Switch);
-        EXPECT_EQ(sw.Soglia_Comm_Scrollbar->value(), 40);
-        EXPECT_EQ(sw.RadioCUTOFF->ItemIndex(), 1);
-        EXPECT_FALSE(sw.CUTStepSpin->isEnabled());
-        EXPECT_EQ(sw.TempScrollbar->value(), 113);
-        EXPECT_EQ(sw.Soglia_Lim_Scrollbar->value(), 72);
-        EXPECT_EQ(sw.RPM_SP->MaxValue(), 80);
-        EXPECT_EQ(sw.RPMOptionCombo->ItemIndex(), 10);
-        EXPECT_TRUE(main.Board->LinkOnLine);
-        EXPECT_TRUE(host.errorReports.empty());
-    }
-    TMSComm::clearPortPaths();
 }
 
 } // namespace

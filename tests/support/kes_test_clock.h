@@ -71,8 +71,12 @@ struct ClockScope {
     ~ClockScope() { setAppClock(nullptr); }
 };
 
+// How long a test waits for an event it expects: generous, for a machine busy with other work;
+// a wait whose event comes returns as soon as it does.
+constexpr int EventDeadlineMs = 30000;
+
 // Runs the event loop until the condition holds or the time is up.
-inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 3000)
+inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = EventDeadlineMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {

@@ -1,8 +1,9 @@
 #pragma once
 // The whole window on line with the simulated board, which holds every cell where a test puts
-// it and records every transaction; and the wire orders the tests compare that record with.
+// it and records every transaction.
 #include "kes_test_clock.h"
 #include "kes_test_support.h"
+#include "kes_wire.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "shell/kes_main.h"
@@ -17,45 +18,6 @@
 #include <vector>
 
 namespace kestest {
-
-using Wire = std::vector<std::pair<int, int>>;   // command, argument
-
-inline Wire wireOf(const std::vector<sim::Transaction> &record)
-{
-    Wire out;
-    for (const auto &t : record)
-        out.emplace_back(t.cmd, t.arg);
-    return out;
-}
-
-inline Wire reads(int cmd, std::initializer_list<int> args)
-{
-    Wire out;
-    for (int a : args)
-        out.emplace_back(cmd, a);
-    return out;
-}
-
-inline Wire operator+(Wire a, const Wire &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// EEPROM writes as they go on the wire: the address, then the value.
-inline Wire writes(std::initializer_list<std::pair<int, int>> cells)
-{
-    Wire out;
-    for (const auto &[address, value] : cells) {
-        out.emplace_back(CmdSetAddress, address);
-        out.emplace_back(CmdWriteEE, value);
-    }
-    return out;
-}
-
-inline const Wire FullRead = reads(CmdReadRAM, {0xB5})
-                      + reads(CmdReadEE, {1,  6,  16, 17, 5,  4,  10, 9,  2,  7,  3,  8,  14, 15, 19,
-                                          20, 11, 12, 13, 13, 23, 31, 26, 25, 27, 28, 30, 32, 29});
 
 class WindowOnBoardTest : public ::testing::Test {
 protected:

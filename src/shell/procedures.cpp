@@ -1,0 +1,175 @@
+#include "shell/procedures.h"
+
+#include "calib/calibration_run.h"
+#include "core/pages.h"
+#include "files/as_found.h"
+#include "files/board_reset.h"
+#include "files/parameter_files.h"
+#include "files/parameter_report.h"
+#include "monitor/monitor_logic.h"
+#include "monitor/monitor_polling.h"
+#include "params/editors.h"
+#include "params/engine_editors.h"
+#include "params/parameter_reads.h"
+#include "params/reserved_editors.h"
+#include "params/switch_editors.h"
+#include "record/live_feed.h"
+#include "record/recording.h"
+
+#include <utility>
+
+Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
+{
+    liveFeed = std::make_unique<live::LiveFeed>();
+    recorder = std::make_unique<live::Recorder>(*liveFeed);
+    ParameterReads::MonitorHooks hooks;
+    MonitorState &state = parts.live;
+    hooks.clearLambdaFilter = [&state] { state.Filter.clearFull(); };
+    hooks.resetSwitchLamp = [&state] { state.Switch.reset(); };
+    reads = std::make_unique<ParameterReads>(parts.board, parts.pages, parts.copies, parts.texts,
+                                             parts.frame, std::move(hooks));
+    monitor = std::make_unique<MonitorPolling>(parts.board, parts.pages, parts.copies, parts.live,
+                                               parts.texts, parts.frame, *reads, *liveFeed);
+    const EditorContext editors{parts.board, parts.pages, parts.copies, parts.texts, parts.frame,
+                                *reads};
+    switchEditors = std::make_unique<SwitchEditors>(editors);
+    engineEditors = std::make_unique<EngineEditors>(editors);
+    reservedEditors = std::make_unique<ReservedEditors>(editors, parts.serviceMode);
+    calibration = std::make_unique<CalibrationRun>(calibrationContext());
+
+    const FilesContext files{parts.board, parts.pages,       parts.texts,
+                             parts.frame, *reads,            parts.mainCaption,
+                             parts.defaults, parts.printToPdf};
+    parameterFiles = std::make_unique<ParameterFiles>(files);
+    report = std::make_unique<ParameterReport>(files);
+    reset = std::make_unique<BoardReset>(files);
+    asFound = std::make_unique<AsFound>(files, parts.asFoundFolder);
+    reads->setAfterFullRead([this] { asFound->fullReadDone(); });
+}
+
+Procedures::~Procedures() = default;
+
+void Procedures::wake()
+{
+    asFound->wake();
+}
+
+CalibrationContext Procedures::calibrationContext()
+{
+    return {m_parts.board, m_parts.pages, m_parts.copies, m_parts.texts,
+            m_parts.frame, *reads,         *switchEditors, *liveFeed};
+}
+
+// "Switch Parameters"
+void Procedures::RadioEmergenzaClick()
+{
+    switchEditors->optionClicked(m_parts.pages.Sw.RadioEmergenza, Mask::Emergency);
+}
+void Procedures::RadioCommutazioneClick()
+{
+    switchEditors->optionClicked(m_parts.pages.Sw.RadioCommutazione, Mask::SwitchOnDeceleration);
+}
+void Procedures::RadioLimitatoreClick()
+{
+    switchEditors->optionClicked(m_parts.pages.Sw.RadioLimitatore, Mask::Limiter);
+}
+void Procedures::RadioCUTOFFClick()
+{
+    switchEditors->optionClicked(m_parts.pages.Sw.RadioCUTOFF, Mask::CutOff);
+}
+void Procedures::RadioTempClick()
+{
+    switchEditors->optionClicked(m_parts.pages.Sw.RadioTemp, Mask::TempProbe);
+}
+void Procedures::RPMOptionComboChange() { switchEditors->rpmOptionChanged(); }
+void Procedures::Soglia_Comm_ScrollbarChange()
+{
+    switchEditors->thresholdChanged(m_parts.pages.Sw.Soglia_Comm_Scrollbar, Cell::Soglia_Comm);
+}
+void Procedures::Soglia_Lim_ScrollbarChange()
+{
+    switchEditors->thresholdChanged(m_parts.pages.Sw.Soglia_Lim_Scrollbar, Cell::Soglia_Lim);
+}
+void Procedures::SogliaRestoreScrollbarChange()
+{
+    switchEditors->thresholdChanged(m_parts.pages.Sw.SogliaRestoreScrollbar, Cell::SogliaRestore);
+}
+void Procedures::TempScrollbarChange() { switchEditors->temperatureChanged(); }
+void Procedures::CUTStepSpinChange() { switchEditors->cutStepChanged(); }
+void Procedures::InibitionSpinChange() { switchEditors->inibitionChanged(); }
+
+// "Engine Parameters"
+void Procedures::RadioTPSClick() { engineEditors->tpsTypeClicked(); }
+void Procedures::Soglia_TPS_ScrollbarChange() { engineEditors->tpsThresholdChanged(); }
+void Procedures::RadioLambdaClick() { engineEditors->probeTypeClicked(); }
+void Procedures::HeatingScrollbarChange() { engineEditors->heatingChanged(); }
+void Procedures::RadioEmulationClick() { engineEditors->emulationClicked(); }
+void Procedures::TimeHSpinChange()
+{
+    engineEditors->emulationTimeChanged(m_parts.pages.Eng.TimeHSpin, Cell::TimeH);
+}
+void Procedures::TimeLSpinChange()
+{
+    engineEditors->emulationTimeChanged(m_parts.pages.Eng.TimeLSpin, Cell::TimeL);
+}
+void Procedures::Def_MAX_SpinChange()
+{
+    engineEditors->defaultPositionChanged(m_parts.pages.Eng.Def_MAX_Spin, Cell::Def_MAX);
+}
+void Procedures::Def_Min_SpinChange()
+{
+    engineEditors->defaultPositionChanged(m_parts.pages.Eng.Def_Min_Spin, Cell::Def_Min);
+}
+void Procedures::ComboGuidaChange() { engineEditors->styleChanged(); }
+void Procedures::ComboFasciaChange() { engineEditors->bandChanged(); }
+void Procedures::BoostTimeScrollBarChange() { engineEditors->boostTimeChanged(); }
+void Procedures::BoostStepSpinChange() { engineEditors->boostStepChanged(); }
+
+// "Reserved"
+void Procedures::SpinOpenMaxChange()
+{
+    reservedEditors->windowChanged(m_parts.pages.Res.SpinOpenMax, Cell::OpenMax);
+}
+void Procedures::SpinCloseMaxChange()
+{
+    reservedEditors->windowChanged(m_parts.pages.Res.SpinCloseMax, Cell::CloseMax);
+}
+void Procedures::SpinCloseMinChange()
+{
+    reservedEditors->windowChanged(m_parts.pages.Res.SpinCloseMin, Cell::CloseMin);
+}
+void Procedures::SpinOpenMinChange()
+{
+    reservedEditors->windowChanged(m_parts.pages.Res.SpinOpenMin, Cell::OpenMin);
+}
+void Procedures::SogliaLambdaScrollBarChange() { reservedEditors->lambdaThresholdChanged(); }
+void Procedures::TPSHystScrollBarChange() { reservedEditors->tpsHysteresisChanged(); }
+void Procedures::SpeedMaxOpenScrollBarChange()
+{
+    const ReservedPage &r = m_parts.pages.Res;
+    reservedEditors->speedChanged(r.SpeedMaxOpenScrollBar, r.SpeedMaxOpenEdit, Cell::SpeedMaxOpen);
+}
+void Procedures::SpeedMaxCloseScrollBarChange()
+{
+    const ReservedPage &r = m_parts.pages.Res;
+    reservedEditors->speedChanged(r.SpeedMaxCloseScrollBar, r.SpeedMaxCloseEdit, Cell::SpeedMaxClose);
+}
+void Procedures::SpeedMinOpenScrollBarChange()
+{
+    const ReservedPage &r = m_parts.pages.Res;
+    reservedEditors->speedChanged(r.SpeedMinOpenScrollBar, r.SpeedMinOpenEdit, Cell::SpeedMinOpen);
+}
+void Procedures::SpeedMinCloseScrollBarChange()
+{
+    const ReservedPage &r = m_parts.pages.Res;
+    reservedEditors->speedChanged(r.SpeedMinCloseScrollBar, r.SpeedMinCloseEdit, Cell::SpeedMinClose);
+}
+
+// "Calibration"
+void Procedures::DES_PulsanteClick() { calibration->DES_PulsanteClick(); }
+
+// "Various"
+void Procedures::ResetBtnClick() { reset->ResetBtnClick(); }
+void Procedures::LoadBtnClick() { parameterFiles->LoadBtnClick(); }
+void Procedures::SaveBtnClick() { parameterFiles->SaveBtnClick(); }
+void Procedures::PrintBtnClick() { report->PrintBtnClick(); }

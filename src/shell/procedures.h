@@ -1,0 +1,134 @@
+#pragma once
+// The subsystems that do the main window's work, made on one board session and one set of pages
+// and wired to each other, and what each control of the pages asks of them. The window owns one
+// and its handlers hand their work to these; a test makes one on pages in a bare widget, so what
+// it tests is the window's own wiring.
+#include "files/files_context.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AsFound;
+class BoardReset;
+class BoardSession;
+class CalibrationRun;
+class Dictionary;
+class EngineEditors;
+class MonitorPolling;
+class ParameterFiles;
+class ParameterReads;
+class ParameterReport;
+class ReservedEditors;
+class SwitchEditors;
+class WindowFrame;
+struct CalibrationContext;
+struct MonitorState;
+struct Pages;
+struct WorkingCopies;
+
+namespace live {
+class LiveFeed;
+class Recorder;
+} // namespace live
+
+// What the procedures work on; every reference outlives them.
+struct ProcedureParts {
+    BoardSession &board;
+    Pages &pages;
+    WindowFrame &frame;
+    const Dictionary &texts;
+    WorkingCopies &copies;
+    // The monitor's state between ticks.
+    MonitorState &live;
+    // The "Reserved" page's editors act only once the service key has been pressed.
+    std::function<bool()> serviceMode;
+    // The main window's caption, as the dictionary set it.
+    std::function<QString()> mainCaption;
+    BoardDefaults defaults;
+    // Where the report is printed: empty for the default printer, else a PDF file.
+    QString printToPdf;
+    // Where the cells found at each connect are kept.
+    QString asFoundFolder;
+};
+
+class Procedures {
+public:
+    explicit Procedures(const ProcedureParts &parts);
+    ~Procedures();
+    Procedures(const Procedures &) = delete;
+    Procedures &operator=(const Procedures &) = delete;
+
+    // At each wake of the board, before the full read that follows it.
+    void wake();
+    // What a calibration procedure works with.
+    CalibrationContext calibrationContext();
+
+    // "Switch Parameters"
+    void RadioEmergenzaClick();
+    void RadioCommutazioneClick();
+    void RPMOptionComboChange();
+    void Soglia_Comm_ScrollbarChange();
+    void Soglia_Lim_ScrollbarChange();
+    void RadioLimitatoreClick();
+    void TempScrollbarChange();
+    void RadioTempClick();
+    void RadioCUTOFFClick();
+    void CUTStepSpinChange();
+    void InibitionSpinChange();
+    void SogliaRestoreScrollbarChange();
+
+    // "Engine Parameters"
+    void RadioTPSClick();
+    void Soglia_TPS_ScrollbarChange();
+    void RadioLambdaClick();
+    void HeatingScrollbarChange();
+    void RadioEmulationClick();
+    void TimeHSpinChange();
+    void TimeLSpinChange();
+    void Def_MAX_SpinChange();
+    void Def_Min_SpinChange();
+    void ComboGuidaChange();
+    void ComboFasciaChange();
+    void BoostTimeScrollBarChange();
+    void BoostStepSpinChange();
+
+    // "Reserved"
+    void SpinOpenMaxChange();
+    void SpinCloseMaxChange();
+    void SpinCloseMinChange();
+    void SpinOpenMinChange();
+    void SogliaLambdaScrollBarChange();
+    void TPSHystScrollBarChange();
+    void SpeedMaxOpenScrollBarChange();
+    void SpeedMaxCloseScrollBarChange();
+    void SpeedMinOpenScrollBarChange();
+    void SpeedMinCloseScrollBarChange();
+
+    // "Calibration": the tester's push-button picture and the panel under it.
+    void DES_PulsanteClick();
+
+    // "Various": the parameter files, the report and the reset.
+    void ResetBtnClick();
+    void LoadBtnClick();
+    void SaveBtnClick();
+    void PrintBtnClick();
+
+    // In the order they are made, each on the ones before it.
+    std::unique_ptr<live::LiveFeed> liveFeed;
+    std::unique_ptr<live::Recorder> recorder;
+    std::unique_ptr<ParameterReads> reads;
+    std::unique_ptr<MonitorPolling> monitor;
+    std::unique_ptr<SwitchEditors> switchEditors;
+    std::unique_ptr<EngineEditors> engineEditors;
+    std::unique_ptr<ReservedEditors> reservedEditors;
+    std::unique_ptr<CalibrationRun> calibration;
+    std::unique_ptr<ParameterFiles> parameterFiles;
+    std::unique_ptr<ParameterReport> report;
+    std::unique_ptr<BoardReset> reset;
+    std::unique_ptr<AsFound> asFound;
+
+private:
+    ProcedureParts m_parts;
+};

@@ -1,0 +1,75 @@
+// The main window's context menu of the board parameter group: its three entries, and each
+// running its own operation on the cells found at connect.
+#include "kes_window_fixture.h"
+
+#include "core/parameter_map.h"
+#include "files/as_found.h"
+#include "shell/kes_main.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+using namespace kestest;
+
+namespace {
+
+class BoardParamMenuTest : public WindowOnBoardTest {
+protected:
+    AppOptions appOptions() const override
+    {
+        AppOptions options;
+        options.asFoundFolder = work.path("as-found");
+        return options;
+    }
+    // The menu entry of the board parameter group with this text.
+    void choose(const QString &entry)
+    {
+        const std::unique_ptr<QMenu> menu = main->makeBoardParamMenu();
+        QAction *wanted = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == entry)
+                wanted = a;
+        ASSERT_NE(wanted, nullptr) << entry.toStdString();
+        wanted->trigger();
+    }
+};
+
+TEST_F(BoardParamMenuTest, TheMenuOffersTheThreeEntries)
+{
+    EXPECT_EQ(main->Var.BoardParamGroup->contextMenuPolicy(), Qt::CustomContextMenu);
+    const std::unique_ptr<QMenu> menu = main->makeBoardParamMenu();
+    QStringList texts;
+    for (QAction *a : menu->actions())
+        texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"Compare with a file...",
+                                  "Compare with the values found at connect",
+                                  "Restore the values found at connect"}));
+}
+
+TEST_F(BoardParamMenuTest, EachEntryRunsItsOwnOperation)
+{
+    // The fixture's wake kept the cells found at connect.
+    const auto &found = main->asFound().found();
+    ASSERT_TRUE(found.has_value());
+    const int kept = (*found)[Cell::Soglia_Comm];
+    board.setEeprom(Cell::Soglia_Comm, std::uint8_t(kept == 40 ? 41 : 40));
+
+    choose("Compare with a file...");
+    EXPECT_EQ(host.otherDialogs, std::vector<QString>{"FileForm"}) << "the file is asked for";
+    host.otherDialogs.clear();
+
+    choose("Compare with the values found at connect");
+    EXPECT_EQ(host.otherDialogs, std::vector<QString>{"CompareForm"});
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_NE(board.eeprom(Cell::Soglia_Comm), kept) << "a comparison writes nothing";
+
+    choose("Restore the values found at connect");
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages[0].icon, QMessageBox::Question);
+    EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), kept);
+}
+
+} // namespace
