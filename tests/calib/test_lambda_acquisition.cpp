@@ -379,7 +379,7 @@ TEST_F(LambdaAcquisitionTest, AsManySlowSpeedReadingsAsFastOnesFailForTheSpeed)
         {
             ClockScope scope(&clock);
             dialog.show();
-            LambdaAcquisition procedure(main->calibrationContext(), dialog);
+            LambdaAcquisition procedure(bench->calibrationContext(), dialog);
             procedure.run(backup);
         }
         for (const auto &t : board.transactions())
@@ -396,7 +396,7 @@ TEST_F(LambdaAcquisitionTest, AsManySlowSpeedReadingsAsFastOnesFailForTheSpeed)
             EXPECT_EQ(shown, QStringList{line(TextLine::LambdaSpeedTooLow)});
             EXPECT_FALSE(okEnabled);
             EXPECT_EQ(host.errorReports, std::vector<QString>{line(TextLine::LambdaFailed)});
-            EXPECT_EQ(main->State.LastErrorCode, ErrorCode::LambdaFailed);
+            EXPECT_EQ(bench->frame.lastErrorCode, ErrorCode::LambdaFailed);
         }
     }
 }

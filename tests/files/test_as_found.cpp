@@ -338,7 +338,7 @@ TEST_F(AsFoundTest, ARestoreCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeenS
             choose("Restore the values found at connect");
             board.silentFrom(-1);
         }
-        EXPECT_FALSE(main->Board->LinkOnLine);
+        EXPECT_FALSE(bench->session->LinkOnLine);
         Cells expected = changed;
         for (int n = 0; n < 9; ++n)
             expected[std::size_t(n)] = cells[std::size_t(n)];
@@ -407,7 +407,7 @@ TEST_F(AsFoundTest, ALinkDroppedDuringTheBlockKeepsNothingAndTheNextWakeReadsItA
 {
     const Cells first = startingCells();
     wakeWith(first);
-    const QString firstFile = main->asFound().keptFile();
+    const QString firstFile = bench->procs.asFound->keptFile();
     const QDir folder(work.path("as-found"));
     const QStringList filesBefore = folder.entryList({"*.VPE"}, QDir::Files);
 
@@ -420,12 +420,10 @@ TEST_F(AsFoundTest, ALinkDroppedDuringTheBlockKeepsNothingAndTheNextWakeReadsItA
     FastOnceSilent clock(board, silentAt);
     {
         ClockScope scope(&clock);
-        board.sendWake();
-        ASSERT_TRUE(waitUntil(
-            [&] { return board.transactionCount() > silentAt && !main->Board->LinkOnLine; },
-            30000));
+        ASSERT_TRUE(wake());
+        bench->tick();
     }
-    main->TimerControl->stop();
+    EXPECT_FALSE(bench->session->LinkOnLine);
     board.silentFrom(-1);
     Wire expected = FullRead;
     for (int n = 0; n <= 20; ++n)
@@ -435,7 +433,7 @@ TEST_F(AsFoundTest, ALinkDroppedDuringTheBlockKeepsNothingAndTheNextWakeReadsItA
     EXPECT_EQ(wireOf(board.transactions()), expected);
     // The set and the file are still the last complete ones.
     EXPECT_EQ(asFound(), first);
-    EXPECT_EQ(main->asFound().keptFile(), firstFile);
+    EXPECT_EQ(bench->procs.asFound->keptFile(), firstFile);
     EXPECT_EQ(folder.entryList({"*.VPE"}, QDir::Files), filesBefore);
 
     // Its next wake reads the whole block and keeps it.
@@ -445,9 +443,9 @@ TEST_F(AsFoundTest, ALinkDroppedDuringTheBlockKeepsNothingAndTheNextWakeReadsItA
     EXPECT_EQ(Wire(wire.begin(), wire.begin() + long(FullRead.size() + 42)),
               FullRead + cellReads());
     EXPECT_EQ(asFound(), second);
-    EXPECT_NE(main->asFound().keptFile(), firstFile);
+    EXPECT_NE(bench->procs.asFound->keptFile(), firstFile);
     EXPECT_EQ(folder.entryList({"*.VPE"}, QDir::Files).size(), filesBefore.size() + 1);
-    const vpe::Parsed parsed = vpe::read(main->asFound().keptFile());
+    const vpe::Parsed parsed = vpe::read(bench->procs.asFound->keptFile());
     ASSERT_TRUE(parsed.contents.has_value());
     Cells inFile{};
     for (int n = 0; n < 42; ++n)

@@ -154,11 +154,11 @@ TEST_F(BoardResetTest, AResetCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeen
         SCOPED_TRACE(c.what);
         putCells(pattern(90, 1));
         forget();
-        WaitDialogScope wait(*main->Board);
+        WaitDialogScope wait(*bench->session);
         board.silentFrom(board.transactionCount() + c.silentAt);
-        main->ResetBtnClick();
+        bench->procs.ResetBtnClick();
         board.silentFrom(-1);
-        EXPECT_FALSE(main->Board->LinkOnLine);
+        EXPECT_FALSE(bench->session->LinkOnLine);
         Cells expected = pattern(90, 1);
         for (int n = 0; n < 9; ++n)
             expected[std::size_t(n)] = Defaults[std::size_t(n)];
@@ -171,10 +171,7 @@ TEST_F(BoardResetTest, AResetCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeen
             values.push_back(step.value);
         EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
-        board.sendWake();
-        ASSERT_TRUE(waitUntil(
-            [&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }, 30000));
-        main->TimerControl->stop();
+        ASSERT_NO_FATAL_FAILURE(wakeAndRead());
     }
 }
 
@@ -186,8 +183,8 @@ TEST_F(BoardResetTest, CutShortDuringTheWritesGaugesOnlyTheWritesDoneAndReadsNot
 {
     const Cells before = pattern(90, 1);
     putCells(before);
-    WaitDialogScope wait(*main->Board);
-    const std::uint64_t start = main->Board->transactionsStarted();
+    WaitDialogScope wait(*bench->session);
+    const std::uint64_t start = bench->session->transactionsStarted();
     // The board stops answering after the ninth write; its silence then times out at once.
     SteppingClock fast(1000);
     wait.onValue = [&](int value) {
@@ -196,7 +193,7 @@ TEST_F(BoardResetTest, CutShortDuringTheWritesGaugesOnlyTheWritesDoneAndReadsNot
             setAppClock(&fast);
         }
     };
-    main->ResetBtnClick();
+    bench->procs.ResetBtnClick();
     setAppClock(nullptr);
 
     std::vector<int> values;
@@ -223,9 +220,9 @@ TEST_F(BoardResetTest, CutShortDuringTheWritesGaugesOnlyTheWritesDoneAndReadsNot
               std::vector<QString>{CheckFailedText + QStringLiteral(
                                        "\nThe reset was cut short: the board stopped answering "
                                        "after 9 of 42 writes and 0 of 42 read-backs.")});
-    EXPECT_EQ(main->State.LastErrorCode, 4);
+    EXPECT_EQ(bench->frame.lastErrorCode, 4);
     EXPECT_TRUE(successes().empty());
-    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(bench->session->LinkOnLine);
 }
 
 } // namespace

@@ -326,7 +326,7 @@ TEST_F(ParameterFilesTest, ALoadCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveB
         board.silentFrom(board.transactionCount() + c.silentAt);
         loadFirstOffered();
         board.silentFrom(-1);
-        EXPECT_FALSE(main->Board->LinkOnLine);
+        EXPECT_FALSE(bench->session->LinkOnLine);
         Cells expected = Other;
         for (int n = 0; n < 9; ++n)
             expected[std::size_t(n)] = Saved[std::size_t(n)];
@@ -334,10 +334,7 @@ TEST_F(ParameterFilesTest, ALoadCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveB
         EXPECT_TRUE(successes().empty());
         EXPECT_EQ(failures(), std::vector<QString>{c.told});
 
-        board.sendWake();
-        ASSERT_TRUE(waitUntil(
-            [&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }, 30000));
-        main->TimerControl->stop();
+        ASSERT_NO_FATAL_FAILURE(wakeAndRead());
     }
 }
 
