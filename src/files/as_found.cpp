@@ -5,10 +5,10 @@
 #include "core/parameter_map.h"
 #include "core/text_forms.h"
 #include "core/textfile.h"
-#include "core/window_frame.h"
 #include "files/kes_file.h"
 #include "files/vpe_format.h"
 #include "link/board_session.h"
+#include "pages/window_frame.h"
 #include "params/editor_guard.h"
 #include "params/parameter_reads.h"
 

@@ -3,8 +3,8 @@
 #include "files/board_reset.h"
 
 #include "core/dictionary.h"
-#include "core/window_frame.h"
 #include "link/board_session.h"
+#include "pages/window_frame.h"
 #include "params/parameter_reads.h"
 
 namespace {

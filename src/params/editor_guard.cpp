@@ -2,8 +2,8 @@
 
 #include "core/dictionary.h"
 #include "core/parameter_map.h"
-#include "core/window_frame.h"
 #include "link/board_session.h"
+#include "pages/window_frame.h"
 
 bool editorMayWrite(BoardSession &board, const Dictionary &texts, WindowFrame &frame)
 {

@@ -1,11 +1,11 @@
 #include "params/parameter_reads.h"
 
 #include "core/conversions.h"
-#include "core/pages.h"
 #include "core/parameter_map.h"
 #include "core/text_forms.h"
-#include "core/window_frame.h"
 #include "link/board_session.h"
+#include "pages/pages.h"
+#include "pages/window_frame.h"
 #include "widgets/colors.h"
 #include "widgets/combobox.h"
 #include "widgets/gauge.h"

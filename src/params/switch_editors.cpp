@@ -1,9 +1,9 @@
 #include "params/switch_editors.h"
 
 #include "core/conversions.h"
-#include "core/pages.h"
 #include "core/parameter_map.h"
 #include "link/board_session.h"
+#include "pages/pages.h"
 #include "params/editor_guard.h"
 #include "params/parameter_reads.h"
 #include "widgets/combobox.h"

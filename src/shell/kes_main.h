@@ -3,10 +3,10 @@
 // the board session and the state that the subsystems share. It is where the subsystems are put
 // together: each handler hands its work to the subsystem that owns it.
 #include "core/dictionary.h"
-#include "core/pages.h"
 #include "core/parameter_map.h"
-#include "core/window_frame.h"
 #include "monitor/monitor_logic.h"
+#include "pages/pages.h"
+#include "pages/window_frame.h"
 #include "shell/settings.h"
 
 #include <QKeySequence>
