@@ -3,7 +3,7 @@
 #include "calib/kes_gas.h"
 #include "calib/live_readings.h"
 #include "core/dictionary.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "core/text_forms.h"
 #include "link/board_session.h"
 #include "link/clock.h"

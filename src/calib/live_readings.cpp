@@ -2,7 +2,7 @@
 
 #include "core/conversions.h"
 #include "core/dictionary.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "core/text_forms.h"
 #include "link/board_session.h"
 #include "record/live_feed.h"

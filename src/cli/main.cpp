@@ -2,7 +2,7 @@
 #include "cli/board_link.h"
 #include "core/cell_texts.h"
 #include "core/conversions.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "core/text_forms.h"
 #include "core/textfile.h"
 #include "files/block_transfer.h"

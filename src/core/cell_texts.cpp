@@ -1,7 +1,7 @@
 #include "core/cell_texts.h"
 
 #include "core/dictionary.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "core/text_forms.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "monitor/monitor_polling.h"
 
 #include "core/conversions.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "core/text_forms.h"
 #include "link/board_session.h"
 #include "monitor/monitor_logic.h"

@@ -1,7 +1,7 @@
 #include "params/editor_guard.h"
 
 #include "core/dictionary.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "link/board_session.h"
 #include "pages/window_frame.h"
 

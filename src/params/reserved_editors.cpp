@@ -1,7 +1,7 @@
 #include "params/reserved_editors.h"
 
 #include "core/dictionary.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "core/text_forms.h"
 #include "link/board_session.h"
 #include "pages/pages.h"

@@ -1,7 +1,7 @@
 #include "params/switch_editors.h"
 
 #include "core/conversions.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "link/board_session.h"
 #include "pages/pages.h"
 #include "params/editor_guard.h"

@@ -1,6 +1,6 @@
 // Cells by name and their values as shown, as the comparisons and the command line print them.
 #include "core/cell_texts.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "link/mscomm.h"
 #include "widgets/motometr.h"
 #include "widgets/valueind.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "core/text_forms.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"

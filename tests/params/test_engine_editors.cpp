@@ -3,7 +3,7 @@
 // time-out in the middle of a choice leaves behind.
 #include "app/demo_board.h"
 #include "kes_window_fixture.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "shell/kes_main.h"

@@ -2,7 +2,7 @@
 // which order, and the read-back of the page that follows; the guard in front of them.
 #include "kes_window_fixture.h"
 
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "link/board_session.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
