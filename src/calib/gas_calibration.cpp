@@ -2,9 +2,12 @@
 
 #include "calib/kes_gas.h"
 #include "calib/live_readings.h"
+#include "core/bit_fields.h"
+#include "core/board_addresses.h"
 #include "core/dictionary.h"
-#include "core/editor_encodings.h"
+#include "core/lambda_probe.h"
 #include "core/text_forms.h"
+#include "core/working_copies.h"
 #include "link/board_session.h"
 #include "link/clock.h"
 #include "monitor/monitor_logic.h"

@@ -3,6 +3,7 @@
 #include "calib/kes_lamb.h"
 #include "calib/live_readings.h"
 #include "core/dictionary.h"
+#include "core/lambda_probe.h"
 #include "core/text_forms.h"
 #include "link/board_session.h"
 #include "link/clock.h"

@@ -1,8 +1,8 @@
 // kestrilon-cli: the parameter work of the service tool from a command line, with no display.
 #include "cli/board_link.h"
+#include "core/board_addresses.h"
 #include "core/cell_texts.h"
 #include "core/conversions.h"
-#include "core/editor_encodings.h"
 #include "core/text_forms.h"
 #include "core/textfile.h"
 #include "files/block_transfer.h"

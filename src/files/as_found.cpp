@@ -1,8 +1,8 @@
 #include "files/as_found.h"
 
+#include "core/board_addresses.h"
 #include "core/cell_texts.h"
 #include "core/dictionary.h"
-#include "core/editor_encodings.h"
 #include "core/text_forms.h"
 #include "core/textfile.h"
 #include "files/kes_file.h"

@@ -1,8 +1,9 @@
 #include "monitor/monitor_polling.h"
 
+#include "core/board_addresses.h"
 #include "core/conversions.h"
-#include "core/editor_encodings.h"
 #include "core/text_forms.h"
+#include "core/working_copies.h"
 #include "link/board_session.h"
 #include "monitor/monitor_logic.h"
 #include "pages/pages.h"

@@ -1,7 +1,7 @@
 #include "params/editor_guard.h"
 
 #include "core/dictionary.h"
-#include "core/editor_encodings.h"
+#include "core/editor_write_guard.h"
 #include "link/board_session.h"
 #include "pages/window_frame.h"
 

@@ -1,7 +1,11 @@
 #include "params/engine_editors.h"
 
+#include "core/bit_fields.h"
+#include "core/board_addresses.h"
 #include "core/dictionary.h"
 #include "core/editor_encodings.h"
+#include "core/lambda_probe.h"
+#include "core/regulation_band.h"
 #include "core/text_forms.h"
 #include "link/board_session.h"
 #include "pages/pages.h"

@@ -1,5 +1,6 @@
 #include "params/reserved_editors.h"
 
+#include "core/board_addresses.h"
 #include "core/dictionary.h"
 #include "core/editor_encodings.h"
 #include "core/text_forms.h"

@@ -1,7 +1,11 @@
 #include "params/switch_editors.h"
 
+#include "core/bit_fields.h"
+#include "core/board_addresses.h"
 #include "core/conversions.h"
 #include "core/editor_encodings.h"
+#include "core/rpm_options.h"
+#include "core/working_copies.h"
 #include "link/board_session.h"
 #include "pages/pages.h"
 #include "params/editor_guard.h"

@@ -3,7 +3,7 @@
 // the board session and the state that the subsystems share. It is where the subsystems are put
 // together: each handler hands its work to the subsystem that owns it.
 #include "core/dictionary.h"
-#include "core/editor_encodings.h"
+#include "core/working_copies.h"
 #include "monitor/monitor_logic.h"
 #include "pages/pages.h"
 #include "pages/window_frame.h"

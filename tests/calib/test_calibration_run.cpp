@@ -6,7 +6,7 @@
 #include "calib/kes_lamb.h"
 #include "calib/kes_rpm.h"
 #include "calib/kes_tara.h"
-#include "core/editor_encodings.h"
+#include "core/board_addresses.h"
 #include "kes_window_fixture.h"
 #include "link/board_session.h"
 #include "shell/kes_main.h"

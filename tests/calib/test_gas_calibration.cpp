@@ -4,7 +4,7 @@
 #include "calib/calibration.h"
 #include "calib/gas_calibration.h"
 #include "calib/kes_gas.h"
-#include "core/editor_encodings.h"
+#include "core/board_addresses.h"
 #include "kes_window_fixture.h"
 #include "link/board_session.h"
 #include "shell/kes_main.h"

@@ -3,6 +3,7 @@
 // reasons, and the cancel paths.
 #include "calib/kes_lamb.h"
 #include "calib/lambda_acquisition.h"
+#include "core/lambda_probe.h"
 #include "pages/pages.h"
 #include "procedure_fixture.h"
 #include "widgets/radiogroup.h"

@@ -2,7 +2,7 @@
 // comparison with it or with a file, and putting it back, against the simulated board.
 #include "files_fixture.h"
 
-#include "core/editor_encodings.h"
+#include "core/board_addresses.h"
 #include "files/as_found.h"
 #include "files/kes_file.h"
 #include "files/vpe_format.h"

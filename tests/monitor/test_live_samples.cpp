@@ -1,7 +1,7 @@
 // What the live tick hands to the feed, against the simulated board: each row of a recording
 // against what the Monitor page showed right after that tick and the bytes the board sent, a drop
 // of the link part way through a tick, and the tick's wire order with a recording running.
-#include "core/editor_encodings.h"
+#include "core/board_addresses.h"
 #include "core/text_forms.h"
 #include "kes_window_fixture.h"
 #include "monitor/monitor_logic.h"

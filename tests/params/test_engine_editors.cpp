@@ -2,8 +2,8 @@
 // each one writes, in order, the refresh that follows, the guard in front of them, and what a
 // time-out in the middle of a choice leaves behind.
 #include "app/demo_board.h"
+#include "core/board_addresses.h"
 #include "kes_window_fixture.h"
-#include "core/editor_encodings.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "shell/kes_main.h"

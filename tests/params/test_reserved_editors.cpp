@@ -1,7 +1,7 @@
 // The editors of the "Reserved" page against the simulated board: the cell and byte each one
 // writes, its own text, the guard in front of them and the service mode they need.
+#include "core/board_addresses.h"
 #include "kes_window_fixture.h"
-#include "core/editor_encodings.h"
 #include "link/board_session.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"

@@ -2,7 +2,8 @@
 // which order, and the read-back of the page that follows; the guard in front of them.
 #include "kes_window_fixture.h"
 
-#include "core/editor_encodings.h"
+#include "core/board_addresses.h"
+#include "core/rpm_options.h"
 #include "link/board_session.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
