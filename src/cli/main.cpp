@@ -10,8 +10,8 @@
 #include "files/report.h"
 #include "files/vpe_format.h"
 #include "link/serial_diagnosis.h"
-#include "monitor/monitor_logic.h"
-#include "shell/settings.h"
+#include "core/monitor_rules.h"
+#include "core/settings_files.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 
 #include "core/board_addresses.h"
 #include "core/conversions.h"
+#include "core/monitor_rules.h"
 #include "core/text_forms.h"
 #include "core/working_copies.h"
 #include "link/board_session.h"
-#include "monitor/monitor_logic.h"
 #include "pages/pages.h"
 #include "pages/window_frame.h"
 #include "params/parameter_reads.h"

@@ -3,11 +3,11 @@
 // the board session and the state that the subsystems share. It is where the subsystems are put
 // together: each handler hands its work to the subsystem that owns it.
 #include "core/dictionary.h"
+#include "core/monitor_rules.h"
+#include "core/settings_files.h"
 #include "core/working_copies.h"
-#include "monitor/monitor_logic.h"
 #include "pages/pages.h"
 #include "pages/window_frame.h"
-#include "shell/settings.h"
 
 #include <QKeySequence>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "core/board_addresses.h"
 #include "core/text_forms.h"
 #include "kes_window_fixture.h"
-#include "monitor/monitor_logic.h"
+#include "core/monitor_rules.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
 #include "shell/kes_main.h"
