@@ -1,7 +1,7 @@
 #pragma once
 // Putting the board back to its default cells: every default written, every cell read back and
-// compared, the outcome told, and the window read from the board again.
-#include "files/files_context.h"
+// compared.
+#include "files/block_transfer.h"
 
 #include <functional>
 #include <vector>
@@ -25,13 +25,3 @@ struct ResetOutcome {
 // link drops nothing more is sent. A plain function of the board session, no window.
 ResetOutcome resetBoard(BoardSession &board, const CellBlock &defaults,
                         const std::function<void(int step)> &step = {});
-
-class BoardReset {
-public:
-    explicit BoardReset(const FilesContext &context);
-
-    void ResetBtnClick();
-
-private:
-    FilesContext m_c;
-};

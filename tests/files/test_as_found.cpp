@@ -3,8 +3,9 @@
 #include "files_fixture.h"
 
 #include "core/board_addresses.h"
-#include "files/as_found.h"
-#include "files/kes_file.h"
+#include "files/as_found_file.h"
+#include "files_ui/as_found.h"
+#include "files_ui/kes_file.h"
 #include "files/vpe_format.h"
 #include "link/board_session.h"
 #include "shell/kes_main.h"

@@ -1,4 +1,4 @@
-#include "files/files_context.h"
+#include "files_ui/files_context.h"
 
 #include "core/dictionary.h"
 #include "core/textfile.h"

@@ -3,33 +3,15 @@
 // kept in memory and in a file of the user's data folder, and what the "Various" page's board
 // parameter group offers with them: compare the board with a file or with the kept set, and
 // put the kept set back. Only differing cells are ever written.
-#include "files/files_context.h"
+#include "files/cell_differences.h"
+#include "files_ui/files_context.h"
 
-#include <QDateTime>
 #include <QDialog>
 #include <optional>
 #include <vector>
 
 class QLabel;
 class QTableWidget;
-
-namespace asfound {
-
-struct CellDifference {
-    int cell;
-    std::uint8_t now;   // what the board holds
-    std::uint8_t other; // what the file or the kept set holds
-    friend bool operator==(const CellDifference &, const CellDifference &) = default;
-};
-
-// The cells that differ, in ascending cell order.
-std::vector<CellDifference> differences(const CellBlock &now, const CellBlock &other);
-
-// The kept file of a wake: <folder>/YYYY-MM-DD_HHMMSS.VPE, one per wake, so that several boards
-// on one day each keep their own; "_HHMMSS-2.VPE", "-3" ... when a file of that second exists.
-QString fileNameFor(const QString &folder, const QDateTime &when);
-
-} // namespace asfound
 
 // The table of differing cells: name, the board's value, the other value, each raw and as shown.
 class TCompareForm : public QDialog {

@@ -1,8 +1,9 @@
-#include "files/parameter_report.h"
+#include "files_ui/parameter_report.h"
 
 #include "core/dictionary.h"
-#include "files/kes_prn.h"
 #include "files/report.h"
+#include "files_ui/kes_prn.h"
+#include "files_ui/report_print.h"
 #include "pages/pages.h"
 #include "pages/window_frame.h"
 

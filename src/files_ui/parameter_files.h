@@ -2,7 +2,7 @@
 // Saving the board's parameter cells to a .VPE file and loading a file into the board, through
 // the file dialog, the wait dialog and the messages.
 #include "core/dictionary.h"
-#include "files/files_context.h"
+#include "files_ui/files_context.h"
 
 #include <memory>
 

@@ -1,12 +1,13 @@
-#include "files/as_found.h"
+#include "files_ui/as_found.h"
 
 #include "core/board_addresses.h"
 #include "core/cell_texts.h"
 #include "core/dictionary.h"
 #include "core/text_forms.h"
 #include "core/textfile.h"
-#include "files/kes_file.h"
+#include "files/as_found_file.h"
 #include "files/vpe_format.h"
+#include "files_ui/kes_file.h"
 #include "link/board_session.h"
 #include "pages/window_frame.h"
 #include "params/editor_guard.h"
@@ -24,35 +25,6 @@
 #include <QVBoxLayout>
 
 #include <memory>
-
-namespace asfound {
-
-namespace {
-
-} // namespace
-
-std::vector<CellDifference> differences(const CellBlock &now, const CellBlock &other)
-{
-    std::vector<CellDifference> out;
-    for (int cell = Cell::FirstAddress; cell <= Cell::LastAddress; ++cell) {
-        const std::size_t i = std::size_t(cell);
-        if (now[i] != other[i])
-            out.push_back({cell, now[i], other[i]});
-    }
-    return out;
-}
-
-QString fileNameFor(const QString &folder, const QDateTime &when)
-{
-    const QDir dir(folder);
-    const QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
-    QString name = dir.filePath(stem + vpe::Extension);
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = dir.filePath(stem + QStringLiteral("-%1").arg(n) + vpe::Extension);
-    return name;
-}
-
-} // namespace asfound
 
 TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
                            const std::vector<asfound::CellDifference> &rows,
