@@ -7,7 +7,7 @@
 #include "bench_common.h"
 #include "bench_window_setup.h"
 
-#include "files/kes_file.h"
+#include "files_ui/kes_file.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "record/recording.h"

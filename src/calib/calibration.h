@@ -1,7 +1,8 @@
 #pragma once
 // What a calibration run and its three procedures work with, the backup of the parameter cells
 // taken at the start of a run, and the frame the procedures share: start, pass, restore, end.
-#include "core/parameter_map.h"
+#include "core/board_addresses.h"
+#include "core/working_copies.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "calib/live_readings.h"
 
+#include "core/board_addresses.h"
 #include "core/conversions.h"
 #include "core/dictionary.h"
-#include "core/parameter_map.h"
 #include "core/text_forms.h"
 #include "link/board_session.h"
 #include "record/live_feed.h"

@@ -1,9 +1,9 @@
 #include "calib/calibration.h"
 
 #include "core/dictionary.h"
-#include "core/window_frame.h"
 #include "link/board_session.h"
 #include "link/clock.h"
+#include "pages/window_frame.h"
 #include "params/parameter_reads.h"
 
 #include <QCoreApplication>

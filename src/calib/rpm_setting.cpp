@@ -2,9 +2,9 @@
 
 #include "calib/kes_rpm.h"
 #include "core/dictionary.h"
-#include "core/pages.h"
 #include "core/text_forms.h"
 #include "link/board_session.h"
+#include "pages/pages.h"
 #include "params/switch_editors.h"
 #include "widgets/combobox.h"
 #include "widgets/motometr.h"

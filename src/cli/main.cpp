@@ -1,8 +1,8 @@
 // kestrilon-cli: the parameter work of the service tool from a command line, with no display.
 #include "cli/board_link.h"
+#include "core/board_addresses.h"
 #include "core/cell_texts.h"
 #include "core/conversions.h"
-#include "core/parameter_map.h"
 #include "core/text_forms.h"
 #include "core/textfile.h"
 #include "files/block_transfer.h"
@@ -12,8 +12,8 @@
 #include "files/report.h"
 #include "files/vpe_format.h"
 #include "link/serial_diagnosis.h"
-#include "monitor/monitor_logic.h"
-#include "shell/settings.h"
+#include "core/monitor_rules.h"
+#include "core/settings_files.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

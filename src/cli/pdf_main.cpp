@@ -1,7 +1,7 @@
 // kestrilon-pdf FILE: the report lines on standard input (UTF-8, one a line) printed into the PDF
 // file FILE, as the window prints its report. kestrilon-cli runs it for `report --pdf`, so that
 // the command line itself needs Qt Core only. It needs fonts but no display.
-#include "files/report.h"
+#include "files_ui/report_print.h"
 
 #include <QFile>
 #include <QGuiApplication>

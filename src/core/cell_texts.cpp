@@ -1,7 +1,9 @@
 #include "core/cell_texts.h"
 
+#include "core/board_addresses.h"
 #include "core/dictionary.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
+#include "core/rpm_options.h"
 #include "core/text_forms.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The 42 parameter cells as one block, moved between the board and the tool in ascending cell
 // order. Plain functions of the board session: no window, so any front end can use them.
-#include "core/parameter_map.h"
+#include "core/board_addresses.h"
 
 #include <array>
 #include <cstdint>

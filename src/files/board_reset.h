@@ -1,8 +1,7 @@
 #pragma once
 // Putting the board back to its default cells: every default written, every cell read back and
-// compared, the outcome told, and the window read from the board again.
+// compared.
 #include "files/block_write.h"
-#include "files/files_context.h"
 
 #include <functional>
 
@@ -14,13 +13,3 @@ constexpr int ResetSteps = 2 * Cell::BlockSize;
 // link drops nothing more is sent. A plain function of the board session, no window.
 BlockWriteOutcome resetBoard(BoardSession &board, const CellBlock &defaults,
                              const std::function<void(int step)> &step = {});
-
-class BoardReset {
-public:
-    explicit BoardReset(const FilesContext &context);
-
-    void ResetBtnClick();
-
-private:
-    FilesContext m_c;
-};

@@ -1,7 +1,7 @@
 #pragma once
 // The parameter report: a comment line, a header with the caption, the date and the time, and
-// one line per parameter cell; printed as plain text, one printed line per report line.
-// Plain functions, no window.
+// one line per parameter cell (its printing is in files_ui/report_print.h). Plain functions, no
+// window.
 #include "files/block_transfer.h"
 
 #include <QDate>
@@ -21,10 +21,5 @@ QString headerLine(const QString &caption, const QDate &date, const QTime &time)
 QString cellLine(int cell, const std::optional<std::uint8_t> &value);
 // The comment, the header, then the 42 cell lines: 44 lines.
 QStringList lines(const QString &comment, const QString &header, const BlockRead &read);
-
-// Prints the lines top to bottom in the device's default font and margins, a new page when one
-// is full. With pdfFile empty the system's default printer takes the job, otherwise the pages go
-// to that PDF file. Returns an empty text on success, else what the user must be told.
-QString print(const QStringList &lines, const QString &pdfFile);
 
 } // namespace report

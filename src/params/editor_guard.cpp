@@ -1,9 +1,9 @@
 #include "params/editor_guard.h"
 
 #include "core/dictionary.h"
-#include "core/parameter_map.h"
-#include "core/window_frame.h"
+#include "core/editor_write_guard.h"
 #include "link/board_session.h"
+#include "pages/window_frame.h"
 
 bool editorMayWrite(BoardSession &board, const Dictionary &texts, WindowFrame &frame)
 {

@@ -1,10 +1,11 @@
 #include "params/reserved_editors.h"
 
+#include "core/board_addresses.h"
 #include "core/dictionary.h"
-#include "core/pages.h"
-#include "core/parameter_map.h"
+#include "core/editor_encodings.h"
 #include "core/text_forms.h"
 #include "link/board_session.h"
+#include "pages/pages.h"
 #include "params/editor_guard.h"
 
 #include <QLineEdit>

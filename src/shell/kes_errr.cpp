@@ -1,6 +1,6 @@
 #include "shell/kes_errr.h"
 
-#include "core/window_frame.h"
+#include "pages/window_frame.h"
 #include "link/board_session.h"
 #include "shell/ui_host.h"
 

@@ -3,13 +3,13 @@
 // the board session and the state that the subsystems share. It is where the subsystems are put
 // together: each handler hands its work to the subsystem that owns it.
 #include "core/dictionary.h"
-#include "core/pages.h"
-#include "core/parameter_map.h"
-#include "core/window_frame.h"
-#include "monitor/monitor_logic.h"
+#include "core/monitor_rules.h"
+#include "core/settings_files.h"
+#include "core/working_copies.h"
+#include "pages/pages.h"
+#include "pages/window_frame.h"
 #include "shell/app_identity.h"
 #include "shell/page_builder.h"
-#include "shell/settings.h"
 
 #include <QKeySequence>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "shell/notebook.h"
 #include "shell/ui_host.h"
 
-#include "files/as_found.h"
+#include "files_ui/as_found.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
 #include "shell/procedures.h"

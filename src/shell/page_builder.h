@@ -2,7 +2,7 @@
 // The six pages of the main window built on any notebook: the window's own, or a bare one that
 // a test puts the procedures on. Building connects nothing and raises no change events; the
 // owner connects the controls afterwards.
-#include "core/pages.h"
+#include "pages/pages.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // and wired to each other, and what each control of the pages asks of them. The window owns one
 // and its handlers hand their work to these; a test makes one on pages in a bare widget, so what
 // it tests is the window's own wiring.
-#include "files/files_context.h"
+#include "files_ui/files_context.h"
 
 #include <QString>
 

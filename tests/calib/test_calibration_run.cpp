@@ -6,7 +6,7 @@
 #include "calib/kes_lamb.h"
 #include "calib/kes_rpm.h"
 #include "calib/kes_tara.h"
-#include "core/parameter_map.h"
+#include "core/board_addresses.h"
 #include "kes_pages_fixture.h"
 #include "link/board_session.h"
 #include "sim/board_simulator.h"

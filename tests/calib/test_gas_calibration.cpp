@@ -4,7 +4,7 @@
 #include "calib/calibration.h"
 #include "calib/gas_calibration.h"
 #include "calib/kes_gas.h"
-#include "core/parameter_map.h"
+#include "core/board_addresses.h"
 #include "kes_pages_fixture.h"
 #include "link/board_session.h"
 #include "sim/board_simulator.h"

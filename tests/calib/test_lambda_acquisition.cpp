@@ -3,7 +3,8 @@
 // reasons, and the cancel paths.
 #include "calib/kes_lamb.h"
 #include "calib/lambda_acquisition.h"
-#include "core/pages.h"
+#include "core/lambda_probe.h"
+#include "pages/pages.h"
 #include "procedure_fixture.h"
 #include "widgets/radiogroup.h"
 

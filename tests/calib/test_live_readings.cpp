@@ -6,7 +6,7 @@
 #include "calib/kes_gas.h"
 #include "calib/kes_lamb.h"
 #include "calib/lambda_acquisition.h"
-#include "core/parameter_map.h"
+#include "core/board_addresses.h"
 #include "core/text_forms.h"
 #include "procedure_fixture.h"
 #include "record/live_feed.h"

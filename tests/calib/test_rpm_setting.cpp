@@ -2,7 +2,7 @@
 // every real change, the speed on the panel and the needle, and "Annulla" writing the backup back.
 #include "calib/kes_rpm.h"
 #include "calib/rpm_setting.h"
-#include "core/pages.h"
+#include "pages/pages.h"
 #include "procedure_fixture.h"
 #include "widgets/combobox.h"
 #include "widgets/motometr.h"

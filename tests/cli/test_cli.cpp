@@ -395,8 +395,8 @@ TEST_F(Cli_bad_file, AFileIntoAFolderThatIsNotThereGivesExitFour)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// The command line loads Qt Core and nothing of Qt's GUI, even though it shares its libraries
-// with the window; the PDF comes from kestrilon-pdf.
+// The command line loads Qt Core and nothing of Qt's GUI; the PDF comes from kestrilon-pdf. What
+// it links, whatever the linker's defaults drop, is checked by layers_kestrilon_cli_*.
 TEST(Cli_libraries, TheProgramNeedsQtCoreAndNoGuiLibrary)
 {
     QProcess readelf;

@@ -1,6 +1,8 @@
 // Cells by name and their values as shown, as the comparisons and the command line print them.
+#include "core/board_addresses.h"
 #include "core/cell_texts.h"
-#include "core/parameter_map.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,14 @@
-#include "core/parameter_map.h"
+#include "core/bit_fields.h"
+#include "core/board_addresses.h"
+#include "core/editor_encodings.h"
+#include "core/editor_write_guard.h"
+#include "core/lambda_probe.h"
+#include "core/regulation_band.h"
+#include "core/rpm_options.h"
+#include "core/suitability_notes.h"
+#include "core/tachometer_scale.h"
+#include "core/tps_threshold_range.h"
+#include "core/working_copies.h"
 
 #include <gtest/gtest.h>
 

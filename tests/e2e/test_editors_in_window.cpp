@@ -4,7 +4,8 @@
 #include "app/demo_board.h"
 #include "kes_window_fixture.h"
 
-#include "core/parameter_map.h"
+#include "core/board_addresses.h"
+#include "core/working_copies.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "shell/kes_main.h"

@@ -2,9 +2,10 @@
 // comparison with it or with a file, and putting it back, against the simulated board.
 #include "files_fixture.h"
 
-#include "core/parameter_map.h"
-#include "files/as_found.h"
-#include "files/kes_file.h"
+#include "core/board_addresses.h"
+#include "files/as_found_file.h"
+#include "files_ui/as_found.h"
+#include "files_ui/kes_file.h"
 #include "files/vpe_format.h"
 #include "link/board_session.h"
 

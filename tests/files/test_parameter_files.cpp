@@ -2,7 +2,7 @@
 // file dialog, against the simulated board, in a temporary working directory.
 #include "files_fixture.h"
 
-#include "files/kes_file.h"
+#include "files_ui/kes_file.h"
 #include "link/board_session.h"
 
 #include <QApplication>

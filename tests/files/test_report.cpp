@@ -2,7 +2,7 @@
 // what reaches the printed page, read back from the PDF the print setting sends it to.
 #include "files_fixture.h"
 
-#include "files/kes_prn.h"
+#include "files_ui/kes_prn.h"
 #include "link/board_session.h"
 
 #include <QApplication>

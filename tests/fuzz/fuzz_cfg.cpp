@@ -2,7 +2,7 @@
 // new choice as the settings page saves it.
 #include "core/textfile.h"
 #include "fuzz_support.h"
-#include "shell/settings.h"
+#include "core/settings_files.h"
 
 using kesfuzz::require;
 

@@ -1,7 +1,7 @@
 // VUPE.DEF: the board's default cells, and whether the file gave all of them.
 #include "core/textfile.h"
 #include "fuzz_support.h"
-#include "shell/settings.h"
+#include "core/settings_files.h"
 
 using kesfuzz::require;
 

@@ -1,10 +1,10 @@
 // What the live tick hands to the feed, against the simulated board: each row of a recording
 // against what the Monitor page showed right after that tick and the bytes the board sent, a drop
 // of the link part way through a tick, and the tick's wire order with a recording running.
-#include "core/parameter_map.h"
+#include "core/board_addresses.h"
 #include "core/text_forms.h"
+#include "core/monitor_rules.h"
 #include "kes_pages_fixture.h"
-#include "monitor/monitor_logic.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
 #include "sim/board_model.h"

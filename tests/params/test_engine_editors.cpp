@@ -1,8 +1,8 @@
 // The editors of the "Engine Parameters" page against the simulated board: the cells and bytes
 // each one writes, in order, the refresh that follows, the guard in front of them, and what a
 // time-out in the middle of a choice leaves behind.
+#include "core/board_addresses.h"
 #include "kes_pages_fixture.h"
-#include "core/parameter_map.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "sim/board_simulator.h"

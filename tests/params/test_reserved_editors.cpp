@@ -1,7 +1,7 @@
 // The editors of the "Reserved" page against the simulated board: the cell and byte each one
 // writes, its own text, the guard in front of them and the service mode they need.
+#include "core/board_addresses.h"
 #include "kes_pages_fixture.h"
-#include "core/parameter_map.h"
 #include "link/board_session.h"
 #include "sim/board_simulator.h"
 #include "widgets/combobox.h"

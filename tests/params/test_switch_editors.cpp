@@ -2,7 +2,8 @@
 // which order, and the read-back of the page that follows; the guard in front of them.
 #include "kes_pages_fixture.h"
 
-#include "core/parameter_map.h"
+#include "core/board_addresses.h"
+#include "core/rpm_options.h"
 #include "link/board_session.h"
 #include "sim/board_simulator.h"
 #include "widgets/combobox.h"

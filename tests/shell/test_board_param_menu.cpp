@@ -2,8 +2,9 @@
 // running its own operation on the cells found at connect.
 #include "kes_window_fixture.h"
 
-#include "core/parameter_map.h"
-#include "files/as_found.h"
+#include "core/board_addresses.h"
+#include "core/working_copies.h"
+#include "files_ui/as_found.h"
 #include "shell/kes_main.h"
 
 #include <QAction>

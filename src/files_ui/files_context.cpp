@@ -1,9 +1,9 @@
-#include "files/files_context.h"
+#include "files_ui/files_context.h"
 
 #include "core/dictionary.h"
 #include "core/textfile.h"
-#include "core/window_frame.h"
 #include "link/board_session.h"
+#include "pages/window_frame.h"
 
 #include <QApplication>
 #include <QMessageBox>

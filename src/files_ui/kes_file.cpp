@@ -1,4 +1,4 @@
-#include "files/kes_file.h"
+#include "files_ui/kes_file.h"
 #include "widgets/make.h"
 
 #include "core/textfile.h"

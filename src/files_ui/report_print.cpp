@@ -1,5 +1,4 @@
-// The report on paper or in a PDF file: the one part of the report that needs Qt GUI.
-#include "files/report.h"
+#include "files_ui/report_print.h"
 
 #include <QPainter>
 #include <QPrinter>

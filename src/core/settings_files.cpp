@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "core/settings_files.h"
 
 #include "core/textfile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The parameter report: the board's cells read into the report dialog, where the user types a
 // comment, then printed.
-#include "files/files_context.h"
+#include "files_ui/files_context.h"
 
 class ParameterReport {
 public:

@@ -4,23 +4,14 @@
 // parameter group offers with them: compare the board with a file or with the kept set, and
 // put the kept set back. Only differing cells are ever written.
 #include "files/differences.h"
-#include "files/files_context.h"
+#include "files_ui/files_context.h"
 
-#include <QDateTime>
 #include <QDialog>
 #include <optional>
 #include <vector>
 
 class QLabel;
 class QTableWidget;
-
-namespace asfound {
-
-// The kept file of a wake: <folder>/YYYY-MM-DD_HHMMSS.VPE, one per wake, so that several boards
-// on one day each keep their own; "_HHMMSS-2.VPE", "-3" ... when a file of that second exists.
-QString fileNameFor(const QString &folder, const QDateTime &when);
-
-} // namespace asfound
 
 // The table of differing cells: name, the board's value, the other value, each raw and as shown.
 class TCompareForm : public QDialog {

@@ -1,4 +1,4 @@
-#include "files/kes_prn.h"
+#include "files_ui/kes_prn.h"
 #include "widgets/make.h"
 
 #include <QGuiApplication>

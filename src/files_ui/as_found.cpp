@@ -1,15 +1,16 @@
-#include "files/as_found.h"
+#include "files_ui/as_found.h"
 
+#include "core/board_addresses.h"
 #include "core/cell_texts.h"
 #include "core/dictionary.h"
-#include "core/parameter_map.h"
 #include "core/text_forms.h"
 #include "core/textfile.h"
-#include "core/window_frame.h"
+#include "files/as_found_file.h"
 #include "files/block_write.h"
-#include "files/kes_file.h"
 #include "files/vpe_format.h"
+#include "files_ui/kes_file.h"
 #include "link/board_session.h"
+#include "pages/window_frame.h"
 #include "params/editor_guard.h"
 #include "params/parameter_reads.h"
 
@@ -25,20 +26,6 @@
 #include <QVBoxLayout>
 
 #include <memory>
-
-namespace asfound {
-
-QString fileNameFor(const QString &folder, const QDateTime &when)
-{
-    const QDir dir(folder);
-    const QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
-    QString name = dir.filePath(stem + vpe::Extension);
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = dir.filePath(stem + QStringLiteral("-%1").arg(n) + vpe::Extension);
-    return name;
-}
-
-} // namespace asfound
 
 TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
                            const std::vector<CellDifference> &rows,

@@ -1,10 +1,11 @@
 // The reset as the window's button runs it: refused on an incomplete VUPE.DEF, asked, gauged,
 // told, and the window read again.
-#include "files/board_reset.h"
+#include "files_ui/board_reset_click.h"
 
 #include "core/dictionary.h"
-#include "core/window_frame.h"
+#include "files/board_reset.h"
 #include "link/board_session.h"
+#include "pages/window_frame.h"
 #include "params/parameter_reads.h"
 
 namespace {

@@ -1,10 +1,11 @@
-#include "files/parameter_report.h"
+#include "files_ui/parameter_report.h"
 
 #include "core/dictionary.h"
-#include "core/pages.h"
-#include "core/window_frame.h"
-#include "files/kes_prn.h"
 #include "files/report.h"
+#include "files_ui/kes_prn.h"
+#include "files_ui/report_print.h"
+#include "pages/pages.h"
+#include "pages/window_frame.h"
 
 #include <QDate>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "monitor/monitor_logic.h"
+#include "core/monitor_rules.h"
 
 LambdaReading lambdaReading(quint8 raw, bool inverted, quint8 threshold, quint8 switchPoint,
                             int barMaximum)

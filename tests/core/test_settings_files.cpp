@@ -1,7 +1,7 @@
 // VUPE.CFG, VUPE.DEF and VUPE.DIZ as files in a temporary working directory.
 #include "core/dictionary.h"
 #include "core/textfile.h"
-#include "shell/settings.h"
+#include "core/settings_files.h"
 
 #include <QDir>
 #include <QFile>

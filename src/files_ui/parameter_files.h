@@ -1,7 +1,8 @@
 #pragma once
 // Saving the board's parameter cells to a .VPE file and loading a file into the board, through
 // the file dialog, the wait dialog and the messages.
-#include "files/files_context.h"
+#include "core/dictionary.h"
+#include "files_ui/files_context.h"
 
 #include <memory>
 

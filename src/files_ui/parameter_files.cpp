@@ -1,13 +1,13 @@
-#include "files/parameter_files.h"
+#include "files_ui/parameter_files.h"
 
 #include "core/dictionary.h"
-#include "core/pages.h"
 #include "core/textfile.h"
-#include "core/window_frame.h"
 #include "files/block_write.h"
-#include "files/kes_file.h"
 #include "files/vpe_format.h"
+#include "files_ui/kes_file.h"
 #include "link/board_session.h"
+#include "pages/pages.h"
+#include "pages/window_frame.h"
 #include "params/parameter_reads.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The monitor's per-tick rules: hysteresis, moving average, switch lamp, cut-off panel.
-#include "monitor/monitor_logic.h"
+#include "core/monitor_rules.h"
 
 #include <gtest/gtest.h>
 

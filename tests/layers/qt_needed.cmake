@@ -1,0 +1,27 @@
+# Builds the probe program TARGET and lists the Qt libraries its FILE needs at run time; fails
+# with "links <library>" for the first one that does not match the regular expression ALLOW.
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${TARGET}
+                RESULT_VARIABLE built OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT built EQUAL 0)
+  message(FATAL_ERROR "the probe ${TARGET} did not build:\n${log}")
+endif()
+execute_process(COMMAND readelf -d ${FILE} RESULT_VARIABLE read OUTPUT_VARIABLE dynamic
+                ERROR_VARIABLE error)
+if(NOT read EQUAL 0)
+  message(FATAL_ERROR "readelf (binutils) could not read ${FILE}: ${error}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^[]*\\[libQt6[^]]*\\]" lines "${dynamic}")
+set(needed)
+foreach(line ${lines})
+  string(REGEX REPLACE ".*\\[(.*)\\]" "\\1" library "${line}")
+  list(APPEND needed ${library})
+endforeach()
+if(NOT needed)
+  message(FATAL_ERROR "${FILE} needs no Qt library at all: the probe is not linked as meant")
+endif()
+message(STATUS "Qt libraries needed: ${needed}")
+foreach(library ${needed})
+  if(NOT library MATCHES "${ALLOW}")
+    message(FATAL_ERROR "links ${library}")
+  endif()
+endforeach()
