@@ -35,7 +35,7 @@
 namespace {
 
 // --com n=PATH: port number n opens PATH.
-bool applyPortMapping(const QString &spec)
+bool applyPortMapping(const QString &spec, PortMap &ports)
 {
     const qsizetype eq = spec.indexOf('=');
     if (eq <= 0)
@@ -45,7 +45,7 @@ bool applyPortMapping(const QString &spec)
     const QString path = spec.mid(eq + 1);
     if (!ok || n < 1 || n > 255 || path.isEmpty())
         return false;
-    TMSComm::setPortPath(n, path);
+    ports.set(n, path);
     return true;
 }
 
@@ -70,13 +70,14 @@ int listPorts(int argc, char *argv[])
     parser.addOption(QCommandLineOption(ListPortsOption, ListPortsHelp));
     // The rest of the command line belongs to the window; only --com matters here.
     (void)parser.parse(app.arguments());
+    PortMap ports;
     for (const QString &spec : parser.values(com)) {
-        if (!applyPortMapping(spec)) {
+        if (!applyPortMapping(spec, ports)) {
             std::fprintf(stderr, "kestrilon: --com wants N=PATH, got: %s\n", qPrintable(spec));
             return 2;
         }
     }
-    std::fputs(serialdiag::comPortListing().toLocal8Bit().constData(), stdout);
+    std::fputs(serialdiag::comPortListing(ports.resolver()).toLocal8Bit().constData(), stdout);
     return 0;
 }
 
@@ -366,8 +367,9 @@ int main(int argc, char *argv[])
     if (parser.isSet(printToPdf))
         options.printToPdf = parser.value(printToPdf);
 
+    PortMap ports;
     for (const QString &spec : parser.values(com)) {
-        if (!applyPortMapping(spec)) {
+        if (!applyPortMapping(spec, ports)) {
             std::fprintf(stderr, "kestrilon: --com wants N=PATH, got: %s\n", qPrintable(spec));
             return 2;
         }
@@ -415,8 +417,9 @@ int main(int argc, char *argv[])
         }
         // Every port number reaches the simulated board.
         for (int n = 1; n <= 9; ++n)
-            TMSComm::setPortPath(n, board.devicePath());
+            ports.set(n, board.devicePath());
     }
+    options.portResolver = ports.resolver();
 
     int delayMs = DefaultScreenshotDelayMs;
     if (parser.isSet(screenshotDelay)) {

@@ -485,7 +485,7 @@ int main(int argc, char *argv[])
     if (o.command == "ports") {
         if (!o.arguments.isEmpty())
             return usage(QStringLiteral("ports takes no argument"));
-        std::fputs(serialdiag::comPortListing().toLocal8Bit().constData(), stdout);
+        std::fputs(serialdiag::comPortListing(PortMap().resolver()).toLocal8Bit().constData(), stdout);
         return Done;
     }
 
@@ -505,7 +505,7 @@ int main(int argc, char *argv[])
         const int n = parser.value(com).toInt(&ok);
         if (!ok || n < 1 || n > 255)
             return usage(QStringLiteral("--com wants a port number 1..255"));
-        device = TMSComm::devicePath(n);
+        device = PortMap().devicePath(n);
     }
     if (parser.isSet(wait)) {
         bool ok = false;

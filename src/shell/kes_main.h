@@ -6,6 +6,7 @@
 #include "core/pages.h"
 #include "core/parameter_map.h"
 #include "core/window_frame.h"
+#include "link/port_resolver.h"
 #include "monitor/monitor_logic.h"
 #include "shell/settings.h"
 
@@ -46,6 +47,8 @@ struct AppOptions {
     QString printToPdf;
     // Where the cells found at each connect are kept; empty for <user data>/kestrilon/as-found.
     QString asFoundFolder;
+    // The device each COM entry opens; empty for KESTRILON_COM<n>, else /dev/ttyS<n-1>.
+    PortResolver portResolver;
 };
 
 // Page indices of the notebook.

@@ -530,7 +530,8 @@ void buildCalibration(TMain &m, QWidget *page)
 // (an adapter may have been plugged in since).
 class PortToolTip : public QObject {
 public:
-    PortToolTip(QWidget *button, int port) : QObject(button), m_port(port)
+    PortToolTip(QWidget *button, const TMSComm &comm, int port)
+        : QObject(button), m_comm(comm), m_port(port)
     {
         button->installEventFilter(this);
         refresh(button);
@@ -545,8 +546,9 @@ public:
 private:
     void refresh(QWidget *button) const
     {
-        button->setToolTip(serialdiag::describePort(TMSComm::devicePath(m_port)));
+        button->setToolTip(serialdiag::describePort(m_comm.devicePath(m_port)));
     }
+    const TMSComm &m_comm;
     int m_port;
 };
 
@@ -567,7 +569,7 @@ void buildVarious(TMain &m, QWidget *page)
     c.RadioComPort = radio(c.OptionGroup, "RadioComPort", {15, 25, 146, 141}, " Communication ",
                            {" COM 1", " COM 2", " COM 3", " COM 4"});
     for (int i = 0; i < c.RadioComPort->count(); ++i)
-        new PortToolTip(c.RadioComPort->button(i), i + 1);
+        new PortToolTip(c.RadioComPort->button(i), *m.MSComm, i + 1);
     c.RadioLanguage = radio(c.OptionGroup, "RadioLanguage", {16, 180, 145, 186}, " Language ",
                             {"Italiano"});
 

@@ -120,7 +120,7 @@ TEST_F(BoardResetTest, RefusedWhenTheDefaultsFileWasIncomplete)
         QFile::remove(work.path("VUPE.DEF"));
         if (c.file)
             work.write("VUPE.DEF", *c.file);
-        main = std::make_unique<TMain>(appOptions());
+        main = std::make_unique<TMain>(onBoard(appOptions()));
         board.sendWake();
         ASSERT_TRUE(
             waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));

@@ -535,10 +535,10 @@ TEST(DemoBoardTest, ChangesOnTheEngineAndReservedPagesStick)
     DemoBoard demo;
     QString error;
     ASSERT_TRUE(demo.start(&error)) << error.toStdString();
-    for (int n = 1; n <= 9; ++n)
-        TMSComm::setPortPath(n, demo.devicePath());
+    AppOptions options;
+    options.portResolver = onePath(demo.devicePath());
     {
-        TMain m{AppOptions{}};
+        TMain m{options};
         ASSERT_TRUE(waitUntil([&] { return m.Board->LinkOnLine && !m.Board->ReloadPending; }, 10000));
         auto turnTo = [&](int page) {
             m.NoteBook->setCurrentIndex(page);
@@ -585,7 +585,6 @@ TEST(DemoBoardTest, ChangesOnTheEngineAndReservedPagesStick)
         EXPECT_TRUE(m.Board->LinkOnLine);
         EXPECT_TRUE(host.errorReports.empty());
     }
-    TMSComm::clearPortPaths();
 }
 
 } // namespace

@@ -355,7 +355,7 @@ TEST_F(SwitchEditorsTest, TheToolsOwnSettingOfTheControlsWritesNothing)
     // A window made afresh: layout, dictionary, option list, then the wake and the full read.
     main.reset();
     board.clearTransactions();
-    main = std::make_unique<TMain>(AppOptions{});
+    main = std::make_unique<TMain>(onBoard({}));
     board.sendWake();
     ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
     main->TimerControl->stop();
@@ -386,10 +386,10 @@ TEST(SwitchEditorsOnTheDemoBoard, ChangesReachTheBoardComeBackAndSurviveAPageCha
     sim::BoardSimulator board;
     board.runDemoDriver();
     ASSERT_TRUE(board.start()) << board.lastError();
-    for (int n = 1; n <= 4; ++n)
-        TMSComm::setPortPath(n, QString::fromStdString(board.devicePath()));
+    AppOptions options;
+    options.portResolver = onePath(QString::fromStdString(board.devicePath()));
     {
-        TMain main{AppOptions{}};
+        TMain main{options};
         // A wake sent before the port was open is lost; the board wakes again after two seconds
         // of silence.
         ASSERT_TRUE(waitUntil(
@@ -430,7 +430,6 @@ TEST(SwitchEditorsOnTheDemoBoard, ChangesReachTheBoardComeBackAndSurviveAPageCha
         EXPECT_TRUE(main.Board->LinkOnLine);
         EXPECT_TRUE(host.errorReports.empty());
     }
-    TMSComm::clearPortPaths();
 }
 
 } // namespace
