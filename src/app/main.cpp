@@ -453,25 +453,23 @@ int main(int argc, char *argv[])
         }
     }
 
-    createForms(options);
+    AppForms forms(options);
+    TMain *main = &forms.main();
     if (parser.isSet(trace))
-        transactionTrace.watch(*Main->Board);
+        transactionTrace.watch(*main->Board);
     // Before the event loop runs, so the first tick is already a row.
-    if (parser.isSet(record) && !Main->recorder().start(recordFile, false)) {
-        std::fprintf(stderr, "kestrilon: --record: %s\n", qPrintable(Main->recorder().error()));
-        destroyForms();
+    if (parser.isSet(record) && !main->recorder().start(recordFile, false)) {
+        std::fprintf(stderr, "kestrilon: --record: %s\n", qPrintable(main->recorder().error()));
         return 2;
     }
-    Main->show();
+    main->show();
     // The demo's engine is driven by hand, from a window that stays while a calibration hides
     // the main window.
     if (!parser.isSet(screenshot))
         board.showEngineControls();
     if (parser.isSet(screenshot)) {
-        Main->openChart();
-        takeScreenshots(Main, screenshotDir, delayMs);
+        main->openChart();
+        takeScreenshots(main, screenshotDir, delayMs);
     }
-    const int status = app.exec();
-    destroyForms();
-    return status;
+    return app.exec();
 }
