@@ -8,7 +8,7 @@
 
 using PortResolver = std::function<QString(int port)>;
 
-// Port numbers run 1..255, as the COM entries of the settings and of both command lines.
+// Port numbers run 1..255 (the component holds one in a byte), as both command lines take them.
 constexpr int FirstPortNumber = 1;
 constexpr int LastPortNumber = 255;
 
