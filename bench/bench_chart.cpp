@@ -133,8 +133,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "kes_bench_chart: the simulated board did not start\n");
         return 1;
     }
-    bench::prepareWindowRun(work, device);
-    TMain main{AppOptions{}};
+    const AppOptions options = bench::prepareWindowRun(work, device);
+    TMain main{options};
     main.show();
     const QDeadlineTimer deadline(10000);
     while (!(main.Board->LinkOnLine && !main.Board->ReloadPending) && !deadline.hasExpired())

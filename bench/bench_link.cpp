@@ -43,8 +43,8 @@ double liveTickMs(const QString &simPath, int latencyMs, int runs)
         board, simPath, {"--paced", "--no-wake", "--adapter-latency", QString::number(latencyMs)});
     if (device.isEmpty())
         return -1;
-    TMSComm::setPortPath(2, device);
     TMSComm comm;
+    comm.setPortResolver(onePath(device));
     comm.setPort(2);
     if (!comm.OpenPort())
         return -1;
@@ -82,8 +82,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "kes_bench: the simulated board did not start (%s)\n", qPrintable(simPath));
         return 1;
     }
-    TMSComm::setPortPath(1, device);
     TMSComm comm;
+    comm.setPortResolver(onePath(device));
     comm.setPort(1);
     if (!comm.OpenPort()) {
         std::fprintf(stderr, "kes_bench: %s\n", qPrintable(comm.LastError()));

@@ -189,9 +189,9 @@ int main(int argc, char *argv[])
 
     // The program's files in a working directory of their own.
     QTemporaryDir work;
-    bench::prepareWindowRun(work, device);
+    const AppOptions options = bench::prepareWindowRun(work, device);
 
-    TMain main{AppOptions{}};
+    TMain main{options};
     main.show();
     if (!waitFor([&] { return main.Board->LinkOnLine && !main.Board->ReloadPending; }, 10000)) {
         std::fprintf(stderr, "kes_bench_window: the board did not come on line\n");

@@ -2,16 +2,11 @@
 
 #include <QElapsedTimer>
 
-namespace {
-// A port number of our own for the path given, well above the COM entries a user maps.
-constexpr int CliPortNumber = 200;
-} // namespace
-
 bool BoardLink::open(const QString &path)
 {
-    TMSComm::setPortPath(CliPortNumber, path);
     m_comm = std::make_unique<TMSComm>();
-    m_comm->setPort(CliPortNumber);
+    // The component opens ports by number; here whichever number it holds opens the path given.
+    m_comm->setPortResolver(onePath(path));
     if (!m_comm->OpenPort()) {
         m_error = m_comm->OpenFailureReason();
         if (m_error.isEmpty())

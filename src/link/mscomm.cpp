@@ -3,13 +3,13 @@
 #include "link/clock.h"
 #include "link/serial_diagnosis.h"
 
-#include <QMap>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <sys/ioctl.h>
+#include <utility>
 
 namespace {
 
@@ -21,12 +21,6 @@ constexpr TCommEvents ModemEvents = commEventBit(ceCts) | commEventBit(ceDsr)
                                     | commEventBit(cdRlsd) | commEventBit(ceRing);
 constexpr quint16 LineFaultBits = LineError::RxOver | LineError::Overrun | LineError::Parity
                                   | LineError::Frame;
-
-QMap<int, QString> &portPaths()
-{
-    static QMap<int, QString> paths;
-    return paths;
-}
 
 // Speeds the host has no setting for come back as B0: the setting is refused.
 speed_t speedOf(TBaudRate rate)
@@ -61,6 +55,7 @@ TMSComm::TMSComm(QObject *parent, SerialOs *os)
     : QObject(parent),
       m_ownOs(os ? nullptr : std::make_unique<PosixSerialOs>()),
       m_os(os ? os : m_ownOs.get()),
+      m_resolver(PortMap().resolver()),
       m_recheckTimer(new QTimer(this)),
       m_modemTimer(new QTimer(this)),
       m_txWatchTimer(new QTimer(this)),
@@ -740,23 +735,12 @@ bool TMSComm::deliverEvents()
 
 // ---- port numbers ----
 
-void TMSComm::setPortPath(int n, const QString &path)
+void TMSComm::setPortResolver(PortResolver resolver)
 {
-    portPaths().insert(n, path);
+    m_resolver = resolver ? std::move(resolver) : PortMap().resolver();
 }
 
-void TMSComm::clearPortPaths()
+QString TMSComm::devicePath(int port) const
 {
-    portPaths().clear();
-}
-
-QString TMSComm::devicePath(int n)
-{
-    const auto it = portPaths().constFind(n);
-    if (it != portPaths().constEnd())
-        return it.value();
-    const QString fromEnv = qEnvironmentVariable(("KESTRILON_COM" + QByteArray::number(n)).constData());
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    return QStringLiteral("/dev/ttyS") + QString::number(n - 1);
+    return m_resolver(port);
 }

@@ -2,6 +2,7 @@
 // TMSComm: one serial port, opened by number, in raw mode. It queues bytes for sending, hands out
 // received bytes without blocking and turns the system's notifications into events raised on
 // the user-interface thread. It knows nothing of the board protocol.
+#include "link/port_resolver.h"
 #include "link/serial_os.h"
 
 #include <QObject>
@@ -101,10 +102,10 @@ public:
     // at least one byte is waiting. On a closed or hung-up port it sleeps maxMs.
     bool WaitReceive(int maxMs);
 
-    // Port number n -> device path: setPortPath(n), else KESTRILON_COM<n>, else /dev/ttyS<n-1>.
-    static void setPortPath(int n, const QString &path);
-    static void clearPortPaths();
-    static QString devicePath(int n);
+    // Port number -> device path, asked at each open (and reopen). Without one, or with an empty
+    // one, a port nobody mapped: KESTRILON_COM<n>, else /dev/ttyS<n-1>.
+    void setPortResolver(PortResolver resolver);
+    QString devicePath(int port) const;
 
     // Re-arm delays: a hung-up line is looked at again this often; a notification that nobody
     // took (no handler, or a handler that read nothing) waits this long before it comes again.
@@ -148,6 +149,7 @@ private:
 
     std::unique_ptr<SerialOs> m_ownOs;
     SerialOs *m_os;
+    PortResolver m_resolver;
     int m_fd = -1;
     QString m_lastError;
     QString m_openFailureReason;

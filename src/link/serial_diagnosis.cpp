@@ -1,5 +1,4 @@
 #include "link/serial_diagnosis.h"
-#include "link/mscomm.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,11 +222,11 @@ QString describePort(const QString &path, const QString &devFolder)
     return text;
 }
 
-QString comPortListing()
+QString comPortListing(const PortResolver &resolver)
 {
     QList<std::pair<int, QString>> ports;
     for (int n = 1; n <= 4; ++n)
-        ports.append({n, TMSComm::devicePath(n)});
+        ports.append({n, resolver(n)});
     return portListing(ports);
 }
 

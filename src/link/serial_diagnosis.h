@@ -1,6 +1,8 @@
 #pragma once
 // Plain words for a serial port that would not open, and the serial devices this PC has. A
 // fitter reads them under the "port not opened" report, so each names the next thing to do.
+#include "link/port_resolver.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,8 +36,8 @@ QString describePort(const QString &path, const QString &devFolder = QStringLite
 // present with its stable names.
 QString portListing(const QList<std::pair<int, QString>> &ports,
                     const QString &devFolder = QStringLiteral("/dev"));
-// portListing of COM1..COM4 with their devices as the serial component maps them.
-QString comPortListing();
+// portListing of COM1..COM4 with the devices the resolver gives them.
+QString comPortListing(const PortResolver &resolver);
 
 // One line on why `path` could not be opened, from the errno of the failed open; empty when
 // err is 0 (nothing is known).

@@ -4,55 +4,29 @@
 #include "calib/kes_gas.h"
 #include "calib/kes_lamb.h"
 #include "calib/kes_rpm.h"
-#include "calib/kes_tara.h"
-#include "files_ui/kes_file.h"
-#include "files_ui/kes_prn.h"
-#include "shell/kes_errr.h"
 #include "shell/kes_main.h"
 #include "shell/kes_wait.h"
 
-TMain *Main = nullptr;
-TErrorForm *ErrorForm = nullptr;
-TFileForm *FileForm = nullptr;
-TPrintForm *PrintForm = nullptr;
 TWaitForm *WaitForm = nullptr;
-TGiriForm *GiriForm = nullptr;
-TLambdaForm *LambdaForm = nullptr;
-TCalibrationForm *CalibrationForm = nullptr;
-TSelectTarat *SelectTarat = nullptr;
 
-void createForms(const AppOptions &options)
+AppForms::AppForms(const AppOptions &options)
+    : m_main(std::make_unique<TMain>(options)),
+      m_wait(std::make_unique<TWaitForm>()),
+      m_giri(std::make_unique<TGiriForm>()),
+      m_lambda(std::make_unique<TLambdaForm>()),
+      m_gas(std::make_unique<TCalibrationForm>())
 {
-    Main = new TMain(options);
-    ErrorForm = new TErrorForm();
-    FileForm = new TFileForm();
-    PrintForm = new TPrintForm();
-    WaitForm = new TWaitForm();
-    GiriForm = new TGiriForm();
-    LambdaForm = new TLambdaForm();
-    CalibrationForm = new TCalibrationForm();
-    SelectTarat = new TSelectTarat();
-    Main->attachCalibrationDialogs({GiriForm, LambdaForm, CalibrationForm});
+    WaitForm = m_wait.get();
+    m_main->attachCalibrationDialogs({m_giri.get(), m_lambda.get(), m_gas.get()});
 }
 
-void destroyForms()
+AppForms::~AppForms()
 {
-    delete SelectTarat;
-    delete CalibrationForm;
-    delete LambdaForm;
-    delete GiriForm;
-    delete WaitForm;
-    delete PrintForm;
-    delete FileForm;
-    delete ErrorForm;
-    delete Main;
-    SelectTarat = nullptr;
-    CalibrationForm = nullptr;
-    LambdaForm = nullptr;
-    GiriForm = nullptr;
+    // The dialogs go before the window that shows them, the last made first.
+    m_gas.reset();
+    m_lambda.reset();
+    m_giri.reset();
     WaitForm = nullptr;
-    PrintForm = nullptr;
-    FileForm = nullptr;
-    ErrorForm = nullptr;
-    Main = nullptr;
+    m_wait.reset();
+    m_main.reset();
 }

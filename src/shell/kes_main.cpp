@@ -84,6 +84,7 @@ void TMain::buildFrame()
 
     MSComm = new TMSComm(this);
     MSComm->setObjectName("MSComm");
+    MSComm->setPortResolver(m_options.portResolver);
     MSComm->setPort(DesignPort);
     MSComm->setBaudRate(br9600);
     MSComm->setParityBits(pbNone);

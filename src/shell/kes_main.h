@@ -6,6 +6,7 @@
 #include "core/monitor_rules.h"
 #include "core/settings_files.h"
 #include "core/working_copies.h"
+#include "link/port_resolver.h"
 #include "pages/pages.h"
 #include "pages/window_frame.h"
 #include "shell/app_identity.h"
@@ -40,6 +41,8 @@ struct AppOptions {
     QString printToPdf;
     // Where the cells found at each connect are kept; empty for <user data>/kestrilon/as-found.
     QString asFoundFolder;
+    // The device each COM entry opens; empty for KESTRILON_COM<n>, else /dev/ttyS<n-1>.
+    PortResolver portResolver;
 };
 
 // The window's own flags; the on-line state and ReloadPending are the board session's.

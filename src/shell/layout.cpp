@@ -2,6 +2,7 @@
 // connected to the handler of its name. Handlers are connected after the design values are
 // set, so building the window raises no change events.
 #include "shell/kes_main.h"
+#include "link/mscomm.h"
 #include "shell/notebook.h"
 #include "shell/page_builder.h"
 #include "widgets/combobox.h"
@@ -101,7 +102,7 @@ void connectVarious(TMain &m)
 
 void TMain::buildLayout()
 {
-    buildPages(*this, *NoteBook);
+    buildPages(*this, *NoteBook, [this](int port) { return MSComm->devicePath(port); });
     QWidget *monitor = NoteBook->widget(Page::Monitor);
     monitor->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(monitor, &QWidget::customContextMenuRequested, this,

@@ -479,7 +479,8 @@ void buildCalibration(CalibrationPage &c, QWidget *page)
 // (an adapter may have been plugged in since).
 class PortToolTip : public QObject {
 public:
-    PortToolTip(QWidget *button, int port) : QObject(button), m_port(port)
+    PortToolTip(QWidget *button, PortResolver portDevice, int port)
+        : QObject(button), m_portDevice(std::move(portDevice)), m_port(port)
     {
         button->installEventFilter(this);
         refresh(button);
@@ -494,12 +495,13 @@ public:
 private:
     void refresh(QWidget *button) const
     {
-        button->setToolTip(serialdiag::describePort(TMSComm::devicePath(m_port)));
+        button->setToolTip(serialdiag::describePort(m_portDevice(m_port)));
     }
+    PortResolver m_portDevice;
     int m_port;
 };
 
-void buildVarious(VariousPage &c, QWidget *page)
+void buildVarious(VariousPage &c, QWidget *page, const PortResolver &portDevice)
 {
     c.BoardOptionGroup = group(page, "BoardOptionGroup", {205, 10, 181, 87}, " Board Options ");
     c.ResetBtn = make<QPushButton>(c.BoardOptionGroup, "ResetBtn", {20, 27, 141, 41});
@@ -515,7 +517,7 @@ void buildVarious(VariousPage &c, QWidget *page)
     c.RadioComPort = radio(c.OptionGroup, "RadioComPort", {15, 25, 146, 141}, " Communication ",
                            {" COM 1", " COM 2", " COM 3", " COM 4"});
     for (int i = 0; i < c.RadioComPort->count(); ++i)
-        new PortToolTip(c.RadioComPort->button(i), i + 1);
+        new PortToolTip(c.RadioComPort->button(i), portDevice, i + 1);
     c.RadioLanguage = radio(c.OptionGroup, "RadioLanguage", {16, 180, 145, 186}, " Language ",
                             {"Italiano"});
 }
@@ -568,15 +570,17 @@ void addPages(QTabWidget &notebook)
     }
 }
 
-void buildPages(Pages &pages, QTabWidget &notebook)
+void buildPages(Pages &pages, QTabWidget &notebook, PortResolver portDevice)
 {
+    if (!portDevice)
+        portDevice = PortMap().resolver();
     notebook.setFont(kesFont(SystemFace, WindowFontPixels));
     buildMonitor(pages.Mon, notebook.widget(Page::Monitor));
     buildSwitch(pages.Sw, notebook.widget(Page::Switch));
     buildEngine(pages.Eng, notebook.widget(Page::Engine));
     buildReserved(pages.Res, notebook.widget(Page::Reserved));
     buildCalibration(pages.Cal, notebook.widget(Page::Calibration));
-    buildVarious(pages.Var, notebook.widget(Page::Various));
+    buildVarious(pages.Var, notebook.widget(Page::Various), portDevice);
 }
 
 void applyPageTexts(QWidget &root, const QStringList &section, const Dictionary &texts)

@@ -2,6 +2,7 @@
 // The six pages of the main window built on any notebook: the window's own, or a bare one that
 // a test puts the procedures on. Building connects nothing and raises no change events; the
 // owner connects the controls afterwards.
+#include "link/port_resolver.h"
 #include "pages/pages.h"
 
 #include <QStringList>
@@ -25,8 +26,9 @@ constexpr int Count = 6;
 void addPages(QTabWidget &notebook);
 
 // Every control of the six pages in its place, with its design caption and settings, on the
-// pages addPages made; the notebook takes the window's font.
-void buildPages(Pages &pages, QTabWidget &notebook);
+// pages addPages made; the notebook takes the window's font. The COM entries' tooltips name the
+// device portDevice gives each port (the default rule when it is empty).
+void buildPages(Pages &pages, QTabWidget &notebook, PortResolver portDevice = {});
 
 // A section of the dictionary on the controls under root: the lines that go straight into a
 // control, the texts composed of a line and fixed words, and the run-time captions.

@@ -50,4 +50,24 @@ TEST(ListPorts, PrintsEachComEntrysDeviceWithoutADisplayAndEnds)
     ::close(master);
 }
 
+TEST(ListPorts, APortNumberOutside1To255IsAUsageErrorWithoutADisplay)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    for (const char *spec : {"0=/dev/null", "256=/dev/null"}) {
+        SCOPED_TRACE(spec);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(KES_PROGRAM), {"--list-ports", "--com", spec});
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 2);
+        EXPECT_EQ(program.readAllStandardError().toStdString(),
+                  std::string("kestrilon: --com wants N=PATH, got: ") + spec + "\n");
+        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    }
+}
+
 } // namespace

@@ -417,6 +417,8 @@ TEST(Cli_usage, MistakesOnTheCommandLineGiveExitTwo)
         {"frobnicate", "--port", "/dev/null"},
         {"read"},                                           // no port
         {"read", "--port", "/dev/null", "--com", "1"},       // two ports
+        {"read", "--com", "0"},                             // port numbers run 1..255
+        {"read", "--com", "256"},
         {"write", "--port", "/dev/null"},                   // no file
         {"read", "extra", "--port", "/dev/null"},
         {"read", "--port", "/dev/null", "--no-verify"},     // another command's option

@@ -48,7 +48,7 @@ TEST_F(EditorsInWindowTest, TheToolsOwnSettingOfTheControlsWritesNothing)
     // A window made afresh: layout, dictionary, option list, then the wake and the full read.
     main.reset();
     board.clearTransactions();
-    main = std::make_unique<TMain>(AppOptions{});
+    main = std::make_unique<TMain>(onBoard({}));
     board.sendWake();
     ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
     main->TimerControl->stop();
@@ -79,10 +79,10 @@ TEST(SwitchEditorsOnTheDemoBoard, ChangesReachTheBoardComeBackAndSurviveAPageCha
     sim::BoardSimulator board;
     board.runDemoDriver();
     ASSERT_TRUE(board.start()) << board.lastError();
-    for (int n = 1; n <= 4; ++n)
-        TMSComm::setPortPath(n, QString::fromStdString(board.devicePath()));
+    AppOptions options;
+    options.portResolver = onePath(QString::fromStdString(board.devicePath()));
     {
-        TMain main{AppOptions{}};
+        TMain main{options};
         // A wake sent before the port was open is lost; the board wakes again after two seconds
         // of silence.
         ASSERT_TRUE(
@@ -123,7 +123,6 @@ TEST(SwitchEditorsOnTheDemoBoard, ChangesReachTheBoardComeBackAndSurviveAPageCha
         EXPECT_TRUE(main.Board->LinkOnLine);
         EXPECT_TRUE(host.errorReports.empty());
     }
-    TMSComm::clearPortPaths();
 }
 
 // The program as --demo runs it: the board inside the program, its engine going round, the
@@ -139,10 +138,10 @@ TEST(DemoBoardTest, ChangesOnTheEngineAndReservedPagesStick)
     DemoBoard demo;
     QString error;
     ASSERT_TRUE(demo.start(&error)) << error.toStdString();
-    for (int n = 1; n <= 9; ++n)
-        TMSComm::setPortPath(n, demo.devicePath());
+    AppOptions options;
+    options.portResolver = onePath(demo.devicePath());
     {
-        TMain m{AppOptions{}};
+        TMain m{options};
         ASSERT_TRUE(waitUntil([&] { return m.Board->LinkOnLine && !m.Board->ReloadPending; }));
         auto turnTo = [&](int page) {
             m.NoteBook->setCurrentIndex(page);
@@ -189,7 +188,6 @@ TEST(DemoBoardTest, ChangesOnTheEngineAndReservedPagesStick)
         EXPECT_TRUE(m.Board->LinkOnLine);
         EXPECT_TRUE(host.errorReports.empty());
     }
-    TMSComm::clearPortPaths();
 }
 
 } // namespace

@@ -53,15 +53,17 @@ protected:
         ASSERT_TRUE(board.start()) << board.lastError();
         // Nothing real is opened: only the port under test reaches the board.
         for (int n = 1; n <= Ports; ++n)
-            TMSComm::setPortPath(n, QStringLiteral("/nonexistent/kes-tty%1").arg(n));
+            portMap.set(n, QStringLiteral("/nonexistent/kes-tty%1").arg(n));
     }
-    void TearDown() override
+    void TearDown() override { main.reset(); }
+    void boardOnPort(int n) { portMap.set(n, QString::fromStdString(board.devicePath())); }
+    // The options with the ports as the test maps them, asked at each use.
+    AppOptions withPorts(AppOptions options = {})
     {
-        main.reset();
-        TMSComm::clearPortPaths();
+        options.portResolver = [this](int n) { return portMap.devicePath(n); };
+        return options;
     }
-    void boardOnPort(int n) { TMSComm::setPortPath(n, QString::fromStdString(board.devicePath())); }
-    void create() { main = std::make_unique<TMain>(AppOptions{}); }
+    void create() { main = std::make_unique<TMain>(withPorts()); }
     void goOnLine()
     {
         board.sendWake();
@@ -73,6 +75,7 @@ protected:
     RecordingUiHost host;
     UiHostScope hostScope{&host};
     sim::BoardSimulator board;
+    PortMap portMap;
     std::unique_ptr<TMain> main;
 };
 
@@ -116,7 +119,7 @@ TEST_F(MainWindowTest, PortFromTheSettingsFile)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.cfg);
         for (int n = 1; n <= Ports; ++n)
-            TMSComm::setPortPath(n, QStringLiteral("/nonexistent/kes-tty%1").arg(n));
+            portMap.set(n, QStringLiteral("/nonexistent/kes-tty%1").arg(n));
         boardOnPort(c.opened);
         work.write("VUPE.CFG", QByteArray(c.cfg) + "\r\n");
         create();
@@ -294,7 +297,7 @@ TEST_F(MainWindowTest, ServiceKeyIsASetting)
     boardOnPort(2);
     AppOptions options;
     options.serviceModeKey = QKeySequence(QStringLiteral("Ctrl+Alt+S"));
-    main = std::make_unique<TMain>(options);
+    main = std::make_unique<TMain>(withPorts(options));
     main->show();
     pressKey(main->NoteBook, Qt::Key_F11, Qt::ShiftModifier);
     EXPECT_FALSE(main->State.ServiceMode);
@@ -408,10 +411,10 @@ TEST(DemoMode, WindowComesUpOffLineAndGoesOnLineAtTheBoardsWake)
     DemoBoard demo;
     QString error;
     ASSERT_TRUE(demo.start(&error)) << error.toStdString();
-    for (int n = 1; n <= Ports; ++n)
-        TMSComm::setPortPath(n, demo.devicePath());
+    AppOptions options;
+    options.portResolver = onePath(demo.devicePath());
     {
-        TMain main{AppOptions{}};
+        TMain main{options};
         EXPECT_TRUE(main.MSComm->IsOpen());
         EXPECT_FALSE(main.Board->LinkOnLine);
         EXPECT_EQ(main.Mon.ConnectionPanel->Caption(), "-");
@@ -421,7 +424,6 @@ TEST(DemoMode, WindowComesUpOffLineAndGoesOnLineAtTheBoardsWake)
         EXPECT_TRUE(main.TimerControl->isActive());
         EXPECT_TRUE(host.errorReports.empty());
     }
-    TMSComm::clearPortPaths();
 }
 
 TEST_F(MainWindowTest, SettingsInAFolderWithoutWriteAccessAreRewrittenInPlace)

@@ -33,9 +33,9 @@ protected:
         ASSERT_TRUE(board.start()) << board.lastError();
         board.withModel([](sim::BoardModel &m) { m.setLive(false); });
         pointLinkAtBoard();
-        for (int n = 1; n <= 4; ++n)
-            TMSComm::setPortPath(n, link);
-        main = std::make_unique<TMain>(AppOptions{});
+        AppOptions options;
+        options.portResolver = onePath(link);
+        main = std::make_unique<TMain>(options);
         ASSERT_TRUE(main->MSComm->IsOpen());
         board.sendWake();
         ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
@@ -43,7 +43,6 @@ protected:
     void TearDown() override
     {
         main.reset();
-        TMSComm::clearPortPaths();
     }
     void pointLinkAtBoard()
     {

@@ -48,7 +48,7 @@ protected:
         board.setWakeEnabled(false);
         ASSERT_TRUE(board.start()) << board.lastError();
         board.withModel([](sim::BoardModel &m) { m.setLive(false); });
-        TMSComm::setPortPath(2, QString::fromStdString(board.devicePath()));
+        comm.setPortResolver(onePath(QString::fromStdString(board.devicePath())));
         comm.setPort(2);
         ASSERT_TRUE(comm.OpenPort()) << comm.LastError().toStdString();
         session.attach();
@@ -62,7 +62,6 @@ protected:
     void TearDown() override
     {
         comm.ClosePort();
-        TMSComm::clearPortPaths();
     }
     Wire wire() const
     {

@@ -114,9 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ensureApplication();
     BoardEnd board;
     require(!board.device().isEmpty(), "a pseudo-terminal");
-    TMSComm::setPortPath(1, board.device());
     {
         TMSComm comm;
+        comm.setPortResolver(onePath(board.device()));
         comm.setPort(1);
         require(comm.OpenPort(), "the component opens the pseudo-terminal");
         BoardSession session(comm);
@@ -158,6 +158,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         comm.ClosePort();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    TMSComm::clearPortPaths();
     return 0;
 }

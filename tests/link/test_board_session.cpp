@@ -22,7 +22,7 @@ protected:
     {
         board.setWakeEnabled(false);
         ASSERT_TRUE(board.start()) << board.lastError();
-        TMSComm::setPortPath(2, QString::fromStdString(board.devicePath()));
+        comm.setPortResolver(onePath(QString::fromStdString(board.devicePath())));
         comm.setPort(2);
         ASSERT_TRUE(comm.OpenPort()) << comm.LastError().toStdString();
         link.attach();
@@ -30,7 +30,6 @@ protected:
     void TearDown() override
     {
         comm.ClosePort();
-        TMSComm::clearPortPaths();
     }
     void goOnLine()
     {

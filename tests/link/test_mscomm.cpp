@@ -157,15 +157,15 @@ protected:
     {
         master = kestest::openPtyMaster(&slavePath);
         ASSERT_GE(master, 0);
-        TMSComm::setPortPath(PtyPortNo, slavePath);
+        comm.setPortResolver(toSlave());
         comm.setPort(PtyPortNo);
     }
     void TearDown() override
     {
         comm.ClosePort();
         closeMaster();
-        TMSComm::clearPortPaths();
     }
+    PortResolver toSlave() const { return onePath(slavePath); }
     void closeMaster()
     {
         if (master >= 0)
@@ -228,6 +228,7 @@ TEST_F(PtyPort, PortIsExclusiveAndReopenOrDestructionReleasesIt)
     EXPECT_TRUE(comm.IsOpen());
 
     TMSComm other;
+    other.setPortResolver(toSlave());
     other.setPort(PtyPortNo);
     EXPECT_FALSE(other.OpenPort());
     EXPECT_FALSE(other.IsOpen());
@@ -237,12 +238,14 @@ TEST_F(PtyPort, PortIsExclusiveAndReopenOrDestructionReleasesIt)
     ASSERT_TRUE(other.OpenPort()) << other.LastError().toStdString();
     {
         TMSComm third;
+        third.setPortResolver(toSlave());
         third.setPort(PtyPortNo);
         EXPECT_FALSE(third.OpenPort());
     }
     other.ClosePort();
     {
         TMSComm scoped;
+        scoped.setPortResolver(toSlave());
         scoped.setPort(PtyPortNo);
         ASSERT_TRUE(scoped.OpenPort());
     }
@@ -256,27 +259,49 @@ TEST(MSCommOpen, DevicesThatCannotBeOpenedGiveTheInvalidDeviceText)
     const QString paths[] = {"/nonexistent/kestrilon-tty", plainFile.fileName()};
     for (const QString &path : paths) {
         SCOPED_TRACE(path.toStdString());
-        TMSComm::setPortPath(9, path);
         TMSComm comm;
+        comm.setPortResolver(onePath(path));
         comm.setPort(9);
         EXPECT_FALSE(comm.OpenPort());
         EXPECT_FALSE(comm.IsOpen());
         EXPECT_EQ(comm.LastError(), "Device identifier is invalid or unsupported");
     }
-    TMSComm::clearPortPaths();
 }
 
-TEST(MSCommOpen, PortNumbersMapToDevices)
+TEST(MSCommOpen, EachComponentOpensWhatItsOwnResolverGivesForItsPortNumber)
 {
-    TMSComm::clearPortPaths();
+    FakeSerialOs os, otherOs;
+    QList<int> asked;
+    TMSComm comm(nullptr, &os);
+    comm.setPortResolver([&asked](int port) {
+        asked << port;
+        return QStringLiteral("/dev/kes-port%1").arg(port);
+    });
+    TMSComm other(nullptr, &otherOs);
+    other.setPortResolver(onePath(QStringLiteral("/dev/kes-other")));
+    comm.setPort(5);
+    ASSERT_TRUE(comm.OpenPort());
+    EXPECT_EQ(os.lastPath, "/dev/kes-port5");
+    other.setPort(5);
+    ASSERT_TRUE(other.OpenPort());
+    EXPECT_EQ(otherOs.lastPath, "/dev/kes-other") << "one component's mapping is not another's";
+    EXPECT_EQ(asked, QList<int>{5});
+    EXPECT_EQ(comm.devicePath(12), "/dev/kes-port12");
+}
+
+TEST(MSCommOpen, WithoutAResolverAPortOpensItsVariableElseTheSerialDevice)
+{
     qunsetenv("KESTRILON_COM3");
-    EXPECT_EQ(TMSComm::devicePath(3), "/dev/ttyS2");
+    TMSComm comm;
+    EXPECT_EQ(comm.devicePath(3), "/dev/ttyS2");
     qputenv("KESTRILON_COM3", "/dev/ttyUSB0");
-    EXPECT_EQ(TMSComm::devicePath(3), "/dev/ttyUSB0");
-    TMSComm::setPortPath(3, "/dev/pts/9");
-    EXPECT_EQ(TMSComm::devicePath(3), "/dev/pts/9");
+    EXPECT_EQ(comm.devicePath(3), "/dev/ttyUSB0");
+    // An empty one given later puts the default back.
+    comm.setPortResolver(onePath(QStringLiteral("/dev/pts/9")));
+    EXPECT_EQ(comm.devicePath(3), "/dev/pts/9");
+    comm.setPortResolver(PortResolver());
+    EXPECT_EQ(comm.devicePath(3), "/dev/ttyUSB0");
     qunsetenv("KESTRILON_COM3");
-    TMSComm::clearPortPaths();
 }
 
 TEST(MSCommOpen, OpenOnAnOpenPortClosesItFirstAndAFailureLeavesItClosed)

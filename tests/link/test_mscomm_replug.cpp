@@ -86,11 +86,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         link = dir.filePath("adapter");
         plugIn();
-        TMSComm::setPortPath(PortNo, link);
     }
     void TearDown() override
     {
-        TMSComm::clearPortPaths();
         pullOut();
     }
     void plugIn()
@@ -111,6 +109,7 @@ protected:
     // A component as the program sets it up, counting what it reports.
     void attach(TMSComm &comm)
     {
+        comm.setPortResolver(onePath(link));
         comm.setPort(PortNo);
         comm.setReopenWhenLost(true);
         comm.OnDeviceLost = [this](TMSComm *) { ++lost; };

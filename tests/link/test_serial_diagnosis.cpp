@@ -34,11 +34,10 @@ protected:
     {
         master = kestest::openPtyMaster(&slavePath);
         ASSERT_GE(master, 0);
-        TMSComm::setPortPath(PortNo, slavePath);
+        devicePath = slavePath;
     }
     void TearDown() override
     {
-        TMSComm::clearPortPaths();
         if (master >= 0)
             ::close(master);
     }
@@ -47,6 +46,7 @@ protected:
     QString reasonOfOpen()
     {
         TMSComm comm;
+        comm.setPortResolver(onePath(devicePath));
         comm.setPort(PortNo);
         if (comm.OpenPort())
             return QString();
@@ -55,6 +55,7 @@ protected:
 
     int master = -1;
     QString slavePath;
+    QString devicePath;   // what port PortNo opens
 };
 
 // A child that holds the device open, under a name of our choosing, until it is killed.
@@ -132,7 +133,7 @@ TEST_F(OpenFailure, AMissingDeviceIsNamedWithTheSerialDevicesThatExist)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString missing = dir.filePath("kes-no-such-tty");
-    TMSComm::setPortPath(PortNo, missing);
+    devicePath = missing;
 
     const QString reason = reasonOfOpen();
     EXPECT_TRUE(reason.startsWith(missing + " does not exist")) << reason.toStdString();
@@ -152,6 +153,7 @@ TEST_F(OpenFailure, AMissingDeviceIsNamedWithTheSerialDevicesThatExist)
 TEST_F(OpenFailure, ADeviceHeldInThisProcessNamesThisProcess)
 {
     TMSComm holder;
+    holder.setPortResolver(onePath(devicePath));
     holder.setPort(PortNo);
     ASSERT_TRUE(holder.OpenPort());
 

@@ -48,18 +48,16 @@ class LowLatency : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QString slavePath;
         master = kestest::openPtyMaster(&slavePath);
         ASSERT_GE(master, 0);
-        TMSComm::setPortPath(PortNo, slavePath);
     }
     void TearDown() override
     {
-        TMSComm::clearPortPaths();
         if (master >= 0)
             ::close(master);
     }
     int master = -1;
+    QString slavePath;
 };
 
 TEST_F(LowLatency, APseudoTerminalWithoutTheModeOpensAndCarriesBytes)
@@ -67,6 +65,7 @@ TEST_F(LowLatency, APseudoTerminalWithoutTheModeOpensAndCarriesBytes)
     PosixSerialOs os;
     TMSComm comm(nullptr, &os);
     comm.setPort(PortNo);
+    comm.setPortResolver(onePath(slavePath));
     ASSERT_TRUE(comm.OpenPort());
     EXPECT_FALSE(os.lowLatencySet());
     const char sent[] = "ok";
@@ -105,6 +104,7 @@ TEST_F(LowLatency, TheModeIsSwitchedOnAtOpenAndTheDriversSettingPutBackAtClose)
         {
             TMSComm comm(nullptr, &os);
             comm.setPort(PortNo);
+            comm.setPortResolver(onePath(slavePath));
             ASSERT_TRUE(comm.OpenPort());
             EXPECT_EQ(os.flags, c.whileOpen);
             EXPECT_EQ(os.lowLatencySet(), c.setHere);
@@ -121,6 +121,7 @@ TEST_F(LowLatency, AReopenedPortSwitchesTheModeOnAgainAndRestoresOnce)
     DriverWithFlags os;
     TMSComm comm(nullptr, &os);
     comm.setPort(PortNo);
+    comm.setPortResolver(onePath(slavePath));
     ASSERT_TRUE(comm.OpenPort());
     ASSERT_TRUE(comm.OpenPort());   // closes first
     EXPECT_EQ(os.flags, ASYNC_LOW_LATENCY);

@@ -52,14 +52,16 @@ protected:
         work.write("VUPE.CFG", "12\r\n");
         // Nothing real is opened; the code-2 report goes to the recorder.
         for (int n = 1; n <= Ports; ++n)
-            TMSComm::setPortPath(n, QStringLiteral("/nonexistent/kes-tty%1").arg(n));
+            portMap.set(n, QStringLiteral("/nonexistent/kes-tty%1").arg(n));
     }
-    void TearDown() override
+    void TearDown() override { main.reset(); }
+    void create()
     {
-        main.reset();
-        TMSComm::clearPortPaths();
+        AppOptions options;
+        // Asked at each use: a test may change what a port opens once the window is made.
+        options.portResolver = [this](int n) { return portMap.devicePath(n); };
+        main = std::make_unique<TMain>(options);
     }
-    void create() { main = std::make_unique<TMain>(AppOptions{}); }
 
     template <typename W = QWidget>
     W *find(const char *name) const
@@ -70,6 +72,7 @@ protected:
     WorkDir work;
     RecordingUiHost host;
     UiHostScope hostScope{&host};
+    PortMap portMap;
     std::unique_ptr<TMain> main;
 };
 
@@ -852,7 +855,7 @@ TEST_F(LayoutTest, EachComEntryTellsTheDeviceItOpensInItsTooltip)
     QString pty;
     const int master = kestest::openPtyMaster(&pty);
     ASSERT_GE(master, 0);
-    TMSComm::setPortPath(3, pty);
+    portMap.set(3, pty);
     create();
     TRadioGroup *ports = main->Var.RadioComPort;
     ASSERT_EQ(ports->count(), Ports);
@@ -860,7 +863,7 @@ TEST_F(LayoutTest, EachComEntryTellsTheDeviceItOpensInItsTooltip)
     EXPECT_EQ(ports->button(2)->toolTip(), pty);
 
     // Looked at again when shown: a mapping or a device that changed since is seen.
-    TMSComm::setPortPath(1, pty);
+    portMap.set(1, pty);
     QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), ports->button(0)->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(ports->button(0), &help);
     EXPECT_EQ(ports->button(0)->toolTip(), pty);

@@ -200,7 +200,7 @@ public:
             uiHost().showFileError(&window, error.text());
         }
 
-        TMSComm::setPortPath(PortNumber, devicePath);
+        comm.setPortResolver(onePath(devicePath));
         comm.setPort(PortNumber);
         portOpened = comm.OpenPort();
         session->attach();
@@ -335,7 +335,6 @@ protected:
     void TearDown() override
     {
         bench.reset();
-        TMSComm::clearPortPaths();
     }
     virtual void writeDictionary() { work.copyShipped("VUPE.DIZ"); }
     virtual void writeDefaults() { work.copyShipped("VUPE.DEF"); }

@@ -30,9 +30,7 @@ protected:
         ASSERT_TRUE(board.start()) << board.lastError();
         // Hold every cell where the test puts it.
         board.withModel([](sim::BoardModel &m) { m.setLive(false); });
-        for (int n = 1; n <= 4; ++n)
-            TMSComm::setPortPath(n, QString::fromStdString(board.devicePath()));
-        main = std::make_unique<TMain>(appOptions());
+        main = std::make_unique<TMain>(onBoard(appOptions()));
         board.sendWake();
         ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
         // The tests run the ticks themselves.
@@ -42,11 +40,16 @@ protected:
     void TearDown() override
     {
         main.reset();
-        TMSComm::clearPortPaths();
     }
     virtual void writeDictionary() { work.copyShipped("VUPE.DIZ"); }
     virtual void writeDefaults() { work.copyShipped("VUPE.DEF"); }
     virtual AppOptions appOptions() const { return {}; }
+    // The options with every COM entry opening the simulated board.
+    AppOptions onBoard(AppOptions options) const
+    {
+        options.portResolver = onePath(QString::fromStdString(board.devicePath()));
+        return options;
+    }
     // Puts cells into the board and reads them into the window.
     void readWith(const std::map<int, int> &cells)
     {

@@ -1,0 +1,191 @@
+#include "app/screenshots.h"
+
+#include "chart/kes_chart.h"
+#include "link/board_session.h"
+#include "shell/kes_errr.h"
+#include "shell/kes_main.h"
+#include "shell/notebook.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Time on each page before its picture is taken, so that a few monitor ticks have run.
+constexpr int ScreenshotSettleMs = 1000;
+
+// The dialog that open() shows modally, saved as file once it has settled, then cancelled.
+bool grabDialog(const std::function<void()> &open, const QString &file)
+{
+    bool saved = false;
+    QTimer::singleShot(ScreenshotSettleMs, qApp, [&saved, file] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        saved = dialog->grab().save(file);
+        dialog->reject();
+    });
+    open();
+    return saved;
+}
+
+// On line, the dialogs of the "Various" page as its Save and Print buttons open them, as
+// DIR/file-dialog.png and DIR/print-dialog.png; cancelled, so nothing is read or written.
+bool takeDialogScreenshots(TMain *main, const QString &dir)
+{
+    if (!main->Board->LinkOnLine) {
+        std::fprintf(stderr, "kestrilon: off line, so no pictures of the dialogs\n");
+        return true;
+    }
+    const std::pair<const char *, std::function<void()>> dialogs[] = {
+        {"file-dialog.png", [main] { main->SaveBtnClick(); }},
+        {"print-dialog.png", [main] { main->PrintBtnClick(); }},
+    };
+    for (const auto &[name, open] : dialogs) {
+        const QString file = QDir(dir).filePath(QString::fromLatin1(name));
+        if (!grabDialog(open, file)) {
+            std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+            return false;
+        }
+    }
+    return true;
+}
+
+QWidget *visibleWindow(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+// On line with a board whose status offers them, the calibration menu and the procedure
+// dialogs: the tester is pressed, the menu saved as DIR/calibration-menu.png, the procedure's
+// button pressed, its dialog saved once it has run a few passes, and the procedure cancelled
+// (which writes back the cells as the run read them).
+bool takeCalibrationScreenshots(TMain *main, const QString &dir)
+{
+    // A procedure cancelled part way may tell so (a failed acquisition, say) in the error form or
+    // a message box; nobody is there to close it, so it is closed here and noted on stderr.
+    QTimer closer;
+    closer.setInterval(250);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            std::fprintf(stderr, "kestrilon: closed a message box: %s\n", qPrintable(box->text()));
+            box->done(QMessageBox::Ok);
+        } else if (auto *error = qobject_cast<TErrorForm *>(dialog)) {
+            std::fprintf(stderr, "kestrilon: closed the error form: %s\n",
+                         qPrintable(error->ErrorMemo->toPlainText().simplified()));
+            error->accept();
+        }
+    });
+    closer.start();
+    struct Shot {
+        const char *button;
+        const char *dialog;
+        const char *file;
+    };
+    const Shot shots[] = {
+        {"TaraGiriBtn", "GiriForm", "calibration-rpm.png"},
+        {"TaraLambdaBtn", "LambdaForm", "calibration-lambda.png"},
+        {"TaraGasBtn", "CalibrationForm", "calibration-gas.png"},
+    };
+    bool ok = true;
+    bool menuSaved = false;
+    for (const Shot &shot : shots) {
+        if (!main->Board->LinkOnLine)
+            break;
+        QTimer::singleShot(ScreenshotSettleMs, qApp, [&, shot] {
+            auto *menu = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!menu)
+                return;
+            if (!menuSaved)
+                menuSaved = menu->grab().save(QDir(dir).filePath("calibration-menu.png"));
+            auto *button = menu->findChild<QPushButton *>(QString::fromLatin1(shot.button));
+            if (!button || !button->isEnabled()) {
+                menu->reject();
+                return;
+            }
+            button->click();
+            QTimer::singleShot(3 * ScreenshotSettleMs, qApp, [&, shot] {
+                QWidget *dialog = visibleWindow(shot.dialog);
+                if (!dialog)
+                    return;
+                ok = dialog->grab().save(QDir(dir).filePath(QString::fromLatin1(shot.file))) && ok;
+                if (auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("AnnullaBtn")))
+                    cancel->click();
+            });
+        });
+        main->DES_PulsanteClick();
+    }
+    return ok;
+}
+
+// The chart window, opened at the start so that its strips fill during the delay, with its cursor
+// over the latest third, saved as DIR/chart.png and closed.
+bool takeChartScreenshot(TMain *main, const QString &dir)
+{
+    TChartForm *chart = main->chartWindow();
+    if (!chart)
+        return true;
+    main->NoteBook->setCurrentIndex(Page::Monitor);
+    const chart::ChartBuffer &b = chart->liveBuffer();
+    if (!b.empty())
+        chart->setCursorTime(b.back().ms - (b.back().ms - b.front().ms) / 3);
+    const QString file = QDir(dir).filePath(QStringLiteral("chart.png"));
+    const bool saved = chart->grab().save(file);
+    if (!saved)
+        std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+    chart->close();
+    return saved;
+}
+
+} // namespace
+
+void takeScreenshots(TMain *main, const QString &dir, int delayMs)
+{
+    QTimer::singleShot(delayMs, main, [main, dir] {
+        static const char *names[Page::Count] = {"monitor",  "switch",      "engine",
+                                                 "reserved", "calibration", "various"};
+        if (!QDir().mkpath(dir)) {
+            std::fprintf(stderr, "kestrilon: cannot create %s\n", qPrintable(dir));
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (!takeChartScreenshot(main, dir)) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        main->State.ServiceMode = true;
+        for (int page = 0; page < Page::Count; ++page) {
+            main->NoteBook->setCurrentIndex(page);
+            QEventLoop settle;
+            QTimer::singleShot(ScreenshotSettleMs, &settle, &QEventLoop::quit);
+            settle.exec();
+            const QString file =
+                QDir(dir).filePath(QStringLiteral("page-%1-%2.png").arg(page).arg(names[page]));
+            if (!main->grab().save(file)) {
+                std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+                QCoreApplication::exit(1);
+                return;
+            }
+        }
+        const bool dialogs = takeDialogScreenshots(main, dir);
+        const bool calibration = takeCalibrationScreenshots(main, dir);
+        QCoreApplication::exit(dialogs && calibration ? 0 : 1);
+    });
+}
+

@@ -1,0 +1,506 @@
+#include "cli/commands.h"
+
+#include "cli/board_link.h"
+#include "core/cell_texts.h"
+#include "core/conversions.h"
+#include "core/board_addresses.h"
+#include "core/text_forms.h"
+#include "core/textfile.h"
+#include "files/block_transfer.h"
+#include "files/block_write.h"
+#include "files/board_reset.h"
+#include "files/differences.h"
+#include "files/report.h"
+#include "files/vpe_format.h"
+#include "link/serial_diagnosis.h"
+#include "core/monitor_rules.h"
+#include "core/settings_files.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+#include <QTime>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+namespace cli {
+
+namespace {
+
+void say(const QString &text)
+{
+    std::fputs(qPrintable(text + '\n'), stderr);
+}
+
+// A bar on standard error while cells move, only when someone watches it.
+class Progress {
+public:
+    Progress(const char *what, int total) : m_what(what), m_total(total), m_on(::isatty(2)) {}
+    ~Progress() { end(); }
+    void step(int done)
+    {
+        if (!m_on)
+            return;
+        constexpr int Width = 30;
+        const int filled = m_total > 0 ? done * Width / m_total : Width;
+        std::fprintf(stderr, "\r%s [%s%s] %d/%d", m_what, std::string(filled, '#').c_str(),
+                     std::string(Width - filled, ' ').c_str(), done, m_total);
+        std::fflush(stderr);
+        m_drawn = true;
+    }
+    void end()
+    {
+        if (m_drawn)
+            std::fputc('\n', stderr);
+        m_drawn = false;
+    }
+
+private:
+    const char *m_what;
+    int m_total;
+    bool m_on;
+    bool m_drawn = false;
+};
+
+BlockRead readCells(BoardSession &board)
+{
+    Progress bar("reading", Cell::BlockSize);
+    return readBlock(board, [&](int cell) { bar.step(cell + 1); });
+}
+
+QString cutShort(const char *what, int done)
+{
+    return QStringLiteral("kestrilon-cli: the board stopped answering after %1 of %2 %3")
+        .arg(done)
+        .arg(Cell::BlockSize)
+        .arg(QLatin1String(what));
+}
+
+// The file as the window's load takes it: whole, or refused with its first bad line.
+std::optional<vpe::Contents> loadFile(const QString &fileName, int *status)
+{
+    vpe::Parsed parsed;
+    try {
+        parsed = vpe::read(fileName);
+    } catch (const FileError &error) {
+        say(QStringLiteral("kestrilon-cli: ") + error.text());
+        *status = FileProblem;
+        return std::nullopt;
+    }
+    if (!parsed.contents) {
+        say(vpe::rejectionText(fileName, parsed));
+        *status = FileProblem;
+    }
+    return parsed.contents;
+}
+
+// The defaults file as the window reads VUPE.DEF: only a complete one is taken.
+std::optional<CellBlock> loadDefaults(const QString &fileName, int *status)
+{
+    QStringList lines;
+    try {
+        lines = textfile::readLines(fileName);
+    } catch (const FileError &error) {
+        say(QStringLiteral("kestrilon-cli: ") + error.text());
+        *status = FileProblem;
+        return std::nullopt;
+    }
+    if (!settings::isCompleteDefaultTable(lines)) {
+        say(QStringLiteral("kestrilon-cli: %1 is incomplete: it needs a heading line and then 42 "
+                           "lines, each a whole number from 0 to 255. Nothing was written to "
+                           "the board.")
+                .arg(fileName));
+        *status = FileProblem;
+        return std::nullopt;
+    }
+    const settings::DefaultTableType table = settings::parseDefaultTable(lines);
+    CellBlock cells{};
+    for (int k = 0; k < Cell::BlockSize; ++k)
+        cells[std::size_t(k)] = std::uint8_t(table[std::size_t(k)]);
+    return cells;
+}
+
+int readCommand(BoardSession &board, const Options &o)
+{
+    const BlockRead read = readCells(board);
+    const std::optional<CellBlock> cells = read.values();
+    if (!cells) {
+        say(cutShort("reads; nothing was written", read.done()));
+        return NoAnswer;
+    }
+    if (o.output.isEmpty()) {
+        QByteArray bytes;
+        for (const QString &line : vpe::fileLines(o.description, *cells))
+            bytes += textfile::encode1252(line) + "\r\n";
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+        return std::fflush(stdout) == 0 ? Done : FileProblem;
+    }
+    try {
+        vpe::write(o.output, o.description, *cells);
+    } catch (const FileError &error) {
+        say(QStringLiteral("kestrilon-cli: ") + error.text());
+        return FileProblem;
+    }
+    return Done;
+}
+
+int writeCommand(BoardSession &board, const vpe::Contents &contents, const Options &o)
+{
+    // One bar while the cells are written, another while they are read back.
+    std::optional<Progress> bar;
+    bar.emplace("writing", Cell::BlockSize);
+    const BlockWriteOutcome outcome =
+        writeCells(board, blockCellWrites(contents.cells),
+                   o.noVerify ? Verify::Skip : Verify::ReadBack, [&](BlockWriteStage stage, int n) {
+                       if (stage == BlockWriteStage::ReadingBack && n == 1) {
+                           bar.reset();
+                           bar.emplace("reading", Cell::BlockSize);
+                       }
+                       if (stage != BlockWriteStage::ReadingBack)
+                           bar->step(n);
+                   });
+    bar.reset();
+    if (!outcome.allWritten()) {
+        QString text = cutShort("writes", outcome.acknowledged());
+        if (const auto cell = outcome.unconfirmed())
+            text += QStringLiteral("; ") + unconfirmedCellText(*cell);
+        say(text);
+        return NoAnswer;
+    }
+    if (o.noVerify)
+        return Done;
+    const std::vector<CellWriteResult> differing = outcome.differing();
+    for (const CellWriteResult &c : differing)
+        std::printf("%s  wrote %d, board holds %d\n", qPrintable(cellName(c.cell)), c.sent,
+                    *c.readBack);
+    if (!outcome.allReadBack()) {
+        say(cutShort("read-backs; the write is not verified", outcome.readBack()));
+        return NoAnswer;
+    }
+    if (!differing.empty()) {
+        say(QStringLiteral("kestrilon-cli: %1 cell(s) read back another value")
+                .arg(differing.size()));
+        return Differs;
+    }
+    return Done;
+}
+
+int diffCommand(BoardSession &board, const CellBlock &other)
+{
+    const BlockRead read = readCells(board);
+    const std::optional<CellBlock> cells = read.values();
+    if (!cells) {
+        say(cutShort("reads; nothing compared", read.done()));
+        return NoAnswer;
+    }
+    const std::vector<CellDifference> rows = cellDifferences(*cells, other);
+    for (const CellDifference &d : rows)
+        std::printf("%s  %d -> %d  %s -> %s\n", qPrintable(cellName(d.cell)), d.now, d.other,
+                    qPrintable(cellShownText(d.cell, d.now, englishCellUnits())),
+                    qPrintable(cellShownText(d.cell, d.other, englishCellUnits())));
+    return rows.empty() ? Done : Differs;
+}
+
+// kestrilon-pdf beside this program (the build tree), else where the installation puts it.
+QString pdfProgram()
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    for (const QString &path : {here + QStringLiteral("/kestrilon-pdf"),
+                                QDir::cleanPath(here + QStringLiteral("/" KES_BIN_TO_PDF
+                                                                      "/kestrilon-pdf"))}) {
+        if (QFileInfo(path).isExecutable())
+            return path;
+    }
+    return QString();
+}
+
+// The PDF comes from kestrilon-pdf, which has the GUI libraries this program does without.
+int printPdf(const QStringList &lines, const QString &pdfFile)
+{
+    const QString program = pdfProgram();
+    if (program.isEmpty()) {
+        say(QStringLiteral("kestrilon-cli: kestrilon-pdf, which writes the PDF, is not installed "
+                           "beside kestrilon-cli; the report was not written"));
+        return FileProblem;
+    }
+    QProcess pdf;
+    pdf.start(program, {pdfFile});
+    if (!pdf.waitForStarted(10000)) {
+        say(QStringLiteral("kestrilon-cli: %1 cannot be started: %2")
+                .arg(program, pdf.errorString()));
+        return FileProblem;
+    }
+    pdf.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    pdf.closeWriteChannel();
+    if (!pdf.waitForFinished(60000)) {
+        pdf.kill();
+        pdf.waitForFinished();
+        say(QStringLiteral("kestrilon-cli: writing the PDF did not finish within a minute"));
+        return FileProblem;
+    }
+    const QString failure = QString::fromLocal8Bit(pdf.readAllStandardError()).trimmed();
+    if (pdf.exitStatus() != QProcess::NormalExit || pdf.exitCode() != 0) {
+        say(QStringLiteral("kestrilon-cli: ")
+            + (failure.isEmpty() ? QStringLiteral("the PDF was not written") : failure));
+        return FileProblem;
+    }
+    return Done;
+}
+
+int reportCommand(BoardSession &board, const Options &o)
+{
+    const QDate date = QDate::currentDate();
+    const QTime time = QTime::currentTime();
+    const BlockRead read = readCells(board);
+    const QStringList lines =
+        report::lines(QString(), report::headerLine(QStringLiteral("Kestrilon"), date, time), read);
+    if (!read.complete()) {
+        say(cutShort("reads; no report", read.done()));
+        return NoAnswer;
+    }
+    if (o.pdf.isEmpty()) {
+        for (const QString &line : lines)
+            std::printf("%s\n", qPrintable(line));
+        return Done;
+    }
+    return printPdf(lines, o.pdf);
+}
+
+int resetCommand(BoardSession &board, const CellBlock &defaults)
+{
+    BlockWriteOutcome outcome;
+    {
+        Progress bar("resetting", ResetSteps);
+        outcome = resetBoard(board, defaults, [&](int step) { bar.step(step); });
+    }
+    if (!outcome.allWritten() || !outcome.allReadBack()) {
+        QString text = QStringLiteral("kestrilon-cli: the reset was cut short: the board stopped "
+                                      "answering after %1 of %2 writes and %3 of %2 read-backs")
+                           .arg(outcome.acknowledged())
+                           .arg(Cell::BlockSize)
+                           .arg(outcome.readBack());
+        if (const auto cell = outcome.unconfirmed())
+            text += QStringLiteral("; ") + unconfirmedCellText(*cell);
+        say(text);
+        return NoAnswer;
+    }
+    for (const CellWriteResult &c : outcome.differing())
+        std::printf("%s  did not take its default %d\n", qPrintable(cellName(c.cell)), c.sent);
+    return outcome.verified() ? Done : Differs;
+}
+
+// One 300 ms tick's live values.
+struct Tick {
+    std::uint8_t speed, lambda, tps, step, temp, lambdaStatus, heatingLeft, gas, cutOff, status;
+    std::optional<int> filtered;
+};
+
+bool readTick(BoardSession &board, LambdaFilter &filter, Tick &t)
+{
+    struct Read {
+        std::uint8_t cmd, arg;
+        std::uint8_t *into;
+    };
+    t.heatingLeft = 0;
+    const Read reads[] = {
+        {CmdReadRAM, Ram::EngineSpeed, &t.speed},   {CmdReadLambda, 0, &t.lambda},
+        {CmdReadTPS, 0, &t.tps},                    {CmdReadRAM, Ram::StepMotorPos, &t.step},
+        {CmdReadTemp, 0, &t.temp},                  {CmdReadRAM, Ram::LambdaStatus, &t.lambdaStatus},
+        {CmdReadRAM, Ram::HeatingLeft, &t.heatingLeft}, {CmdReadRAM, Ram::GasStatus, &t.gas},
+        {CmdReadRAM, Ram::CutOffStatus, &t.cutOff}, {CmdReadEE, Cell::BoardStatus, &t.status},
+    };
+    for (const Read &r : reads) {
+        board.ReadSyncData(r.cmd, r.arg, *r.into);
+        if (!board.LinkOnLine)
+            return false;
+    }
+    t.filtered = filter.take(t.lambda);
+    return true;
+}
+
+int monitorCommand(BoardSession &board, const Options &o)
+{
+    constexpr int TickMs = 300;
+    // The aligned text: each column right-aligned in the width of its heading, at least 5.
+    static const QStringList Headings = {"time_s", "rpm",  "lambda_V", "filtered_V",
+                                         "tps_V",  "step", "vapor_C",  "heating_s",
+                                         "gas",    "cut-off", "status"};
+    auto aligned = [](const QStringList &fields) {
+        QStringList padded;
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            padded << fields[i].rightJustified(
+                std::max<qsizetype>(Headings[i].size(), 5) + 1);
+        return padded.join(QString());
+    };
+    const QByteArray header =
+        o.csv ? QByteArrayLiteral("time_s,rpm,lambda_v,lambda_filtered_v,tps_v,step,"
+                                  "vaporizer_c,heating_left_s,gas,cut_off,board_status\n")
+              : (aligned(Headings) + '\n').toLatin1();
+    std::fputs(header.constData(), stdout);
+    std::fflush(stdout);
+    LambdaFilter filter;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 endMs = o.durationS ? qint64(*o.durationS * 1000) : -1;
+    for (qint64 due = 0; endMs < 0 || due < endMs; due += TickMs) {
+        if (const qint64 wait = due - clock.elapsed(); wait > 0)
+            QThread::msleep(std::uint64_t(wait));
+        Tick t{};
+        if (!readTick(board, filter, t)) {
+            say(QStringLiteral("kestrilon-cli: the board stopped answering after %1 s")
+                    .arg(clock.elapsed() / 1000.0, 0, 'f', 1));
+            return NoAnswer;
+        }
+        const bool heated = t.lambdaStatus & Mask::HeatingDone;
+        const int heatingLeft = heated ? 0 : heatingSeconds(t.heatingLeft);
+        const QString filtered = t.filtered ? volts(*t.filtered) : QString();
+        const QString seconds = QString::number(due / 1000.0, 'f', 1);
+        const int rpm = engineSpeedRpm(t.speed);
+        const int steps = int(t.step) - 27;
+        const int temperature = probeTemperature(t.temp);
+        const bool gas = t.gas & Mask::GasBit;
+        const bool cut = t.cutOff & Mask::CutOffActive;
+        const QStringList fields = {seconds, decimal(rpm), volts(t.lambda), filtered,
+                                    volts(t.tps), decimal(steps), decimal(temperature),
+                                    decimal(heatingLeft), decimal(gas), decimal(cut),
+                                    decimal(t.status)};
+        const QString line = o.csv ? fields.join(',') : aligned(fields);
+        std::printf("%s\n", qPrintable(line));
+        std::fflush(stdout);
+    }
+    return Done;
+}
+
+// ---- the commands as the table runs them: files first, then the board ----
+
+// Files are checked before the board is touched: a bad one costs no wait and no write. Then the
+// port is opened, and nothing is sent before the board's wake.
+template <typename Work>
+int onBoard(const Options &o, Work work)
+{
+    const QString device = o.com ? PortMap().devicePath(*o.com) : o.port;
+    BoardLink link;
+    if (!link.open(device)) {
+        say(QStringLiteral("kestrilon-cli: cannot open %1: %2").arg(device, link.error()));
+        return NoAnswer;
+    }
+    say(QStringLiteral("kestrilon-cli: waiting up to %1 s for the board's wake on %2")
+            .arg(o.waitMs / 1000.0)
+            .arg(device));
+    if (!link.waitForWake(o.waitMs)) {
+        say(QStringLiteral("kestrilon-cli: the board did not wake within %1 s; nothing was sent")
+                .arg(o.waitMs / 1000.0));
+        return NoAnswer;
+    }
+    say(QStringLiteral("kestrilon-cli: the board woke after %1 ms").arg(link.wokeAfterMs()));
+    return work(link.session());
+}
+
+int runPorts(const Options &)
+{
+    std::fputs(serialdiag::comPortListing(PortMap().resolver()).toLocal8Bit().constData(), stdout);
+    return Done;
+}
+
+int runRead(const Options &o)
+{
+    return onBoard(o, [&](BoardSession &board) { return readCommand(board, o); });
+}
+
+int runWrite(const Options &o)
+{
+    int status = Done;
+    const std::optional<vpe::Contents> contents = loadFile(o.arguments.first(), &status);
+    if (!contents)
+        return status;
+    return onBoard(o, [&](BoardSession &board) { return writeCommand(board, *contents, o); });
+}
+
+int runDiff(const Options &o)
+{
+    int status = Done;
+    std::optional<CellBlock> other;
+    if (o.againstDefaults) {
+        other = loadDefaults(o.defaults, &status);
+    } else if (const std::optional<vpe::Contents> contents = loadFile(o.arguments.first(), &status)) {
+        other = contents->cells;
+    }
+    if (!other)
+        return status;
+    return onBoard(o, [&](BoardSession &board) { return diffCommand(board, *other); });
+}
+
+int runReport(const Options &o)
+{
+    return onBoard(o, [&](BoardSession &board) { return reportCommand(board, o); });
+}
+
+int runReset(const Options &o)
+{
+    int status = Done;
+    const std::optional<CellBlock> defaults = loadDefaults(o.defaults, &status);
+    if (!defaults)
+        return status;
+    return onBoard(o, [&](BoardSession &board) { return resetCommand(board, *defaults); });
+}
+
+int runMonitor(const Options &o)
+{
+    return onBoard(o, [&](BoardSession &board) { return monitorCommand(board, o); });
+}
+
+using Files = Command::Files;
+
+const std::array<Command, 7> Commands = {{
+    {"ports", "ports", "the device of COM1..COM4 and the serial devices present", {}, false,
+     Files::None, runPorts},
+    {"read", "read [-o FILE] [--description TEXT]",
+     "read the 42 cells into a .VPE file, or to standard output", {"o", "description"}, true,
+     Files::None, runRead},
+    {"write", "write FILE [--no-verify]",
+     "write a .VPE file to the board and read every cell back", {"no-verify"}, true, Files::One,
+     runWrite},
+    {"diff", "diff FILE | --against-defaults [--defaults FILE]",
+     "the cells in which the board differs from the file, as\n"
+     "NAME  BOARD -> FILE, raw and as the window shows them",
+     {"against-defaults", "defaults"}, true, Files::OneUnlessAgainstDefaults, runDiff},
+    {"report", "report [--pdf FILE]", "the parameter report as text, or into a PDF file",
+     {"pdf"}, true, Files::None, runReport},
+    {"reset", "reset [--defaults FILE]", "write the default cells (VUPE.DEF) and verify them",
+     {"defaults"}, true, Files::None, runReset},
+    {"monitor", "monitor [--csv] [--duration SECONDS]",
+     "the live values every 300 ms (until interrupted)", {"csv", "duration"}, true, Files::None,
+     runMonitor},
+}};
+
+} // namespace
+
+std::span<const Command> commands()
+{
+    return Commands;
+}
+
+const Command *findCommand(const QString &name)
+{
+    for (const Command &c : Commands)
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+int run(const Options &options)
+{
+    const Command *command = findCommand(options.command);
+    return command ? command->run(options) : Usage;
+}
+
+} // namespace cli

@@ -1,0 +1,224 @@
+// kestrilon-cli's command line as parsed, before anything is opened: what each option gives,
+// and the one line told for each mistake.
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <variant>
+
+namespace {
+
+using cli::Options;
+using cli::UsageError;
+
+std::variant<Options, UsageError> parse(const QStringList &arguments)
+{
+    return cli::parseOptions(QStringList{"kestrilon-cli"} + arguments);
+}
+
+QString joined(const QStringList &arguments)
+{
+    return arguments.join(' ');
+}
+
+TEST(CliOptions, EachOptionGivesItsValue)
+{
+    struct Case {
+        QStringList arguments;
+        std::function<void(Options &)> expect;   // applied to the defaults
+    } cases[] = {
+        {{"--help"}, [](Options &o) { o.help = true; }},
+        {{"-h"}, [](Options &o) { o.help = true; }},
+        // Help goes before everything else, even a command that does not exist.
+        {{"frobnicate", "--help", "--com", "0"}, [](Options &o) { o.help = true; }},
+        {{"ports"}, [](Options &o) { o.command = "ports"; }},
+        {{"read", "--port", "/dev/ttyUSB0"},
+         [](Options &o) {
+             o.command = "read";
+             o.port = "/dev/ttyUSB0";
+         }},
+        {{"--port", "/dev/ttyUSB0", "read"},
+         [](Options &o) {
+             o.command = "read";
+             o.port = "/dev/ttyUSB0";
+         }},
+        {{"read", "--com", "1"},
+         [](Options &o) {
+             o.command = "read";
+             o.com = 1;
+         }},
+        {{"read", "--com", "255"},
+         [](Options &o) {
+             o.command = "read";
+             o.com = 255;
+         }},
+        {{"read", "--port", "p", "-o", "out.VPE", "--description", "fleet car 7", "--wait", "2.5"},
+         [](Options &o) {
+             o.command = "read";
+             o.port = "p";
+             o.output = "out.VPE";
+             o.description = "fleet car 7";
+             o.waitMs = 2500;
+         }},
+        {{"read", "--port", "p", "--wait", "0"},
+         [](Options &o) {
+             o.command = "read";
+             o.port = "p";
+             o.waitMs = 0;
+         }},
+        {{"read", "--port", "p", "--wait", "3600"},
+         [](Options &o) {
+             o.command = "read";
+             o.port = "p";
+             o.waitMs = 3600000;
+         }},
+        {{"write", "in.VPE", "--port", "p", "--no-verify"},
+         [](Options &o) {
+             o.command = "write";
+             o.arguments = {"in.VPE"};
+             o.port = "p";
+             o.noVerify = true;
+         }},
+        {{"diff", "in.VPE", "--com", "3"},
+         [](Options &o) {
+             o.command = "diff";
+             o.arguments = {"in.VPE"};
+             o.com = 3;
+         }},
+        {{"diff", "--against-defaults", "--defaults", "OTHER.DEF", "--port", "p"},
+         [](Options &o) {
+             o.command = "diff";
+             o.againstDefaults = true;
+             o.defaults = "OTHER.DEF";
+             o.port = "p";
+         }},
+        {{"report", "--pdf", "report.pdf", "--port", "p"},
+         [](Options &o) {
+             o.command = "report";
+             o.pdf = "report.pdf";
+             o.port = "p";
+         }},
+        {{"reset", "--port", "p"},
+         [](Options &o) {
+             o.command = "reset";
+             o.port = "p";
+             o.defaults = "VUPE.DEF";
+         }},
+        {{"monitor", "--csv", "--duration", "2", "--port", "p"},
+         [](Options &o) {
+             o.command = "monitor";
+             o.csv = true;
+             o.durationS = 2.0;
+             o.port = "p";
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(joined(c.arguments).toStdString());
+        const auto parsed = parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed))
+            << std::get<UsageError>(parsed).message.toStdString();
+        Options expected;
+        c.expect(expected);
+        EXPECT_TRUE(std::get<Options>(parsed) == expected);
+    }
+}
+
+TEST(CliOptions, EachMistakeIsAUsageErrorThatSaysWhat)
+{
+    const struct {
+        QStringList arguments;
+        const char *message;
+    } cases[] = {
+        {{}, "no command given"},
+        {{"frobnicate", "--port", "p"}, "unknown command: frobnicate"},
+        {{"read", "--port", "p", "--bogus"}, "Unknown option 'bogus'."},
+        {{"read", "--port"}, "Missing value after '--port'."},
+        {{"read", "--com"}, "Missing value after '--com'."},
+        {{"read", "--port", "p", "--wait"}, "Missing value after '--wait'."},
+        {{"read", "--port", "p", "-o"}, "Missing value after '-o'."},
+        {{"read", "--port", "p", "--description"}, "Missing value after '--description'."},
+        {{"reset", "--port", "p", "--defaults"}, "Missing value after '--defaults'."},
+        {{"report", "--port", "p", "--pdf"}, "Missing value after '--pdf'."},
+        {{"monitor", "--port", "p", "--duration"}, "Missing value after '--duration'."},
+        {{"read"}, "give the board's port with either --port PATH or --com N"},
+        {{"read", "--port", "p", "--com", "1"},
+         "give the board's port with either --port PATH or --com N"},
+        {{"read", "--com", "0"}, "--com wants a port number 1..255"},
+        {{"read", "--com", "256"}, "--com wants a port number 1..255"},
+        {{"read", "--com", "-1"}, "--com wants a port number 1..255"},
+        {{"read", "--com", "COM1"}, "--com wants a port number 1..255"},
+        {{"read", "extra", "--port", "p"}, "read takes no file"},
+        {{"write", "--port", "p"}, "write wants one file"},
+        {{"write", "a.VPE", "b.VPE", "--port", "p"}, "write wants one file"},
+        {{"diff", "--port", "p"}, "diff wants one file"},
+        {{"diff", "a.VPE", "--against-defaults", "--port", "p"}, "diff takes no file"},
+        {{"read", "--port", "p", "--no-verify"}, "read takes no option --no-verify"},
+        {{"write", "a.VPE", "--port", "p", "-o", "x.VPE"}, "write takes no option --o"},
+        {{"monitor", "--port", "p", "--pdf", "x.pdf"}, "monitor takes no option --pdf"},
+        {{"ports", "--port", "p"}, "ports takes no option --port"},
+        {{"ports", "--wait", "1"}, "ports takes no option --wait"},
+        {{"ports", "extra"}, "ports takes no argument"},
+        {{"read", "--port", "p", "--wait", "soon"}, "--wait wants seconds, 0..3600"},
+        {{"read", "--port", "p", "--wait", "-1"}, "--wait wants seconds, 0..3600"},
+        {{"read", "--port", "p", "--wait", "3601"}, "--wait wants seconds, 0..3600"},
+        {{"monitor", "--port", "p", "--duration", "0"},
+         "--duration wants a number of seconds above 0"},
+        {{"monitor", "--port", "p", "--duration", "-2"},
+         "--duration wants a number of seconds above 0"},
+        {{"monitor", "--port", "p", "--duration", "long"},
+         "--duration wants a number of seconds above 0"},
+        {{"read", "--port", "p", "-o", ""}, "-o wants a file name"},
+        {{"read", "--port", "p", "-o", "cars/"}, "-o wants a file name"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(joined(c.arguments).toStdString());
+        const auto parsed = parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+        EXPECT_EQ(std::get<UsageError>(parsed).message.toStdString(), c.message);
+    }
+}
+
+TEST(CliOptions, HelpListsEachCommandWithItsUsage)
+{
+    EXPECT_EQ(cli::helpText().toStdString(),
+              "Usage: kestrilon-cli COMMAND [OPTIONS]\n"
+              "\n"
+              "Commands:\n"
+              "  ports                         the device of COM1..COM4 and the serial devices "
+              "present\n"
+              "  read [-o FILE] [--description TEXT]\n"
+              "                                read the 42 cells into a .VPE file, or to standard "
+              "output\n"
+              "  write FILE [--no-verify]      write a .VPE file to the board and read every cell "
+              "back\n"
+              "  diff FILE | --against-defaults [--defaults FILE]\n"
+              "                                the cells in which the board differs from the "
+              "file, as\n"
+              "                                NAME  BOARD -> FILE, raw and as the window shows "
+              "them\n"
+              "  report [--pdf FILE]           the parameter report as text, or into a PDF file\n"
+              "  reset [--defaults FILE]       write the default cells (VUPE.DEF) and verify "
+              "them\n"
+              "  monitor [--csv] [--duration SECONDS]\n"
+              "                                the live values every 300 ms (until interrupted)\n"
+              "\n"
+              "Every command but ports talks to the board:\n"
+              "  --port PATH                   the serial device\n"
+              "  --com N                       port number N: KESTRILON_COM<N>, else "
+              "/dev/ttyS<N-1>\n"
+              "  --wait SECONDS                how long to wait for the board's wake (default "
+              "10)\n"
+              "\n"
+              "A progress bar goes to standard error while cells move, when it is a terminal.\n"
+              "A file is written only once every cell was read, and then whole.\n"
+              "\n"
+              "Exit status:\n"
+              "  0  done, or no difference\n"
+              "  1  differences found, or the verification failed\n"
+              "  2  usage error\n"
+              "  3  the board did not answer (no wake, or a time-out part way)\n"
+              "  4  a file could not be read or written\n");
+}
+
+} // namespace
