@@ -284,7 +284,6 @@ void GasCalibration::detectTPS()
 void GasCalibration::showSummary()
 {
     m_dialog.setResult(DialogResult::None);
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
     m_dialog.OkBtn->setEnabled(true);
 

@@ -169,7 +169,6 @@ void LambdaAcquisition::showResult()
 
     // The window now shows the probe type the board holds, and the bar takes the monitor's
     // scale and colours for it.
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
     const TValueIndicator *monitor = m_c.pages.Mon.LambdaIndicator;
     TValueIndicator *bar = m_dialog.TaraLambdaIndicator;

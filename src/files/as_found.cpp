@@ -276,7 +276,6 @@ void AsFound::RestoreFound()
                              .arg(d.other);
         }
     }
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
     m_c.frame.hideWait();
 

@@ -142,7 +142,6 @@ void ParameterFiles::load(const TFileForm &form)
     m_c.frame.showWait(text(TextLine::LoadWait), Cell::FirstAddress, Cell::LastAddress);
     const int written = writeBlock(m_c.board, contents->cells,
                                    [this](int cell) { m_c.frame.setWaitProgress(cell); });
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
     m_c.frame.hideWait();
     if (written < Cell::BlockSize) {

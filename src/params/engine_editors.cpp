@@ -51,7 +51,6 @@ void EngineEditors::tpsTypeClicked()
         m_c.board.WriteSyncEE(Cell::ConfigFlags, configFlagsForTPSType(flags, item));
     // The TPS type enables or disables controls on several pages and reseeds the switch point:
     // only the full read renews all of that.
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
 }
 
@@ -82,7 +81,6 @@ void EngineEditors::probeTypeClicked()
         m_c.board.WriteSyncEE(Cell::ConfigFlags, configFlagsForProbeType(flags, type));
         m_c.board.WriteSyncEE(Cell::SogliaLambda, threshold);
     }
-    m_c.board.ReloadPending = true;
     m_c.reads.AggiornaParametri();
 }
 
@@ -92,7 +90,6 @@ void EngineEditors::emulationClicked()
         return;
     if (const auto code = emulationCodeFor(m_c.pages.Eng.RadioEmulation->ItemIndex()))
         m_c.board.WriteSyncEE(Cell::Emulation, *code);
-    m_c.board.ReloadPending = true;
     m_c.reads.AggiornaParametri();
 }
 
@@ -133,7 +130,6 @@ void EngineEditors::bandChanged()
         for (const CellWrite &w : *writes)
             m_c.board.WriteSyncEE(w.address, w.value);
     }
-    m_c.board.ReloadPending = true;
     m_c.reads.AggiornaParametri();
 }
 
@@ -148,7 +144,6 @@ void EngineEditors::styleChanged()
         m_c.board.WriteSyncEE(Cell::SogliaLambda,
                               drivingStylePreset(eng.RadioLambda->ItemIndex(), style));
     }
-    m_c.board.ReloadPending = true;
     m_c.reads.AggiornaParametri();
 }
 

@@ -69,8 +69,16 @@ QString ParameterReads::text(TextLine line) const
     return m_texts.line(line);
 }
 
+void ParameterReads::begin()
+{
+    // Every control filled from here on raises its change event; the editors' guard lets none
+    // of them write while this is set.
+    m_board.ReloadPending = true;
+}
+
 void ParameterReads::InitParameter()
 {
+    begin();
     readHardwareVersion();
     if (m_monitor.clearLambdaFilter)
         m_monitor.clearLambdaFilter();
@@ -88,6 +96,7 @@ void ParameterReads::InitParameter()
 
 void ParameterReads::AggiornaParametri()
 {
+    begin();
     if (m_monitor.clearLambdaFilter)
         m_monitor.clearLambdaFilter();
     readStepMotorDefaults(false);
@@ -98,6 +107,7 @@ void ParameterReads::AggiornaParametri()
 
 void ParameterReads::AggiornaCommutatore()
 {
+    begin();
     readSwitchPage();
     finish();
 }

@@ -4,8 +4,8 @@
 // follow the editors: one of the engine and reserved pages, one of the switch page. They share
 // their steps, so a control is filled the same way whichever read fills it.
 //
-// Each caller sets ReloadPending first, so that the change events of the controls being filled
-// write nothing; it is clear at the end, whatever the replies. After a time-out every later
+// Each sets ReloadPending at its start, so that the change events of the controls being filled
+// write nothing, and clears it at its end, whatever the replies. After a time-out every later
 // read returns nothing: the steps whose read got no reply leave their controls and working
 // copies as they were.
 #include "core/dictionary.h"
@@ -43,6 +43,7 @@ private:
     // One read of an EEPROM cell; false when no reply came (the link is off line).
     bool readCell(std::uint8_t cell, std::uint8_t &reply);
     QString text(TextLine line) const;
+    void begin();
     void finish();
 
     void readHardwareVersion();

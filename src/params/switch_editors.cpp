@@ -19,10 +19,9 @@ bool SwitchEditors::mayWrite()
     return editorMayWrite(m_c.board, m_c.texts, m_c.frame);
 }
 
-// The page shows what the board holds now, not what was sent; the refresh clears ReloadPending.
+// The page shows what the board holds now, not what was sent.
 void SwitchEditors::refresh()
 {
-    m_c.board.ReloadPending = true;
     m_c.reads.AggiornaCommutatore();
 }
 
@@ -77,9 +76,6 @@ void SwitchEditors::temperatureChanged()
 {
     if (!mayWrite())
         return;
-    // Held from here on: the bar moves below, and its change events must write nothing.
-    m_c.board.ReloadPending = true;
-
     QScrollBar *bar = m_c.pages.Sw.TempScrollbar;
     std::uint8_t held = 0;
     m_c.board.ReadSyncData(CmdReadEE, Cell::SogliaTemp, held);
@@ -89,14 +85,18 @@ void SwitchEditors::temperatureChanged()
         const int last = int(table.size()) - 1;
         const int c = held;
         int p = bar->value();
-        // Several raw values share one temperature: go on in the direction of the move to the
-        // first one that shows another.
-        if (c > p) {
-            while (table[p] == table[c] && p > 0)
-                bar->setValue(--p);
-        } else {
-            while (table[p] == table[c] && p < last)
-                bar->setValue(++p);
+        {
+            // The bar moves below, and its change events must write nothing.
+            const EditorsHeld hold(m_c.board);
+            // Several raw values share one temperature: go on in the direction of the move to
+            // the first one that shows another.
+            if (c > p) {
+                while (table[p] == table[c] && p > 0)
+                    bar->setValue(--p);
+            } else {
+                while (table[p] == table[c] && p < last)
+                    bar->setValue(++p);
+            }
         }
         m_c.board.WriteSyncEE(Cell::SogliaTemp, std::uint8_t(p));
     }

@@ -344,7 +344,6 @@ void TMain::NoteBookChange(int newPage, bool &allowChange)
     if (!State.ServiceMode && newPage == Page::Reserved)
         allowChange = false;
     if (Board->LinkOnLine) {
-        Board->ReloadPending = true;
         InitParameter();
     } else {
         Cal.MetanoMemo->clear();

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -520,6 +521,45 @@ TEST_F(MonitorDistinctLinesTest, CustomStyleAndBandItemsCarryTheirOwnLines)
     EXPECT_EQ(style->itemText(3).toStdString(), L(84));
     ASSERT_EQ(band->count(), 4);
     EXPECT_EQ(band->itemText(3).toStdString(), L(88));
+}
+
+TEST_F(MonitorTest, TheFullReadAndTheRefreshesHoldTheEditorsThemselves)
+{
+    // Cells moved on the board, so that filling their controls raises change events that would
+    // write, were the editors not held; the flag is left clear, as a caller would leave it.
+    struct Case {
+        const char *name;
+        std::function<void()> read;
+        Wire wire;
+        std::map<int, int> cells;
+        std::function<int()> shown;
+    } cases[] = {
+        {"full read", [&] { main->InitParameter(); }, FullRead,
+         {{Cell::Def_MAX, 111}, {Cell::Soglia_Comm, 44}, {Cell::TimeL, 9},
+          {Cell::OptionFlags, Mask::CutOff | Mask::Limiter}},
+         [&] { return main->Eng.Def_MAX_Spin->value(); }},
+        {"engine refresh", [&] { main->AggiornaParametri(); },
+         reads(CmdReadEE, {1, 6, 16, 17, 5, 4, 10, 9, 2, 7, 3, 8, 14, 15, 19, 20, 11, 12, 13, 13, 29}),
+         {{Cell::Def_Min, 95}, {Cell::TimeH, 7}, {Cell::BoostStep, 140}},
+         [&] { return main->Eng.Def_Min_Spin->value(); }},
+        {"switch refresh", [&] { main->AggiornaCommutatore(); },
+         reads(CmdReadEE, {23, 31, 26, 25, 27, 28, 30, 32}),
+         {{Cell::Soglia_Comm, 33}, {Cell::CUTStep, 12}, {Cell::OptionFlags, Mask::TempProbe}},
+         [&] { return main->Sw.Soglia_Comm_Scrollbar->value(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = c.shown();
+        for (const auto &[cell, value] : c.cells)
+            board.setEeprom(cell, std::uint8_t(value));
+        ASSERT_FALSE(main->Board->ReloadPending);
+        board.clearTransactions();
+        c.read();
+        EXPECT_NE(c.shown(), before) << "the controls were filled anew";
+        EXPECT_EQ(wireOf(board.transactions()), c.wire) << "reads only";
+        EXPECT_FALSE(main->Board->ReloadPending);
+    }
+    EXPECT_TRUE(host.errorReports.empty());
 }
 
 } // namespace
