@@ -253,18 +253,14 @@ void TMain::reportFileError(const FileError &error)
     uiHost().showFileError(this, error.text());
 }
 
+// The items in the order of the option table, so an item's index is the row the switch page's
+// editor writes and the row a read of the cell selects.
 void TMain::fillRPMOptionCombo()
 {
-    static constexpr int options[][2] = {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 3}, {4, 1},
-                                         {4, 2}, {4, 4}, {5, 1}, {5, 5}, {6, 1}, {6, 2},
-                                         {6, 3}, {6, 6}, {8, 1}, {8, 2}, {8, 4}, {8, 8}};
     TComboBox *combo = Sw.RPMOptionCombo;
     combo->clearItems();
-    for (const auto &o : options) {
-        combo->appendItem(QStringLiteral(" %1 ").arg(o[0]) + line(TextLine::Cylinders)
-                          + QStringLiteral("  -  ") + QStringLiteral(" %1 ").arg(o[1])
-                          + line(TextLine::Coils));
-    }
+    for (int item = 0; item < RPMOptionCount; ++item)
+        combo->appendItem(rpmOptionText(item, line(TextLine::Cylinders), line(TextLine::Coils)));
 }
 
 void TMain::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply)

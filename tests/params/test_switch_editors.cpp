@@ -433,4 +433,20 @@ TEST(SwitchEditorsOnTheDemoBoard, ChangesReachTheBoardComeBackAndSurviveAPageCha
     TMSComm::clearPortPaths();
 }
 
+TEST_F(SwitchEditorsTest, TheRPMOptionListShowsTheRowsOfTheOptionTable)
+{
+    const TComboBox *combo = main->Sw.RPMOptionCombo;
+    ASSERT_EQ(combo->count(), RPMOptionCount);
+    // The fixture's settings choose the Italian section, whose lines 27 and 28 are these.
+    ASSERT_EQ(main->line(TextLine::Cylinders).toStdString(), "Cil");
+    ASSERT_EQ(main->line(TextLine::Coils).toStdString(), "Bob");
+    const std::pair<int, const char *> items[] = {
+        {0, " 1 Cil  -   1 Bob"}, {4, " 3 Cil  -   3 Bob"}, {6, " 4 Cil  -   2 Bob"},
+        {13, " 6 Cil  -   6 Bob"}, {17, " 8 Cil  -   8 Bob"}};
+    for (const auto &[item, text] : items)
+        EXPECT_EQ(combo->itemText(item).toStdString(), text) << "item " << item;
+    for (int item = 0; item < RPMOptionCount; ++item)
+        EXPECT_EQ(combo->itemText(item), rpmOptionText(item, "Cil", "Bob")) << "item " << item;
+}
+
 } // namespace
