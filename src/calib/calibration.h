@@ -17,7 +17,7 @@ class QPlainTextEdit;
 class SwitchEditors;
 class WindowFrame;
 struct Pages;
-struct WorkingCopies;
+struct SwitchPoints;
 
 namespace live {
 class LiveFeed;
@@ -26,7 +26,8 @@ class LiveFeed;
 struct CalibrationContext {
     BoardSession &board;
     Pages &pages;
-    WorkingCopies &copies;
+    // The live rule's switch points, shared with the monitor; the cells are the board's image.
+    SwitchPoints &points;
     const Dictionary &texts;
     WindowFrame &frame;
     ParameterReads &reads;

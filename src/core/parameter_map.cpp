@@ -333,20 +333,19 @@ quint8 lambdaSwitchPointFor(quint8 threshold, bool inverted)
     return inverted ? quint8(255 - point) : point;
 }
 
-void seedLambdaCopies(WorkingCopies &copies, quint8 configFlags)
+void seedLambdaSwitchPoint(SwitchPoints &points, quint8 lambdaThreshold, quint8 configFlags)
 {
-    copies.LambdaInverted = (configFlags & Mask::LambdaInverted) != 0;
-    copies.LambdaSwitchPoint = lambdaSwitchPointFor(copies.LambdaThreshold, copies.LambdaInverted);
+    points.LambdaSwitchPoint =
+        lambdaSwitchPointFor(lambdaThreshold, (configFlags & Mask::LambdaInverted) != 0);
 }
 
-void seedTPSCopies(WorkingCopies &copies, quint8 configFlags)
+void seedTPSSwitchPoint(SwitchPoints &points, quint8 tpsThreshold, quint8 tpsHysteresis,
+                        quint8 configFlags)
 {
-    copies.TPSPresent = (configFlags & Mask::TPSPresent) != 0;
-    if (!copies.TPSPresent)
+    if (!(configFlags & Mask::TPSPresent))
         return;
-    copies.TPSDecreasing = (configFlags & Mask::TPSDecreasing) != 0;
-    copies.TPSSwitchPoint =
-        tpsSwitchPointFor(copies.TPSThreshold, copies.TPSHysteresis, copies.TPSDecreasing);
+    points.TPSSwitchPoint = tpsSwitchPointFor(tpsThreshold, tpsHysteresis,
+                                              (configFlags & Mask::TPSDecreasing) != 0);
 }
 
 // ---- TPS threshold bar range ----------------------------------------------------------------

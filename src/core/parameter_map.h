@@ -1,7 +1,7 @@
 #pragma once
 // The board's parameter map: cell addresses, RAM addresses and bit masks by name, the raw <-> shown
-// encodings of the editors, the fixed preset tables and the working copies (the texts of the
-// values are in text_forms.h).
+// encodings of the editors, the fixed preset tables and the working switch points (the texts of
+// the values are in text_forms.h).
 // Everything here is a plain function of its arguments; the handlers move the results between the
 // controls and the board.
 #include "core/dictionary.h"
@@ -247,20 +247,11 @@ enum class GuardAction { Write, ReportOffline, Ignore };
 // told (dictionary line 154, code 3); during a refresh the change event is the tool's own.
 GuardAction EditorWriteGuard(bool reloadPending, bool linkOnLine);
 
-// ---- Working copies -------------------------------------------------------------------------
+// ---- Working switch points -----------------------------------------------------------------
 
-struct WorkingCopies {
-    quint8 OptionFlagsCopy = 0;
-    quint8 SwitchThreshold = 0;
-    quint8 LimiterThreshold = 0;
-    quint8 RestoreThreshold = 0;
-    quint8 TempThreshold = 0;
-    quint8 LambdaThreshold = 0;
-    quint8 TPSThreshold = 0;
-    quint8 TPSHysteresis = 0;
-    bool TPSPresent = false;
-    bool TPSDecreasing = false;
-    bool LambdaInverted = false;
+// The throttle's and the probe's working thresholds with hysteresis: state of the live rule, not
+// board cells. Each reading moves them; the reads of the parameters seed them from the cells.
+struct SwitchPoints {
     quint8 TPSSwitchPoint = 0;
     quint8 LambdaSwitchPoint = 0;
 };
@@ -269,11 +260,11 @@ struct WorkingCopies {
 quint8 tpsSwitchPointFor(quint8 threshold, quint8 hysteresis, bool decreasing);
 quint8 lambdaSwitchPointFor(quint8 threshold, bool inverted);
 
-// From ConfigFlags and the thresholds already in the copies: LambdaInverted and
-// LambdaSwitchPoint always; TPSDecreasing and TPSSwitchPoint only while the TPS is present (they
-// keep their values otherwise); TPSPresent always.
-void seedLambdaCopies(WorkingCopies &copies, quint8 configFlags);
-void seedTPSCopies(WorkingCopies &copies, quint8 configFlags);
+// From ConfigFlags and the thresholds: the lambda's point always; the TPS's only while the TPS
+// is present (it keeps its value otherwise).
+void seedLambdaSwitchPoint(SwitchPoints &points, quint8 lambdaThreshold, quint8 configFlags);
+void seedTPSSwitchPoint(SwitchPoints &points, quint8 tpsThreshold, quint8 tpsHysteresis,
+                        quint8 configFlags);
 
 // ---- TPS threshold bar range ----------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "link/board_session.h"
 #include "params/editor_guard.h"
 #include "params/parameter_reads.h"
+#include "params/working_copies.h"
 #include "widgets/combobox.h"
 #include "widgets/radiogroup.h"
 
@@ -29,9 +30,10 @@ void SwitchEditors::optionClicked(TRadioGroup *radio, std::uint8_t mask)
 {
     if (!mayWrite())
         return;
-    // From the working copy, which every read of the page renews; no item shown, no write.
-    if (const auto flags =
-            optionFlagsForItem(m_c.copies.OptionFlagsCopy, mask, radio->ItemIndex()))
+    // From the working copy, the last value of the cell any transaction gave; no item shown, no
+    // write.
+    if (const auto flags = optionFlagsForItem(WorkingCopies(m_c.board.image()).OptionFlagsCopy(),
+                                              mask, radio->ItemIndex()))
         m_c.board.WriteSyncEE(Cell::OptionFlags, *flags);
     refresh();
 }

@@ -148,11 +148,11 @@ void TMain::buildProcedures()
     ParameterReads::MonitorHooks monitor;
     monitor.clearLambdaFilter = [this] { State.Live.Filter.clearFull(); };
     monitor.resetSwitchLamp = [this] { State.Live.Switch.reset(); };
-    m_reads = std::make_unique<ParameterReads>(*Board, *this, State.Copies, Texts, *this,
+    m_reads = std::make_unique<ParameterReads>(*Board, *this, State.Points, Texts, *this,
                                                std::move(monitor));
-    m_monitor = std::make_unique<MonitorPolling>(*Board, *this, State.Copies, State.Live, Texts,
+    m_monitor = std::make_unique<MonitorPolling>(*Board, *this, State.Points, State.Live, Texts,
                                                  *this, *m_reads, *m_liveFeed);
-    const EditorContext editors{*Board, *this, State.Copies, Texts, *this, *m_reads};
+    const EditorContext editors{*Board, *this, Texts, *this, *m_reads};
     m_switchEditors = std::make_unique<SwitchEditors>(editors);
     m_engineEditors = std::make_unique<EngineEditors>(editors);
     m_reservedEditors =
@@ -290,7 +290,7 @@ void TMain::DES_PulsanteClick()
 
 CalibrationContext TMain::calibrationContext()
 {
-    return {*Board, *this, State.Copies, Texts, *this, *m_reads, *m_switchEditors, *m_liveFeed};
+    return {*Board, *this, State.Points, Texts, *this, *m_reads, *m_switchEditors, *m_liveFeed};
 }
 
 void TMain::attachCalibrationDialogs(const CalibrationDialogs &dialogs)

@@ -68,8 +68,9 @@ struct MainState {
     settings::DefaultTableType DefaultTable{};
     // VUPE.DEF gave all 42 cells as numbers 0..255; the board reset runs only then.
     bool DefaultsComplete = false;
-    // Copies of board cells held between reads, and the monitor's state between ticks.
-    WorkingCopies Copies;
+    // The switch points the live rule moves from reading to reading, and the monitor's other
+    // state between ticks. The cells they work from are the board session's image.
+    SwitchPoints Points;
     MonitorState Live;
 };
 

@@ -158,7 +158,7 @@ protected:
         log = std::make_unique<FrameLog>(*main);
         const CalibrationContext window = main->calibrationContext();
         context = std::make_unique<CalibrationContext>(CalibrationContext{
-            window.board, window.pages, window.copies, window.texts, *log, window.reads,
+            window.board, window.pages, window.points, window.texts, *log, window.reads,
             window.switchEditors, window.feed});
         run = std::make_unique<CalibrationRun>(*context);
         run->setDialogs({&giri, &lambda, &gas});

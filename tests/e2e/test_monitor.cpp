@@ -3,6 +3,7 @@
 #include "kes_window_fixture.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
+#include "params/working_copies.h"
 #include "widgets/motometr.h"
 #include "widgets/valueind.h"
 #include "core/parameter_map.h"
@@ -165,7 +166,7 @@ TEST_F(MonitorTest, PresetsSelectTheirItemOrAddTheCustomOneOnce)
         readWith({{Cell::SogliaLambda, p.lambda}, {Cell::ConfigFlags, p.config}});
         EXPECT_EQ(main->Eng.RadioLambda->ItemIndex(), p.type);
         EXPECT_EQ(main->Eng.ComboGuida->ItemIndex(), p.style);
-        EXPECT_EQ(main->State.Copies.LambdaSwitchPoint, p.point);
+        EXPECT_EQ(main->State.Points.LambdaSwitchPoint, p.point);
         EXPECT_EQ(main->Cal.InfoLambdaEdit->text(), main->Eng.RadioLambda->itemText(p.type));
     }
     EXPECT_EQ(main->Mon.LambdaIndicator->MaxValue(), 128);
@@ -175,7 +176,7 @@ TEST_F(MonitorTest, TPSBlockAndItsThresholdRange)
 {
     readWith({{Cell::ConfigFlags, 0x06}, {Cell::Soglia_TPS, 100}, {Cell::TPSHyst, 40}});
     EXPECT_EQ(main->Eng.RadioTPS->ItemIndex(), 2);
-    EXPECT_EQ(main->State.Copies.TPSSwitchPoint, 195);
+    EXPECT_EQ(main->State.Points.TPSSwitchPoint, 195);
     QScrollBar *bar = main->Eng.Soglia_TPS_Scrollbar;
     EXPECT_EQ(bar->minimum(), 40);
     EXPECT_EQ(bar->maximum(), 215);
@@ -306,9 +307,10 @@ TEST_F(MonitorTest, EngineRefreshKeepsTheSignOfTheDefaultsAndLeavesTheSwitchPage
     EXPECT_EQ(main->Cal.MetanoMemo->toPlainText(), notes);
     EXPECT_EQ(main->Sw.Soglia_Comm_Scrollbar->value(), 25);
     EXPECT_EQ(main->Sw.RPM_SP->MaxValue(), 70);
-    EXPECT_EQ(main->State.Copies.SwitchThreshold, 25);
+    EXPECT_EQ(WorkingCopies(main->Board->image()).SwitchThreshold(), 25);
     EXPECT_NE(main->Mon.VersionPanel->Caption(), "HDVER: 7");
-    EXPECT_EQ(main->State.Copies.LambdaThreshold, 65) << "its own copies follow the board";
+    EXPECT_EQ(WorkingCopies(main->Board->image()).LambdaThreshold(), 65)
+        << "its own copies follow the board";
 }
 
 TEST_F(MonitorTest, SwitchRefreshScalesTheMeterByTheLimiter)
@@ -355,8 +357,9 @@ TEST_F(MonitorTest, ADropBeforeTheFlagsKeepsTheWorkingCopiesOfTheLastRead)
         SCOPED_TRACE(silentAt);
         readWith({{Cell::ConfigFlags, Mask::TPSPresent | Mask::TPSDecreasing | Mask::LambdaInverted},
                   {Cell::Soglia_TPS, 100}, {Cell::TPSHyst, 40}, {Cell::SogliaLambda, 128}});
-        const WorkingCopies before = main->State.Copies;
-        ASSERT_TRUE(before.TPSPresent && before.TPSDecreasing && before.LambdaInverted);
+        const WorkingCopies copies(main->Board->image());
+        const SwitchPoints before = main->State.Points;
+        ASSERT_TRUE(copies.TPSPresent() && copies.TPSDecreasing() && copies.LambdaInverted());
         {
             SteppingClock clock(1000);
             ClockScope scope(&clock);
@@ -365,13 +368,13 @@ TEST_F(MonitorTest, ADropBeforeTheFlagsKeepsTheWorkingCopiesOfTheLastRead)
             main->InitParameter();
         }
         ASSERT_FALSE(main->Board->LinkOnLine);
-        const WorkingCopies &after = main->State.Copies;
-        EXPECT_TRUE(after.TPSPresent);
-        EXPECT_TRUE(after.TPSDecreasing);
-        EXPECT_TRUE(after.LambdaInverted);
+        const SwitchPoints &after = main->State.Points;
+        EXPECT_TRUE(copies.TPSPresent());
+        EXPECT_TRUE(copies.TPSDecreasing());
+        EXPECT_TRUE(copies.LambdaInverted());
         EXPECT_EQ(after.TPSSwitchPoint, before.TPSSwitchPoint);
         EXPECT_EQ(after.LambdaSwitchPoint, before.LambdaSwitchPoint);
-        EXPECT_EQ(after.LambdaThreshold, 128);
+        EXPECT_EQ(copies.LambdaThreshold(), 128);
         EXPECT_EQ(main->Eng.RadioTPS->ItemIndex(), 2) << "the TPS editors follow the copies";
         EXPECT_TRUE(main->Eng.Soglia_TPS_Scrollbar->isEnabled());
 

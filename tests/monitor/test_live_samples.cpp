@@ -5,6 +5,7 @@
 #include "core/text_forms.h"
 #include "kes_window_fixture.h"
 #include "monitor/monitor_logic.h"
+#include "params/working_copies.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
 #include "shell/kes_main.h"
@@ -104,7 +105,7 @@ protected:
     {
         live::Sample s;
         s.link = main->Board->LinkOnLine ? live::Link::OnLine : live::Link::OffLine;
-        s.lambdaThreshold = main->State.Copies.LambdaThreshold;
+        s.lambdaThreshold = WorkingCopies(main->Board->image()).LambdaThreshold();
         for (const auto &t : board.transactions()) {
             const auto c = channelOf(t);
             if (c && t.outcome == sim::Transaction::Outcome::Answered)

@@ -6,6 +6,7 @@
 #include "core/parameter_map.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
+#include "params/working_copies.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "sim/board_simulator.h"
@@ -81,7 +82,7 @@ std::vector<EditorCase> engineCases()
          [](TMain &m) {
              EXPECT_EQ(m.Eng.RadioTPS->ItemIndex(), 0);
              EXPECT_FALSE(m.Eng.Soglia_TPS_Scrollbar->isEnabled());
-             EXPECT_FALSE(m.State.Copies.TPSPresent);
+             EXPECT_FALSE(WorkingCopies(m.Board->image()).TPSPresent());
          }},
         {"RadioTPS decreasing on a fresh 0x80",
          {{{Cell::ConfigFlags, 0x00}}}, {{Cell::ConfigFlags, 0x80}},
@@ -90,7 +91,7 @@ std::vector<EditorCase> engineCases()
          [](TMain &m) {
              EXPECT_EQ(m.Eng.RadioTPS->ItemIndex(), 2);
              EXPECT_TRUE(m.Eng.Soglia_TPS_Scrollbar->isEnabled());
-             EXPECT_TRUE(m.State.Copies.TPSDecreasing);
+             EXPECT_TRUE(WorkingCopies(m.Board->image()).TPSDecreasing());
          }},
         {"RadioTPS increasing on a fresh 0x42",
          {{{Cell::ConfigFlags, 0x02}}}, {{Cell::ConfigFlags, 0x42}},
@@ -519,7 +520,7 @@ TEST_F(EngineEditorsTest, AChangeReachesTheBoardComesBackAndSurvivesAPageChange)
     EXPECT_EQ(main->Eng.RadioLambda->ItemIndex(), 2);
     EXPECT_EQ(main->Eng.BoostStepSpin->value(), -20);
     EXPECT_EQ(main->Res.SogliaLambdaScrollBar->value(), 77);
-    EXPECT_EQ(main->State.Copies.LambdaThreshold, 77);
+    EXPECT_EQ(WorkingCopies(main->Board->image()).LambdaThreshold(), 77);
 }
 
 // The program as --demo runs it: the board inside the program, its engine going round, the

@@ -3,6 +3,7 @@
 #include "kes_window_fixture.h"
 #include "core/parameter_map.h"
 #include "link/board_session.h"
+#include "params/working_copies.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "sim/board_simulator.h"
@@ -285,7 +286,7 @@ TEST_F(ReservedEditorsTest, AChangeReachesTheBoardAndSurvivesAPageChange)
     EXPECT_EQ(main->Res.SpeedMaxCloseScrollBar->value(), 200);
     EXPECT_EQ(main->Res.SpeedMaxCloseEdit->text(), "0.727");
     EXPECT_EQ(main->Res.TPSHystScrollBar->value(), 60);
-    EXPECT_EQ(main->State.Copies.TPSHysteresis, 60);
+    EXPECT_EQ(WorkingCopies(main->Board->image()).TPSHysteresis(), 60);
     EXPECT_EQ(main->Eng.Soglia_TPS_Scrollbar->minimum(), 60) << "the threshold range follows";
 }
 

@@ -3,7 +3,9 @@
 #include "kes_window_fixture.h"
 
 #include "core/parameter_map.h"
+#include "files/block_transfer.h"
 #include "link/board_session.h"
+#include "params/working_copies.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "sim/board_simulator.h"
@@ -411,10 +413,10 @@ TEST(SwitchEditorsOnTheDemoBoard, ChangesReachTheBoardComeBackAndSurviveAPageCha
         EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x20);
         EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0x8D);
         // The read-back after each write renewed the copies the monitor works with.
-        EXPECT_EQ(main.State.Copies.SwitchThreshold, 40);
-        EXPECT_EQ(main.State.Copies.OptionFlagsCopy, 0x15);
-        EXPECT_EQ(main.State.Copies.TempThreshold, 113);
-        EXPECT_EQ(main.State.Copies.LimiterThreshold, 72);
+        EXPECT_EQ(WorkingCopies(main.Board->image()).SwitchThreshold(), 40);
+        EXPECT_EQ(WorkingCopies(main.Board->image()).OptionFlagsCopy(), 0x15);
+        EXPECT_EQ(WorkingCopies(main.Board->image()).TempThreshold(), 113);
+        EXPECT_EQ(WorkingCopies(main.Board->image()).LimiterThreshold(), 72);
 
         // The engine runs on for a few ticks; then every cell is read again.
         runEventsFor(1500);
@@ -447,6 +449,31 @@ TEST_F(SwitchEditorsTest, TheRPMOptionListShowsTheRowsOfTheOptionTable)
         EXPECT_EQ(combo->itemText(item).toStdString(), text) << "item " << item;
     for (int item = 0; item < RPMOptionCount; ++item)
         EXPECT_EQ(combo->itemText(item), rpmOptionText(item, "Cil", "Bob")) << "item " << item;
+}
+
+TEST_F(SwitchEditorsTest, AnOptionStartsFromTheFlagsAsTheLastReadOfAnyKindFoundThem)
+{
+    readWith({{Cell::OptionFlags, 0x1D}});
+    ASSERT_EQ(main->Sw.RadioEmergenza->ItemIndex(), 0);
+    // Another tool changes the flags; then a block read (as the values found at connect, a save
+    // or a compare take them) reads them, and the page is not read again.
+    board.setEeprom(Cell::OptionFlags, 0x05);
+    ASSERT_TRUE(readBlock(*main->Board).complete());
+    board.clearTransactions();
+
+    clickItem(main->Sw.RadioEmergenza, 1);
+    // From 0x05 the emergency bit cleared is 0x04; from the page's own last read it would be 0x1C.
+    EXPECT_EQ(wireOf(board.transactions()), writeOf(Cell::OptionFlags, 0x04) + SwitchRefresh);
+    EXPECT_EQ(board.eeprom(Cell::OptionFlags), 0x04);
+
+    // The same for a write that went round the page: the next option starts from what was
+    // written, 0x01 with the cut-off bit, where the page's last read would give 0x0C.
+    ASSERT_EQ(main->Sw.RadioCUTOFF->ItemIndex(), 1);
+    ASSERT_EQ(main->Board->WriteSyncEE(Cell::OptionFlags, 0x01), WriteOutcome::Acknowledged);
+    board.clearTransactions();
+    clickItem(main->Sw.RadioCUTOFF, 0);
+    EXPECT_EQ(wireOf(board.transactions()), writeOf(Cell::OptionFlags, 0x09) + SwitchRefresh);
+    EXPECT_TRUE(host.errorReports.empty());
 }
 
 } // namespace
