@@ -565,4 +565,58 @@ TEST_F(MonitorTest, TheFullReadAndTheRefreshesHoldTheEditorsThemselves)
     EXPECT_TRUE(host.errorReports.empty());
 }
 
+TEST_F(MonitorTest, TheTickWorksFromTheThresholdsAsLastWrittenOrRead)
+{
+    board.setRam(0xC3, 0);
+    board.withModel([](sim::BoardModel &m) { m.holdTps(150); });
+    readWith({{Cell::ConfigFlags, Mask::TPSPresent}, {Cell::OptionFlags, 0},
+              {Cell::Soglia_TPS, 100}, {Cell::TPSHyst, 10}});
+    ASSERT_EQ(main->State.Points.TPSSwitchPoint, 90);
+    tick();
+    EXPECT_EQ(main->Mon.TPSIndicator->FirstPoint(), 90) << "150 is above: threshold - hysteresis";
+
+    // A threshold written with no read after it (as the engine page's bar writes it): the next
+    // tick's point moves from the switch point it had to the new threshold's.
+    ASSERT_EQ(main->Board->WriteSyncEE(Cell::Soglia_TPS, 120), WriteOutcome::Acknowledged);
+    tick();
+    EXPECT_EQ(main->Mon.TPS_Status_Panel->Caption(), main->line(TextLine::TPSAbove));
+    EXPECT_EQ(main->Mon.TPSIndicator->FirstPoint(), 110);
+    EXPECT_EQ(main->State.Points.TPSSwitchPoint, 110);
+
+    // And a hysteresis read by another path than the pages' reads.
+    board.setEeprom(Cell::TPSHyst, 40);
+    std::uint8_t hysteresis = 0;
+    main->Board->ReadSyncData(CmdReadEE, Cell::TPSHyst, hysteresis);
+    ASSERT_EQ(hysteresis, 40);
+    tick();
+    EXPECT_EQ(main->Mon.TPSIndicator->FirstPoint(), 80);
+}
+
+TEST_F(MonitorTest, ADropAfterTheFlagsKeepsTheSwitchPointsAndTheThresholdsOfTheLastRead)
+{
+    readWith({{Cell::ConfigFlags, Mask::TPSPresent | Mask::TPSDecreasing},
+              {Cell::Soglia_TPS, 100}, {Cell::TPSHyst, 40}, {Cell::SogliaLambda, 64}});
+    ASSERT_EQ(main->State.Points.TPSSwitchPoint, 195);
+    ASSERT_EQ(main->State.Points.LambdaSwitchPoint, 63);
+    board.setEeprom(Cell::ConfigFlags, Mask::TPSPresent | Mask::LambdaInverted);
+    board.setEeprom(Cell::Soglia_TPS, 120);
+    {
+        SteppingClock clock(1000);
+        ClockScope scope(&clock);
+        // Wire position 17 of the full read is the read of cell 11, right after the flags.
+        board.silentFrom(board.transactionCount() + 17);
+        main->InitParameter();
+    }
+    ASSERT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(main->Board->ReloadPending);
+    const WorkingCopies copies(main->Board->image());
+    EXPECT_EQ(copies.ConfigFlags(), Mask::TPSPresent | Mask::LambdaInverted) << "as read";
+    EXPECT_EQ(copies.TPSThreshold(), 100) << "the read got no reply: the last value known";
+    // Seeded only from a complete set: a rising 120 - 40 or an inverted 255 - 63 would show here.
+    EXPECT_EQ(main->State.Points.TPSSwitchPoint, 195);
+    EXPECT_EQ(main->State.Points.LambdaSwitchPoint, 63);
+    for (const auto &t : board.transactions())
+        EXPECT_TRUE(t.cmd == CmdReadEE || t.cmd == CmdReadRAM) << int(t.cmd);
+}
+
 } // namespace
