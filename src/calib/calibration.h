@@ -2,7 +2,7 @@
 // What a calibration run and its three procedures work with, the backup of the parameter cells
 // taken at the start of a run, and the frame the procedures share: start, pass, restore, end.
 #include "core/board_addresses.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ class QPlainTextEdit;
 class SwitchEditors;
 class WindowFrame;
 struct Pages;
-struct WorkingCopies;
+struct SwitchPoints;
 
 namespace live {
 class LiveFeed;
@@ -27,7 +27,8 @@ class LiveFeed;
 struct CalibrationContext {
     BoardSession &board;
     Pages &pages;
-    WorkingCopies &copies;
+    // The live rule's switch points, shared with the monitor; the cells are the board's image.
+    SwitchPoints &points;
     const Dictionary &texts;
     WindowFrame &frame;
     ParameterReads &reads;

@@ -8,11 +8,12 @@
 #include "core/lambda_probe.h"
 #include "core/monitor_rules.h"
 #include "core/text_forms.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 #include "link/board_session.h"
 #include "link/clock.h"
 #include "pages/pages.h"
 #include "params/parameter_reads.h"
+#include "params/working_copies.h"
 #include "widgets/colors.h"
 #include "widgets/gauge.h"
 #include "widgets/motometr.h"
@@ -123,11 +124,14 @@ void GasCalibration::setup()
 
     m_frame->start();
 
-    // The lambda rule of the passes works on the board's own threshold and probe kind.
-    m_c.copies.LambdaThreshold = read(CmdReadEE, Cell::SogliaLambda, m_c.copies.LambdaThreshold);
-    seedLambdaCopies(m_c.copies, read(CmdReadEE, Cell::ConfigFlags));
+    // The lambda rule of the passes works on the board's own threshold and probe kind, read
+    // afresh into the image here.
+    const WorkingCopies copies(m_c.board.image());
+    read(CmdReadEE, Cell::SogliaLambda, copies.LambdaThreshold());
+    read(CmdReadEE, Cell::ConfigFlags);
+    seedLambdaSwitchPoint(m_c.points, copies.LambdaThreshold(), copies.ConfigFlags());
     d.LambdaIndicator->setMaxValue(
-        lambdaBarMaximum(probeTypeFor(m_c.copies.LambdaThreshold, m_c.copies.LambdaInverted)));
+        lambdaBarMaximum(probeTypeFor(copies.LambdaThreshold(), copies.LambdaInverted())));
 
     d.OkBtn->setEnabled(true);
     d.AnnullaBtn->setEnabled(true);
@@ -267,7 +271,6 @@ void GasCalibration::detectTPS()
     m_found = std::abs(int(m_tpsHigh) - int(m_tpsIdle)) > TPSMinSwing;
     if (m_found) {
         const bool increasing = m_tpsHigh > m_tpsIdle;
-        m_c.copies.TPSDecreasing = !increasing;
         // Kept inside the byte: an idle reading near either end would otherwise wrap round to
         // a threshold on the wrong side.
         threshold = increasing ? std::min(m_tpsIdle + TPSThresholdMargin, ByteMax)
@@ -275,6 +278,8 @@ void GasCalibration::detectTPS()
         cfg = withBits(cfg, Mask::TPSDecreasing, !increasing);
     }
     cfg = withBits(cfg, Mask::TPSPresent, m_found);
+    // The live watch applies the TPS rule with the direction and threshold found: the board's
+    // image holds them from these writes on, and the summary's full read confirms them.
     m_c.board.WriteSyncEE(Cell::ConfigFlags, cfg);
     if (m_found)
         m_c.board.WriteSyncEE(Cell::Soglia_TPS, std::uint8_t(threshold));
@@ -287,7 +292,6 @@ void GasCalibration::detectTPS()
 void GasCalibration::showSummary()
 {
     m_dialog.setResult(DialogResult::None);
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
     m_dialog.OkBtn->setEnabled(true);
 
@@ -343,21 +347,22 @@ void GasCalibration::showTPS()
 void GasCalibration::showLambda(bool searching)
 {
     TCalibrationForm &d = m_dialog;
-    WorkingCopies &copies = m_c.copies;
+    const WorkingCopies copies(m_c.board.image());
+    SwitchPoints &points = m_c.points;
     m_lambda = read(CmdReadLambda, 0, m_lambda);
     d.Lam_Label_Vol->setText(voltsText(m_lambda, 5, m_c.texts.line(TextLine::VoltUnit)));
     const LambdaReading reading =
-        lambdaReading(m_lambda, copies.LambdaInverted, copies.LambdaThreshold,
-                      copies.LambdaSwitchPoint, d.LambdaIndicator->MaxValue());
+        lambdaReading(m_lambda, copies.LambdaInverted(), copies.LambdaThreshold(),
+                      points.LambdaSwitchPoint, d.LambdaIndicator->MaxValue());
     d.LambdaIndicator->setIndicator(reading.indicator);
-    copies.LambdaSwitchPoint = reading.switchPoint;
+    points.LambdaSwitchPoint = reading.switchPoint;
     if (searching)
         searchStep(reading.above);
     d.LambdaStatusLabel->setText(
         m_c.texts.line(reading.above ? TextLine::LambdaAbove : TextLine::LambdaBelow));
     m_shownAbove = reading.above;
-    d.LambdaIndicator->setFirstPoint(int(copies.LambdaSwitchPoint) - 1);
-    d.LambdaIndicator->setSecondPoint(int(copies.LambdaSwitchPoint) + 1);
+    d.LambdaIndicator->setFirstPoint(int(points.LambdaSwitchPoint) - 1);
+    d.LambdaIndicator->setSecondPoint(int(points.LambdaSwitchPoint) + 1);
 }
 
 // Rich: a step closed; lean: a step open. A step that turns back from the other side is a
@@ -412,7 +417,8 @@ void GasCalibration::showSpeed()
 void GasCalibration::showTPSState()
 {
     TCalibrationForm &d = m_dialog;
-    WorkingCopies &copies = m_c.copies;
+    const WorkingCopies copies(m_c.board.image());
+    SwitchPoints &points = m_c.points;
     if (!m_found) {
         d.TPS_Status_Panel->setCaption(m_c.pages.Mon.TPS_Status_Panel->Caption());
         showTPS();
@@ -422,14 +428,14 @@ void GasCalibration::showTPSState()
     d.TaraTPSIndicator->setPart1Color(main->Part1Color());
     d.TaraTPSIndicator->setPart2Color(main->Part2Color());
     d.TaraTPSIndicator->setPart3Color(main->Part3Color());
-    d.TaraTPSIndicator->setFirstPoint(copies.TPSSwitchPoint);
-    d.TaraTPSIndicator->setSecondPoint(copies.TPSSwitchPoint);
+    d.TaraTPSIndicator->setFirstPoint(points.TPSSwitchPoint);
+    d.TaraTPSIndicator->setSecondPoint(points.TPSSwitchPoint);
     m_tps = read(CmdReadTPS, 0, m_tps);
     d.InfoTPSLabel->setText(voltsText(m_tps, 1, m_c.texts.line(TextLine::VoltUnit)));
-    const TPSReading reading = tpsReading(m_tps, copies.TPSDecreasing, copies.TPSThreshold,
-                                          copies.TPSHysteresis, copies.TPSSwitchPoint);
+    const TPSReading reading = tpsReading(m_tps, copies.TPSDecreasing(), copies.TPSThreshold(),
+                                          copies.TPSHysteresis(), points.TPSSwitchPoint);
     d.TaraTPSIndicator->setIndicator(reading.indicator);
-    copies.TPSSwitchPoint = reading.switchPoint;
+    points.TPSSwitchPoint = reading.switchPoint;
     d.TPS_Status_Panel->setCaption(
         m_c.texts.line(reading.above ? TextLine::TPSAbove : TextLine::TPSBelow));
 }

@@ -11,6 +11,7 @@
 #include "pages/pages.h"
 #include "pages/window_frame.h"
 #include "params/parameter_reads.h"
+#include "params/working_copies.h"
 #include "widgets/colors.h"
 #include "widgets/motometr.h"
 #include "widgets/panel.h"
@@ -157,7 +158,8 @@ void LambdaAcquisition::showResult()
         TRadioGroup *probe = m_c.pages.Eng.RadioLambda;
         // A different item writes the type through the probe-type editor; the same one writes
         // nothing.
-        probe->setItemIndex(probeTypeForPeak(m_high, m_c.copies.LambdaInverted));
+        probe->setItemIndex(
+            probeTypeForPeak(m_high, WorkingCopies(m_c.board.image()).LambdaInverted()));
         memoLines({m_c.texts.line(TextLine::LambdaFound), QString(),
                    probe->itemText(probe->ItemIndex())});
         m_dialog.OkBtn->setEnabled(true);
@@ -170,7 +172,6 @@ void LambdaAcquisition::showResult()
 
     // The window now shows the probe type the board holds, and the bar takes the monitor's
     // scale and colours for it.
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
     const TValueIndicator *monitor = m_c.pages.Mon.LambdaIndicator;
     TValueIndicator *bar = m_dialog.TaraLambdaIndicator;
@@ -191,16 +192,17 @@ void LambdaAcquisition::liveCheck(ProcedureFrame &frame)
         m_dialog.InfoLambdaLabel->setText(
             voltsText(m_l, LambdaVoltsWidth, m_c.texts.line(TextLine::VoltUnit)));
         // The monitor's rule, on the dialog's bar and label.
-        WorkingCopies &copies = m_c.copies;
+        const WorkingCopies copies(m_c.board.image());
+        SwitchPoints &points = m_c.points;
         const LambdaReading lambda =
-            lambdaReading(m_l, copies.LambdaInverted, copies.LambdaThreshold,
-                          copies.LambdaSwitchPoint, m_c.pages.Mon.LambdaIndicator->MaxValue());
+            lambdaReading(m_l, copies.LambdaInverted(), copies.LambdaThreshold(),
+                          points.LambdaSwitchPoint, m_c.pages.Mon.LambdaIndicator->MaxValue());
         m_dialog.TaraLambdaIndicator->setIndicator(lambda.indicator);
-        copies.LambdaSwitchPoint = lambda.switchPoint;
+        points.LambdaSwitchPoint = lambda.switchPoint;
         m_dialog.LambdaStatusLabel->setText(
             m_c.texts.line(lambda.above ? TextLine::LambdaAbove : TextLine::LambdaBelow));
-        m_dialog.TaraLambdaIndicator->setFirstPoint(int(copies.LambdaSwitchPoint) - 1);
-        m_dialog.TaraLambdaIndicator->setSecondPoint(int(copies.LambdaSwitchPoint) + 1);
+        m_dialog.TaraLambdaIndicator->setFirstPoint(int(points.LambdaSwitchPoint) - 1);
+        m_dialog.TaraLambdaIndicator->setSecondPoint(int(points.LambdaSwitchPoint) + 1);
         readSpeed();
         showSpeedText();
         const int result = m_dialog.result();

@@ -5,6 +5,7 @@
 #include "core/dictionary.h"
 #include "core/text_forms.h"
 #include "link/board_session.h"
+#include "params/working_copies.h"
 #include "record/live_feed.h"
 
 namespace calib {
@@ -51,7 +52,7 @@ void publishReading(const CalibrationContext &c, live::Source source, std::uint8
         return;
     live::Sample sample;
     sample.source = source;
-    sample.lambdaThreshold = c.copies.LambdaThreshold;
+    sample.lambdaThreshold = WorkingCopies(c.board.image()).LambdaThreshold();
     if (c.board.LinkOnLine) {
         sample.link = live::Link::OnLine;
         sample[*channel] = live::Reading{raw, shownText(c, *channel, raw)};

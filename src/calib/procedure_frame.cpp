@@ -75,7 +75,6 @@ void ProcedureFrame::restore()
 
 void ProcedureFrame::end(QDialog *dialog)
 {
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
     m_c.frame.setTimerEnabled(true);
     m_c.frame.setNotebookEnabled(true);

@@ -5,6 +5,7 @@
 #include "core/text_forms.h"
 #include "link/board_session.h"
 #include "pages/pages.h"
+#include "params/editor_guard.h"
 #include "params/switch_editors.h"
 #include "widgets/combobox.h"
 #include "widgets/motometr.h"
@@ -70,11 +71,11 @@ void RpmSetting::followChoice()
     const int chosen = m_dialog.RPMOptionCombo->ItemIndex();
     if (chosen == main->ItemIndex())
         return;
-    // The main list's own change event stays out: the write below is the one.
-    const bool pending = m_c.board.ReloadPending;
-    m_c.board.ReloadPending = true;
-    main->setItemIndex(chosen);
-    m_c.board.ReloadPending = pending;
+    {
+        // The main list's own change event stays out: the write below is the one.
+        const EditorsHeld hold(m_c.board);
+        main->setItemIndex(chosen);
+    }
     m_c.switchEditors.rpmOptionChanged();
 }
 

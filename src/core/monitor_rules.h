@@ -54,7 +54,7 @@ struct SwitchMonitor {
     void reset() { mask = 0; step = 0; }
 };
 
-// What the live tick keeps between ticks besides the working copies.
+// What the live tick keeps between ticks besides the switch points, which the reads also seed.
 struct MonitorState {
     LambdaFilter Filter;
     SwitchMonitor Switch;

@@ -236,7 +236,6 @@ void AsFound::RestoreFound()
             else if (stage == BlockWriteStage::ReadBack)
                 m_c.frame.setWaitProgress(total + n);
         });
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
     m_c.frame.hideWait();
 

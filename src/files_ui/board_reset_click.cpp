@@ -55,6 +55,5 @@ void BoardReset::ResetBtnClick()
     else
         files::showMessage(m_c.frame, m_c.texts.line(TextLine::Done));
 
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
 }

@@ -148,7 +148,6 @@ void ParameterFiles::load(const TFileForm &form)
     const BlockWriteOutcome outcome = writeCells(
         m_c.board, blockCellWrites(contents->cells), Verify::Skip,
         [this](BlockWriteStage, int n) { m_c.frame.setWaitProgress(Cell::FirstAddress + n - 1); });
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
     m_c.frame.hideWait();
     if (!outcome.allWritten()) {

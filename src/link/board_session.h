@@ -50,7 +50,8 @@ public:
     // Set by the wake handshake, cleared by any transaction time-out.
     bool LinkOnLine = false;
     // The display is being, or is to be, refilled from the board: set by the wake handshake and
-    // by every procedure before it refills the editors, so that their change events write nothing.
+    // by the full read and the refreshes while they fill the editors, so that the editors'
+    // change events write nothing.
     bool ReloadPending = false;
 
     // One transaction. reply is written only when the whole transaction succeeds; off line it

@@ -4,11 +4,12 @@
 #include "core/conversions.h"
 #include "core/monitor_rules.h"
 #include "core/text_forms.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 #include "link/board_session.h"
 #include "pages/pages.h"
 #include "pages/window_frame.h"
 #include "params/parameter_reads.h"
+#include "params/working_copies.h"
 #include "record/live_feed.h"
 #include "widgets/colors.h"
 #include "widgets/gauge.h"
@@ -38,10 +39,10 @@ constexpr int ThrottleVoltsWidth = 1;
 constexpr int LambdaVoltsWidth = 5;
 } // namespace
 
-MonitorPolling::MonitorPolling(BoardSession &board, Pages &pages, WorkingCopies &copies,
+MonitorPolling::MonitorPolling(BoardSession &board, Pages &pages, SwitchPoints &points,
                                MonitorState &state, const Dictionary &texts, WindowFrame &frame,
                                ParameterReads &reads, live::LiveFeed &feed)
-    : m_board(board), m_pages(pages), m_copies(copies), m_state(state), m_texts(texts),
+    : m_board(board), m_pages(pages), m_points(points), m_state(state), m_texts(texts),
       m_frame(frame), m_reads(reads), m_feed(feed)
 {
 }
@@ -70,7 +71,7 @@ void MonitorPolling::publish(bool livePageShown)
     m_sample.link = !m_board.LinkOnLine ? live::Link::OffLine
                     : livePageShown     ? live::Link::OnLine
                                         : live::Link::NotRead;
-    m_sample.lambdaThreshold = m_copies.LambdaThreshold;
+    m_sample.lambdaThreshold = WorkingCopies(m_board.image()).LambdaThreshold();
     m_feed.publish(std::exchange(m_sample, live::Sample{}));
 }
 
@@ -164,7 +165,8 @@ bool MonitorPolling::showFuel()
 // Only with a TPS; without one the throttle controls keep what the full read gave them.
 bool MonitorPolling::showThrottle()
 {
-    if (!m_copies.TPSPresent)
+    const WorkingCopies copies(m_board.image());
+    if (!copies.TPSPresent())
         return true;
     MonitorPage &mon = m_pages.Mon;
     std::uint8_t raw = 0;
@@ -172,14 +174,14 @@ bool MonitorPolling::showThrottle()
         return false;
     mon.TPS_Volts_Panel->setCaption(voltsText(raw, ThrottleVoltsWidth, text(TextLine::VoltUnit)));
     note(live::Channel::Tps, raw, mon.TPS_Volts_Panel->Caption());
-    const TPSReading tps = tpsReading(raw, m_copies.TPSDecreasing, m_copies.TPSThreshold,
-                                      m_copies.TPSHysteresis, m_copies.TPSSwitchPoint);
+    const TPSReading tps = tpsReading(raw, copies.TPSDecreasing(), copies.TPSThreshold(),
+                                      copies.TPSHysteresis(), m_points.TPSSwitchPoint);
     mon.TPSIndicator->setIndicator(tps.indicator);
-    m_copies.TPSSwitchPoint = tps.switchPoint;
+    m_points.TPSSwitchPoint = tps.switchPoint;
     mon.TPS_Status_Panel->setCaption(text(tps.above ? TextLine::TPSAbove : TextLine::TPSBelow));
     // The bar changes colour exactly at the working threshold.
-    mon.TPSIndicator->setFirstPoint(m_copies.TPSSwitchPoint);
-    mon.TPSIndicator->setSecondPoint(m_copies.TPSSwitchPoint);
+    mon.TPSIndicator->setFirstPoint(m_points.TPSSwitchPoint);
+    mon.TPSIndicator->setSecondPoint(m_points.TPSSwitchPoint);
     return true;
 }
 
@@ -190,15 +192,16 @@ bool MonitorPolling::showLambda(std::uint8_t &raw)
         return false;
     mon.Lam_Label_Vol->setText(voltsText(raw, LambdaVoltsWidth, text(TextLine::VoltUnit)));
     note(live::Channel::Lambda, raw, mon.Lam_Label_Vol->text());
+    const WorkingCopies copies(m_board.image());
     const LambdaReading lambda =
-        lambdaReading(raw, m_copies.LambdaInverted, m_copies.LambdaThreshold,
-                      m_copies.LambdaSwitchPoint, mon.LambdaIndicator->MaxValue());
+        lambdaReading(raw, copies.LambdaInverted(), copies.LambdaThreshold(),
+                      m_points.LambdaSwitchPoint, mon.LambdaIndicator->MaxValue());
     mon.LambdaIndicator->setIndicator(lambda.indicator);
-    m_copies.LambdaSwitchPoint = lambda.switchPoint;
+    m_points.LambdaSwitchPoint = lambda.switchPoint;
     mon.LambdaStatusLabel->setText(
         text(lambda.above ? TextLine::LambdaAbove : TextLine::LambdaBelow));
-    mon.LambdaIndicator->setFirstPoint(int(m_copies.LambdaSwitchPoint) - 1);
-    mon.LambdaIndicator->setSecondPoint(int(m_copies.LambdaSwitchPoint) + 1);
+    mon.LambdaIndicator->setFirstPoint(int(m_points.LambdaSwitchPoint) - 1);
+    mon.LambdaIndicator->setSecondPoint(int(m_points.LambdaSwitchPoint) + 1);
     return true;
 }
 
@@ -212,12 +215,13 @@ void MonitorPolling::showFilteredLambda(std::uint8_t raw)
     mon.LamF_Label_Vol->setText(voltsText(*average, LambdaVoltsWidth, text(TextLine::VoltUnit)));
     note(live::Channel::FilteredLambda, std::uint8_t(*average), mon.LamF_Label_Vol->text());
     int shown = 0;
-    const bool above = lambdaAbove(*average, m_copies.LambdaInverted, m_copies.LambdaSwitchPoint,
-                                   &shown, mon.LambdaFIndicator->MaxValue());
+    const bool above = lambdaAbove(*average, WorkingCopies(m_board.image()).LambdaInverted(),
+                                   m_points.LambdaSwitchPoint, &shown,
+                                   mon.LambdaFIndicator->MaxValue());
     mon.LambdaFIndicator->setIndicator(shown);
     mon.LambdaFStatusLabel->setText(text(above ? TextLine::LambdaAbove : TextLine::LambdaBelow));
-    mon.LambdaFIndicator->setFirstPoint(int(m_copies.LambdaSwitchPoint) - 1);
-    mon.LambdaFIndicator->setSecondPoint(int(m_copies.LambdaSwitchPoint) + 1);
+    mon.LambdaFIndicator->setFirstPoint(int(m_points.LambdaSwitchPoint) - 1);
+    mon.LambdaFIndicator->setSecondPoint(int(m_points.LambdaSwitchPoint) + 1);
 }
 
 bool MonitorPolling::showStepMotor()
@@ -269,14 +273,15 @@ bool MonitorPolling::showEngineSpeed()
     if (!read(CmdReadRAM, Ram::CutOffStatus, cutOff))
         return false;
     mon.RPMMonitor->setPosition(speed);
+    const WorkingCopies copies(m_board.image());
     if (cutOff & Mask::CutOffActive) {
         mon.CUTOFFPanel->setCaption(text(TextLine::CutOffActive));
-        mon.RPMMonitor->setDangerZoneMax(m_copies.RestoreThreshold);
+        mon.RPMMonitor->setDangerZoneMax(copies.RestoreThreshold());
         mon.RPMMonitor->setDangerZoneMin(0);
         mon.RPMMonitor->setColorDangerZ(colorFromBGR(Bgr::Red));
     } else {
-        mon.RPMMonitor->setDangerZoneMax(m_copies.LimiterThreshold);
-        mon.RPMMonitor->setDangerZoneMin(m_copies.SwitchThreshold);
+        mon.RPMMonitor->setDangerZoneMax(copies.LimiterThreshold());
+        mon.RPMMonitor->setDangerZoneMin(copies.SwitchThreshold());
         mon.RPMMonitor->setColorDangerZ(colorFromBGR(Bgr::Blue));
         mon.CUTOFFPanel->setCaption(text(cutOffLine(speed, second)));
     }
@@ -307,7 +312,7 @@ bool MonitorPolling::showVaporizer()
     mon.VaporizerIndicator->setMinValue(table[255]);
     mon.VaporizerIndicator->setMaxValue(table[0]);
     mon.VaporizerIndicator->setFirstPoint(table[128]);
-    mon.VaporizerIndicator->setSecondPoint(table[m_copies.TempThreshold]);
+    mon.VaporizerIndicator->setSecondPoint(table[WorkingCopies(m_board.image()).TempThreshold()]);
     return true;
 }
 

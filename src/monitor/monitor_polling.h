@@ -13,7 +13,7 @@ class ParameterReads;
 class WindowFrame;
 struct MonitorState;
 struct Pages;
-struct WorkingCopies;
+struct SwitchPoints;
 
 namespace live {
 class LiveFeed;
@@ -21,7 +21,9 @@ class LiveFeed;
 
 class MonitorPolling {
 public:
-    MonitorPolling(BoardSession &board, Pages &pages, WorkingCopies &copies, MonitorState &state,
+    // The cells it shows against (thresholds, flags) are the working copies of the board's image;
+    // points are the switch points its rule moves at each reading.
+    MonitorPolling(BoardSession &board, Pages &pages, SwitchPoints &points, MonitorState &state,
                    const Dictionary &texts, WindowFrame &frame, ParameterReads &reads,
                    live::LiveFeed &feed);
 
@@ -56,7 +58,7 @@ private:
 
     BoardSession &m_board;
     Pages &m_pages;
-    WorkingCopies &m_copies;
+    SwitchPoints &m_points;
     MonitorState &m_state;
     const Dictionary &m_texts;
     WindowFrame &m_frame;

@@ -18,3 +18,13 @@ bool editorMayWrite(BoardSession &board, const Dictionary &texts, WindowFrame &f
     }
     return false;
 }
+
+EditorsHeld::EditorsHeld(BoardSession &board) : m_board(board), m_before(board.ReloadPending)
+{
+    m_board.ReloadPending = true;
+}
+
+EditorsHeld::~EditorsHeld()
+{
+    m_board.ReloadPending = m_before;
+}

@@ -7,3 +7,17 @@ class Dictionary;
 class WindowFrame;
 
 bool editorMayWrite(BoardSession &board, const Dictionary &texts, WindowFrame &frame);
+
+// For the tool's own move of a control whose change event would write: while one lives, the
+// editors' change events write nothing, as during a read. ReloadPending is given back as it was.
+class EditorsHeld {
+public:
+    explicit EditorsHeld(BoardSession &board);
+    ~EditorsHeld();
+    EditorsHeld(const EditorsHeld &) = delete;
+    EditorsHeld &operator=(const EditorsHeld &) = delete;
+
+private:
+    BoardSession &m_board;
+    bool m_before;
+};

@@ -5,12 +5,10 @@ class Dictionary;
 class ParameterReads;
 class WindowFrame;
 struct Pages;
-struct WorkingCopies;
 
 struct EditorContext {
     BoardSession &board;
     Pages &pages;
-    const WorkingCopies &copies;
     const Dictionary &texts;
     WindowFrame &frame;
     ParameterReads &reads;

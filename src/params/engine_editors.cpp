@@ -55,7 +55,6 @@ void EngineEditors::tpsTypeClicked()
         m_c.board.WriteSyncEE(Cell::ConfigFlags, configFlagsForTPSType(flags, item));
     // The TPS type enables or disables controls on several pages and reseeds the switch point:
     // only the full read renews all of that.
-    m_c.board.ReloadPending = true;
     m_c.reads.InitParameter();
 }
 
@@ -86,7 +85,6 @@ void EngineEditors::probeTypeClicked()
         m_c.board.WriteSyncEE(Cell::ConfigFlags, configFlagsForProbeType(flags, type));
         m_c.board.WriteSyncEE(Cell::SogliaLambda, threshold);
     }
-    m_c.board.ReloadPending = true;
     m_c.reads.AggiornaParametri();
 }
 
@@ -96,7 +94,6 @@ void EngineEditors::emulationClicked()
         return;
     if (const auto code = emulationCodeFor(m_c.pages.Eng.RadioEmulation->ItemIndex()))
         m_c.board.WriteSyncEE(Cell::Emulation, *code);
-    m_c.board.ReloadPending = true;
     m_c.reads.AggiornaParametri();
 }
 
@@ -137,7 +134,6 @@ void EngineEditors::bandChanged()
         for (const CellWrite &w : *writes)
             m_c.board.WriteSyncEE(w.address, w.value);
     }
-    m_c.board.ReloadPending = true;
     m_c.reads.AggiornaParametri();
 }
 
@@ -152,7 +148,6 @@ void EngineEditors::styleChanged()
         m_c.board.WriteSyncEE(Cell::SogliaLambda,
                               drivingStylePreset(eng.RadioLambda->ItemIndex(), style));
     }
-    m_c.board.ReloadPending = true;
     m_c.reads.AggiornaParametri();
 }
 

@@ -11,10 +11,11 @@
 #include "core/tachometer_scale.h"
 #include "core/text_forms.h"
 #include "core/tps_threshold_range.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 #include "link/board_session.h"
 #include "pages/pages.h"
 #include "pages/window_frame.h"
+#include "params/working_copies.h"
 #include "widgets/colors.h"
 #include "widgets/combobox.h"
 #include "widgets/gauge.h"
@@ -60,9 +61,9 @@ void setEnabled(std::initializer_list<QWidget *> controls, bool enabled)
 
 } // namespace
 
-ParameterReads::ParameterReads(BoardSession &board, Pages &pages, WorkingCopies &copies,
+ParameterReads::ParameterReads(BoardSession &board, Pages &pages, SwitchPoints &points,
                                const Dictionary &texts, WindowFrame &frame, MonitorHooks monitor)
-    : m_board(board), m_pages(pages), m_copies(copies), m_texts(texts), m_frame(frame),
+    : m_board(board), m_pages(pages), m_points(points), m_texts(texts), m_frame(frame),
       m_monitor(std::move(monitor))
 {
 }
@@ -73,13 +74,26 @@ bool ParameterReads::readCell(std::uint8_t cell, std::uint8_t &reply)
     return m_board.LinkOnLine;
 }
 
+WorkingCopies ParameterReads::copies() const
+{
+    return WorkingCopies(m_board.image());
+}
+
 QString ParameterReads::text(TextLine line) const
 {
     return m_texts.line(line);
 }
 
+void ParameterReads::begin()
+{
+    // Every control filled from here on raises its change event; the editors' guard lets none
+    // of them write while this is set.
+    m_board.ReloadPending = true;
+}
+
 void ParameterReads::InitParameter()
 {
+    begin();
     readHardwareVersion();
     if (m_monitor.clearLambdaFilter)
         m_monitor.clearLambdaFilter();
@@ -97,6 +111,7 @@ void ParameterReads::InitParameter()
 
 void ParameterReads::AggiornaParametri()
 {
+    begin();
     if (m_monitor.clearLambdaFilter)
         m_monitor.clearLambdaFilter();
     readStepMotorDefaults(false);
@@ -107,6 +122,7 @@ void ParameterReads::AggiornaParametri()
 
 void ParameterReads::AggiornaCommutatore()
 {
+    begin();
     readSwitchPage();
     finish();
 }
@@ -119,8 +135,8 @@ void ParameterReads::finish()
     m_frame.repaintWindow();
 }
 
-// The cells of the engine and reserved pages after the step motor's defaults, the working
-// copies they seed and the choices derived from them (band, probe type, TPS state, style).
+// The cells of the engine and reserved pages after the step motor's defaults, the switch points
+// they seed and the choices derived from them (band, probe type, TPS state, style).
 void ParameterReads::readEnginePages()
 {
     readEmulationTimes();
@@ -134,9 +150,9 @@ void ParameterReads::readEnginePages()
     std::uint8_t configFlags = 0;
     const bool flagsRead = readCell(Cell::ConfigFlags, configFlags);
     readTPSAndLambdaThresholds();
-    // The copies are seeded only when the flags and the thresholds after them all came.
+    // The points are seeded only when the flags and the thresholds after them all came.
     if (flagsRead && m_board.LinkOnLine)
-        seedWorkingCopies(configFlags);
+        seedSwitchPoints();
     showProbeType();
     showThrottle();
     readDrivingStyle();
@@ -263,31 +279,33 @@ void ParameterReads::readTPSAndLambdaThresholds()
     ReservedPage &res = m_pages.Res;
     const QString label = text(TextLine::ThresholdLabel);
     const QString unit = text(TextLine::VoltUnit);
-    if (!readCell(Cell::Soglia_TPS, m_copies.TPSThreshold)
-        || !readCell(Cell::TPSHyst, m_copies.TPSHysteresis))
+    std::uint8_t threshold = 0, hysteresis = 0;
+    if (!readCell(Cell::Soglia_TPS, threshold) || !readCell(Cell::TPSHyst, hysteresis))
         return;
-    res.TPSHystEdit->setText(thresholdVoltsText(m_copies.TPSHysteresis, label, unit));
-    res.TPSHystScrollBar->setValue(m_copies.TPSHysteresis);
+    res.TPSHystEdit->setText(thresholdVoltsText(hysteresis, label, unit));
+    res.TPSHystScrollBar->setValue(hysteresis);
 
-    if (!readCell(Cell::SogliaLambda, m_copies.LambdaThreshold))
+    std::uint8_t lambda = 0;
+    if (!readCell(Cell::SogliaLambda, lambda))
         return;
-    res.SogliaLambdaEdit->setText(thresholdVoltsText(m_copies.LambdaThreshold, label, unit));
-    res.SogliaLambdaScrollBar->setValue(m_copies.LambdaThreshold);
+    res.SogliaLambdaEdit->setText(thresholdVoltsText(lambda, label, unit));
+    res.SogliaLambdaScrollBar->setValue(lambda);
 }
 
-// The probe's inversion, the TPS's presence and direction and the switch points come from the
-// configuration flags. Without a reply the copies keep what the last read gave them, rather
-// than what a zero byte would mean.
-void ParameterReads::seedWorkingCopies(std::uint8_t configFlags)
+// The switch points start from the thresholds and the flags just read. Without a reply they
+// keep what the last complete read gave them, rather than what a zero byte would mean.
+void ParameterReads::seedSwitchPoints()
 {
-    seedLambdaCopies(m_copies, configFlags);
-    seedTPSCopies(m_copies, configFlags);
+    const WorkingCopies c = copies();
+    seedLambdaSwitchPoint(m_points, c.LambdaThreshold(), c.ConfigFlags());
+    seedTPSSwitchPoint(m_points, c.TPSThreshold(), c.TPSHysteresis(), c.ConfigFlags());
 }
 
 void ParameterReads::showProbeType()
 {
     MonitorPage &mon = m_pages.Mon;
-    const int type = probeTypeFor(m_copies.LambdaThreshold, m_copies.LambdaInverted);
+    const WorkingCopies c = copies();
+    const int type = probeTypeFor(c.LambdaThreshold(), c.LambdaInverted());
     mon.LambdaIndicator->setMaxValue(lambdaBarMaximum(type));
     mon.LambdaFIndicator->setMaxValue(lambdaBarMaximum(type));
     m_pages.Eng.RadioLambda->setItemIndex(type);
@@ -299,11 +317,12 @@ void ParameterReads::showThrottle()
     EnginePage &eng = m_pages.Eng;
     ReservedPage &res = m_pages.Res;
     MonitorPage &mon = m_pages.Mon;
-    const bool present = m_copies.TPSPresent;
+    const WorkingCopies c = copies();
+    const bool present = c.TPSPresent();
     if (present) {
-        eng.RadioTPS->setItemIndex(m_copies.TPSDecreasing ? 2 : 1);
+        eng.RadioTPS->setItemIndex(c.TPSDecreasing() ? 2 : 1);
         eng.Soglia_TPS_Edit->setText(thresholdVoltsText(
-            m_copies.TPSThreshold, text(TextLine::ThresholdLabel), text(TextLine::VoltUnit)));
+            c.TPSThreshold(), text(TextLine::ThresholdLabel), text(TextLine::VoltUnit)));
     } else {
         eng.Soglia_TPS_Edit->clear();
         eng.RadioTPS->setItemIndex(0);
@@ -314,12 +333,12 @@ void ParameterReads::showThrottle()
     setEnabled({eng.Soglia_TPS_Edit, eng.Soglia_TPS_Scrollbar, res.TPSHystEdit,
                 res.TPSHystScrollBar, mon.TPSIndicator},
                present);
-    mon.TPSIndicator->setFirstPoint(m_copies.TPSSwitchPoint);
-    mon.TPSIndicator->setSecondPoint(m_copies.TPSSwitchPoint);
+    mon.TPSIndicator->setFirstPoint(m_points.TPSSwitchPoint);
+    mon.TPSIndicator->setSecondPoint(m_points.TPSSwitchPoint);
 
     // The range first, then the position: a narrower old range would otherwise clamp the
     // threshold before the new range is known. Without a TPS the bar rests at its minimum.
-    const TPSThresholdRange range = tpsThresholdRangeFor(present ? m_copies.TPSThreshold : 0,
+    const TPSThresholdRange range = tpsThresholdRangeFor(present ? c.TPSThreshold() : 0,
                                                          res.TPSHystScrollBar->value());
     eng.Soglia_TPS_Scrollbar->setRange(range.minimum, range.maximum);
     eng.Soglia_TPS_Scrollbar->setValue(range.position);
@@ -341,30 +360,28 @@ void ParameterReads::readSpeedThresholds()
     SwitchPage &sw = m_pages.Sw;
     const QString label = text(TextLine::ThresholdLabel);
     const QString unit = text(TextLine::SpeedLabel);
-    const std::tuple<std::uint8_t, std::uint8_t &, QScrollBar *, QLineEdit *> thresholds[] = {
-        {Cell::Soglia_Comm, m_copies.SwitchThreshold, sw.Soglia_Comm_Scrollbar,
-         sw.Soglia_Comm_Edit},
-        {Cell::Soglia_Lim, m_copies.LimiterThreshold, sw.Soglia_Lim_Scrollbar,
-         sw.Soglia_Lim_Edit},
-        {Cell::SogliaRestore, m_copies.RestoreThreshold, sw.SogliaRestoreScrollbar,
-         sw.SogliaRestoreEdit},
+    const std::tuple<std::uint8_t, QScrollBar *, QLineEdit *> thresholds[] = {
+        {Cell::Soglia_Comm, sw.Soglia_Comm_Scrollbar, sw.Soglia_Comm_Edit},
+        {Cell::Soglia_Lim, sw.Soglia_Lim_Scrollbar, sw.Soglia_Lim_Edit},
+        {Cell::SogliaRestore, sw.SogliaRestoreScrollbar, sw.SogliaRestoreEdit},
     };
-    for (const auto &[cell, copy, bar, edit] : thresholds) {
-        if (!readCell(cell, copy))
+    for (const auto &[cell, bar, edit] : thresholds) {
+        std::uint8_t speed = 0;
+        if (!readCell(cell, speed))
             return;
-        bar->setValue(copy);
-        edit->setText(speedThresholdText(copy, label, unit));
+        bar->setValue(speed);
+        edit->setText(speedThresholdText(speed, label, unit));
     }
 }
 
 void ParameterReads::readTemperatureThreshold()
 {
     SwitchPage &sw = m_pages.Sw;
-    if (!readCell(Cell::SogliaTemp, m_copies.TempThreshold))
+    std::uint8_t threshold = 0;
+    if (!readCell(Cell::SogliaTemp, threshold))
         return;
-    sw.TempEdit->setText(
-        probeTemperatureText(m_copies.TempThreshold, text(TextLine::TemperatureUnit)));
-    sw.TempScrollbar->setValue(m_copies.TempThreshold);
+    sw.TempEdit->setText(probeTemperatureText(threshold, text(TextLine::TemperatureUnit)));
+    sw.TempScrollbar->setValue(threshold);
 }
 
 void ParameterReads::readCutOffTimes()
@@ -380,9 +397,9 @@ void ParameterReads::readCutOffTimes()
 bool ParameterReads::readOptionFlags()
 {
     SwitchPage &sw = m_pages.Sw;
-    if (!readCell(Cell::OptionFlags, m_copies.OptionFlagsCopy))
+    std::uint8_t o = 0;
+    if (!readCell(Cell::OptionFlags, o))
         return false;
-    const std::uint8_t o = m_copies.OptionFlagsCopy;
 
     const bool cutOff = o & Mask::CutOff;
     sw.RadioCUTOFF->setItemIndex(cutOff ? 0 : 1);
@@ -408,18 +425,19 @@ bool ParameterReads::readOptionFlags()
 void ParameterReads::showSwitchMeter()
 {
     TMotoMetr *meter = m_pages.Sw.RPM_SP;
-    const std::uint8_t o = m_copies.OptionFlagsCopy;
+    const WorkingCopies c = copies();
+    const std::uint8_t o = c.OptionFlagsCopy();
     const bool limiter = o & Mask::Limiter;
     const RpmScale scale = rpmScaleFor(
-        limiter, m_copies.LimiterThreshold,
+        limiter, c.LimiterThreshold(),
         RpmScale{meter->MaxValue(), meter->Marks(), int(meter->DangerZoneMax())});
     if (limiter) {
         meter->setMaxValue(scale.maxValue);
         meter->setMarks(qint16(scale.marks));
     }
     meter->setDangerZoneMax(scale.dangerZoneMax);
-    meter->setDangerZoneMin(rpmDangerZoneMin(o & Mask::CutOff, m_copies.RestoreThreshold));
-    meter->setPosition(m_copies.SwitchThreshold);
+    meter->setDangerZoneMin(rpmDangerZoneMin(o & Mask::CutOff, c.RestoreThreshold()));
+    meter->setPosition(c.SwitchThreshold());
 }
 
 // A code without a row in the option table leaves the selection as it was.

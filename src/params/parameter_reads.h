@@ -4,10 +4,10 @@
 // follow the editors: one of the engine and reserved pages, one of the switch page. They share
 // their steps, so a control is filled the same way whichever read fills it.
 //
-// Each caller sets ReloadPending first, so that the change events of the controls being filled
-// write nothing; it is clear at the end, whatever the replies. After a time-out every later
-// read returns nothing: the steps whose read got no reply leave their controls and working
-// copies as they were.
+// Each sets ReloadPending at its start, so that the change events of the controls being filled
+// write nothing, and clears it at its end, whatever the replies. After a time-out every later
+// read returns nothing: the steps whose read got no reply leave their controls as they were, and
+// the working copies, which are the board image's, at the last value known.
 #include "core/dictionary.h"
 
 #include <cstdint>
@@ -15,8 +15,9 @@
 
 class BoardSession;
 class WindowFrame;
+class WorkingCopies;
 struct Pages;
-struct WorkingCopies;
+struct SwitchPoints;
 
 class ParameterReads {
 public:
@@ -27,22 +28,26 @@ public:
         std::function<void()> resetSwitchLamp;
     };
 
-    ParameterReads(BoardSession &board, Pages &pages, WorkingCopies &copies,
+    // points: the live rule's switch points, which every read that gets the thresholds and the
+    // flags seeds anew.
+    ParameterReads(BoardSession &board, Pages &pages, SwitchPoints &points,
                    const Dictionary &texts, WindowFrame &frame, MonitorHooks monitor);
 
     // Every cell the editors show, the version panel, the calibration page's notes and summary.
     void InitParameter();
     // Called at the end of every full read that ended on line.
     void setAfterFullRead(std::function<void()> observer) { m_afterFullRead = std::move(observer); }
-    // The engine and reserved pages only, with their working copies.
+    // The engine and reserved pages only, and the switch points.
     void AggiornaParametri();
-    // The switch page, its meter and its working copies.
+    // The switch page and its meter.
     void AggiornaCommutatore();
 
 private:
     // One read of an EEPROM cell; false when no reply came (the link is off line).
     bool readCell(std::uint8_t cell, std::uint8_t &reply);
+    WorkingCopies copies() const;
     QString text(TextLine line) const;
+    void begin();
     void finish();
 
     void readHardwareVersion();
@@ -55,7 +60,7 @@ private:
     void readBooster();
     void readHeating(std::uint8_t heating);
     void readTPSAndLambdaThresholds();
-    void seedWorkingCopies(std::uint8_t configFlags);
+    void seedSwitchPoints();
     void showProbeType();
     void showThrottle();
     void readDrivingStyle();
@@ -71,7 +76,7 @@ private:
 
     BoardSession &m_board;
     Pages &m_pages;
-    WorkingCopies &m_copies;
+    SwitchPoints &m_points;
     const Dictionary &m_texts;
     WindowFrame &m_frame;
     MonitorHooks m_monitor;

@@ -5,11 +5,12 @@
 #include "core/conversions.h"
 #include "core/editor_encodings.h"
 #include "core/rpm_options.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 #include "link/board_session.h"
 #include "pages/pages.h"
 #include "params/editor_guard.h"
 #include "params/parameter_reads.h"
+#include "params/working_copies.h"
 #include "widgets/combobox.h"
 #include "widgets/radiogroup.h"
 
@@ -23,10 +24,9 @@ bool SwitchEditors::mayWrite()
     return editorMayWrite(m_c.board, m_c.texts, m_c.frame);
 }
 
-// The page shows what the board holds now, not what was sent; the refresh clears ReloadPending.
+// The page shows what the board holds now, not what was sent.
 void SwitchEditors::refresh()
 {
-    m_c.board.ReloadPending = true;
     m_c.reads.AggiornaCommutatore();
 }
 
@@ -34,9 +34,10 @@ void SwitchEditors::optionClicked(TRadioGroup *radio, std::uint8_t mask)
 {
     if (!mayWrite())
         return;
-    // From the working copy, which every read of the page renews; no item shown, no write.
-    if (const auto flags =
-            optionFlagsForItem(m_c.copies.OptionFlagsCopy, mask, radio->ItemIndex()))
+    // From the working copy, the last value of the cell any transaction gave; no item shown, no
+    // write.
+    if (const auto flags = optionFlagsForItem(WorkingCopies(m_c.board.image()).OptionFlagsCopy(),
+                                              mask, radio->ItemIndex()))
         m_c.board.WriteSyncEE(Cell::OptionFlags, *flags);
     refresh();
 }
@@ -81,9 +82,6 @@ void SwitchEditors::temperatureChanged()
 {
     if (!mayWrite())
         return;
-    // Held from here on: the bar moves below, and its change events must write nothing.
-    m_c.board.ReloadPending = true;
-
     QScrollBar *bar = m_c.pages.Sw.TempScrollbar;
     std::uint8_t held = 0;
     m_c.board.ReadSyncData(CmdReadEE, Cell::SogliaTemp, held);
@@ -93,14 +91,18 @@ void SwitchEditors::temperatureChanged()
         const int last = int(table.size()) - 1;
         const int c = held;
         int p = bar->value();
-        // Several raw values share one temperature: go on in the direction of the move to the
-        // first one that shows another.
-        if (c > p) {
-            while (table[p] == table[c] && p > 0)
-                bar->setValue(--p);
-        } else {
-            while (table[p] == table[c] && p < last)
-                bar->setValue(++p);
+        {
+            // The bar moves below, and its change events must write nothing.
+            const EditorsHeld hold(m_c.board);
+            // Several raw values share one temperature: go on in the direction of the move to
+            // the first one that shows another.
+            if (c > p) {
+                while (table[p] == table[c] && p > 0)
+                    bar->setValue(--p);
+            } else {
+                while (table[p] == table[c] && p < last)
+                    bar->setValue(++p);
+            }
         }
         m_c.board.WriteSyncEE(Cell::SogliaTemp, std::uint8_t(p));
     }

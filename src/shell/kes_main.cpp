@@ -134,7 +134,7 @@ void TMain::buildProcedures()
             : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                   + QStringLiteral("/kestrilon/as-found");
     m_procedures = std::make_unique<Procedures>(ProcedureParts{
-        *Board, *this, *this, Texts, State.Copies, State.Live, [this] { return State.ServiceMode; },
+        *Board, *this, *this, Texts, State.Points, State.Live, [this] { return State.ServiceMode; },
         [this] { return windowTitle(); }, {State.DefaultTable, State.DefaultsComplete},
         m_options.printToPdf, asFoundFolder});
     // A row that cannot be written has stopped the recording; the fitter is told once.
@@ -310,7 +310,6 @@ void TMain::NoteBookChange(int newPage, bool &allowChange)
     if (!State.ServiceMode && newPage == Page::Reserved)
         allowChange = false;
     if (Board->LinkOnLine) {
-        Board->ReloadPending = true;
         InitParameter();
     } else {
         Cal.MetanoMemo->clear();

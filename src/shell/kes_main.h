@@ -5,7 +5,7 @@
 #include "core/dictionary.h"
 #include "core/monitor_rules.h"
 #include "core/settings_files.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 #include "link/port_resolver.h"
 #include "pages/pages.h"
 #include "pages/window_frame.h"
@@ -54,8 +54,9 @@ struct MainState {
     settings::DefaultTableType DefaultTable{};
     // VUPE.DEF gave all 42 cells as numbers 0..255; the board reset runs only then.
     bool DefaultsComplete = false;
-    // Copies of board cells held between reads, and the monitor's state between ticks.
-    WorkingCopies Copies;
+    // The switch points the live rule moves from reading to reading, and the monitor's other
+    // state between ticks. The cells they work from are the board session's image.
+    SwitchPoints Points;
     MonitorState Live;
 };
 

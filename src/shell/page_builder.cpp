@@ -4,6 +4,7 @@
 #include "shell/page_builder.h"
 
 #include "core/dictionary.h"
+#include "core/rpm_options.h"
 #include "widgets/motometr.h"
 #include "widgets/make.h"
 #include "widgets/valueind.h"
@@ -621,16 +622,13 @@ void applyPageTexts(QWidget &root, const QStringList &section, const Dictionary 
 
 void fillRPMOptionCombo(SwitchPage &page, const Dictionary &texts)
 {
-    static constexpr int options[][2] = {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 3}, {4, 1},
-                                         {4, 2}, {4, 4}, {5, 1}, {5, 5}, {6, 1}, {6, 2},
-                                         {6, 3}, {6, 6}, {8, 1}, {8, 2}, {8, 4}, {8, 8}};
+    // The items in the order of the option table, so an item's index is the row the switch
+    // page's editor writes and the row a read of the cell selects.
     TComboBox *combo = page.RPMOptionCombo;
     combo->clearItems();
-    for (const auto &o : options) {
-        combo->appendItem(QStringLiteral(" %1 ").arg(o[0]) + texts.line(TextLine::Cylinders)
-                          + QStringLiteral("  -  ") + QStringLiteral(" %1 ").arg(o[1])
-                          + texts.line(TextLine::Coils));
-    }
+    for (int item = 0; item < RPMOptionCount; ++item)
+        combo->appendItem(rpmOptionText(item, texts.line(TextLine::Cylinders),
+                                        texts.line(TextLine::Coils)));
 }
 
 void copyIndicatorColours(Pages &pages)

@@ -26,12 +26,11 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
     MonitorState &state = parts.live;
     hooks.clearLambdaFilter = [&state] { state.Filter.clearFull(); };
     hooks.resetSwitchLamp = [&state] { state.Switch.reset(); };
-    reads = std::make_unique<ParameterReads>(parts.board, parts.pages, parts.copies, parts.texts,
+    reads = std::make_unique<ParameterReads>(parts.board, parts.pages, parts.points, parts.texts,
                                              parts.frame, std::move(hooks));
-    monitor = std::make_unique<MonitorPolling>(parts.board, parts.pages, parts.copies, parts.live,
+    monitor = std::make_unique<MonitorPolling>(parts.board, parts.pages, parts.points, parts.live,
                                                parts.texts, parts.frame, *reads, *liveFeed);
-    const EditorContext editors{parts.board, parts.pages, parts.copies, parts.texts, parts.frame,
-                                *reads};
+    const EditorContext editors{parts.board, parts.pages, parts.texts, parts.frame, *reads};
     switchEditors = std::make_unique<SwitchEditors>(editors);
     engineEditors = std::make_unique<EngineEditors>(editors);
     reservedEditors = std::make_unique<ReservedEditors>(editors, parts.serviceMode);
@@ -56,7 +55,7 @@ void Procedures::wake()
 
 CalibrationContext Procedures::calibrationContext()
 {
-    return {m_parts.board, m_parts.pages, m_parts.copies, m_parts.texts,
+    return {m_parts.board, m_parts.pages, m_parts.points, m_parts.texts,
             m_parts.frame, *reads,         *switchEditors, *liveFeed};
 }
 

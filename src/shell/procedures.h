@@ -26,7 +26,7 @@ class WindowFrame;
 struct CalibrationContext;
 struct MonitorState;
 struct Pages;
-struct WorkingCopies;
+struct SwitchPoints;
 
 namespace live {
 class LiveFeed;
@@ -39,7 +39,8 @@ struct ProcedureParts {
     Pages &pages;
     WindowFrame &frame;
     const Dictionary &texts;
-    WorkingCopies &copies;
+    // The live rule's switch points.
+    SwitchPoints &points;
     // The monitor's state between ticks.
     MonitorState &live;
     // The "Reserved" page's editors act only once the service key has been pressed.

@@ -9,6 +9,7 @@
 #include "link/board_session.h"
 #include "sim/board_simulator.h"
 #include "widgets/gauge.h"
+#include "widgets/panel.h"
 #include "widgets/radiogroup.h"
 
 #include <QApplication>
@@ -445,6 +446,48 @@ TEST_F(GasCalibrationTest, DefaultMinimumTenAboveTheMiddleStaysAt227)
                                  {CmdStepMotor, 227}}));
     for (int p : moves())
         EXPECT_LE(p, 227);
+}
+
+// The live watch after the summary puts the throttle through the monitor's rule with the
+// direction and threshold the run has just stored: 61 (54 + 7) rising, or 193 (200 - 7)
+// falling, each with the board's hysteresis of 3.
+TEST_F(GasCalibrationTest, TheLiveWatchTakesTheThrottleByTheDirectionJustFound)
+{
+    struct Case {
+        const char *name;
+        int high, idle;
+        int watched;       // the throttle's reading in the live watch
+        TextLine status;
+    } cases[] = {
+        {"rising, at rest: 54 is not above 58", 60, 54, 54, TextLine::TPSBelow},
+        {"rising, pressed: 100 is above 58", 60, 54, 100, TextLine::TPSAbove},
+        {"falling, at rest: 255 - 200 is not above 65", 60, 200, 200, TextLine::TPSBelow},
+        {"falling, pressed: 255 - 100 is above 65", 60, 200, 100, TextLine::TPSAbove},
+    };
+    release = Release::AfterHold;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        board.setEngineSpeed(AtSpeed);
+        holdTps(c.high);
+        tpsAtIdle = c.idle;
+        // Fitted before the run the other way round, so that a rule left on it shows.
+        const bool fallingBefore = c.idle < c.high;
+        board.setEeprom(Cell::ConfigFlags,
+                        std::uint8_t(Mask::TPSPresent | (fallingBefore ? Mask::TPSDecreasing : 0)));
+        board.setEeprom(Cell::Soglia_TPS, 40);
+        board.setEeprom(Cell::TPSHyst, 3);
+        board.setEeprom(Cell::Def_Min, 101);
+        onDispatch = [&](Memo m) {
+            if (m == Memo::Summary)
+                holdTps(c.watched);
+            return false;
+        };
+        runCalibration();
+        onDispatch = nullptr;
+
+        ASSERT_TRUE(seen.count(Memo::Summary));
+        EXPECT_EQ(dialog->TPS_Status_Panel->Caption(), bench->line(c.status));
+    }
 }
 
 } // namespace

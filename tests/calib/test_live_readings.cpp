@@ -8,6 +8,7 @@
 #include "calib/lambda_acquisition.h"
 #include "core/board_addresses.h"
 #include "core/text_forms.h"
+#include "params/working_copies.h"
 #include "procedure_fixture.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
@@ -126,7 +127,8 @@ protected:
             ASSERT_TRUE(s.sample[*channel]);
             EXPECT_EQ(int(s.sample[*channel]->raw), int(t.reply));
             EXPECT_EQ(s.sample[*channel]->shown, formOf(*channel, t.reply));
-            EXPECT_EQ(s.sample.lambdaThreshold, bench->copies.LambdaThreshold);
+            EXPECT_EQ(s.sample.lambdaThreshold,
+                      WorkingCopies(bench->session->image()).LambdaThreshold());
         }
     }
 

@@ -8,7 +8,7 @@
 #include "core/suitability_notes.h"
 #include "core/tachometer_scale.h"
 #include "core/tps_threshold_range.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 
 #include <gtest/gtest.h>
 
@@ -246,42 +246,34 @@ TEST(Guard, WritesOnlyOnLineAndOutsideARefresh)
     EXPECT_EQ(EditorWriteGuard(true, false), GuardAction::ReportOffline);
 }
 
-// ---- Working copies and the read's derived values -------------------------------------------
+// ---- Working switch points and the read's derived values ------------------------------------
 
-TEST(WorkingCopies, LambdaSwitchPoint)
+TEST(SwitchPoints, LambdaSwitchPoint)
 {
-    WorkingCopies w;
-    w.LambdaThreshold = 128;
-    seedLambdaCopies(w, Mask::LambdaInverted);
-    EXPECT_TRUE(w.LambdaInverted);
-    EXPECT_EQ(w.LambdaSwitchPoint, 128);
-    seedLambdaCopies(w, 0);
-    EXPECT_FALSE(w.LambdaInverted);
-    EXPECT_EQ(w.LambdaSwitchPoint, 127);
+    SwitchPoints p;
+    seedLambdaSwitchPoint(p, 128, Mask::LambdaInverted);
+    EXPECT_EQ(p.LambdaSwitchPoint, 128);
+    seedLambdaSwitchPoint(p, 128, 0);
+    EXPECT_EQ(p.LambdaSwitchPoint, 127);
+    seedLambdaSwitchPoint(p, 128, quint8(~Mask::LambdaInverted)); // only the inversion bit counts
+    EXPECT_EQ(p.LambdaSwitchPoint, 127);
     EXPECT_EQ(lambdaSwitchPointFor(0, false), 255);
     EXPECT_EQ(lambdaSwitchPointFor(0, true), 0);
 }
 
-TEST(WorkingCopies, TPSSwitchPointFollowsOnlyAPresentTPS)
+TEST(SwitchPoints, TPSSwitchPointFollowsOnlyAPresentTPS)
 {
-    WorkingCopies w;
-    w.TPSThreshold = 100;
-    w.TPSHysteresis = 40;
-    seedTPSCopies(w, 0x06);
-    EXPECT_TRUE(w.TPSPresent);
-    EXPECT_TRUE(w.TPSDecreasing);
-    EXPECT_EQ(w.TPSSwitchPoint, 195);
+    SwitchPoints p;
+    seedTPSSwitchPoint(p, 100, 40, 0x06);
+    EXPECT_EQ(p.TPSSwitchPoint, 195);
 
-    seedTPSCopies(w, 0x04);
-    EXPECT_FALSE(w.TPSDecreasing);
-    EXPECT_EQ(w.TPSSwitchPoint, 60);
+    seedTPSSwitchPoint(p, 100, 40, 0x04);
+    EXPECT_EQ(p.TPSSwitchPoint, 60);
 
-    w.TPSDecreasing = true;
-    w.TPSSwitchPoint = 7;
-    seedTPSCopies(w, 0x02); // no TPS: the direction and the point stay as they were
-    EXPECT_FALSE(w.TPSPresent);
-    EXPECT_TRUE(w.TPSDecreasing);
-    EXPECT_EQ(w.TPSSwitchPoint, 7);
+    p.TPSSwitchPoint = 7;
+    seedTPSSwitchPoint(p, 100, 40, 0x02); // no TPS: the point stays as it was
+    EXPECT_EQ(p.TPSSwitchPoint, 7);
+    EXPECT_EQ(p.LambdaSwitchPoint, 0) << "the other point is left alone";
 
     EXPECT_EQ(tpsSwitchPointFor(10, 40, false), 226); // modulo 256
     EXPECT_EQ(tpsSwitchPointFor(10, 40, true), 29);

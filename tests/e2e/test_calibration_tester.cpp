@@ -6,7 +6,7 @@
 #include "calib/kes_rpm.h"
 #include "calib/kes_tara.h"
 #include "core/board_addresses.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 #include "kes_window_fixture.h"
 #include "link/board_session.h"
 #include "shell/kes_main.h"

@@ -5,9 +5,10 @@
 #include "kes_window_fixture.h"
 
 #include "core/board_addresses.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
+#include "params/working_copies.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "sim/board_simulator.h"
@@ -104,10 +105,10 @@ TEST(SwitchEditorsOnTheDemoBoard, ChangesReachTheBoardComeBackAndSurviveAPageCha
         EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x20);
         EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0x8D);
         // The read-back after each write renewed the copies the monitor works with.
-        EXPECT_EQ(main.State.Copies.SwitchThreshold, 40);
-        EXPECT_EQ(main.State.Copies.OptionFlagsCopy, 0x15);
-        EXPECT_EQ(main.State.Copies.TempThreshold, 113);
-        EXPECT_EQ(main.State.Copies.LimiterThreshold, 72);
+        EXPECT_EQ(WorkingCopies(main.Board->image()).SwitchThreshold(), 40);
+        EXPECT_EQ(WorkingCopies(main.Board->image()).OptionFlagsCopy(), 0x15);
+        EXPECT_EQ(WorkingCopies(main.Board->image()).TempThreshold(), 113);
+        EXPECT_EQ(WorkingCopies(main.Board->image()).LimiterThreshold(), 72);
 
         // The engine runs on for a few ticks; then every cell is read again.
         runEventsFor(1500);

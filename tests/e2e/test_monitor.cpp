@@ -3,10 +3,11 @@
 #include "kes_window_fixture.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
+#include "params/working_copies.h"
 #include "widgets/motometr.h"
 #include "widgets/valueind.h"
 #include "core/board_addresses.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 #include "core/text_forms.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -165,7 +167,7 @@ TEST_F(MonitorTest, PresetsSelectTheirItemOrAddTheCustomOneOnce)
         readWith({{Cell::SogliaLambda, p.lambda}, {Cell::ConfigFlags, p.config}});
         EXPECT_EQ(main->Eng.RadioLambda->ItemIndex(), p.type);
         EXPECT_EQ(main->Eng.ComboGuida->ItemIndex(), p.style);
-        EXPECT_EQ(main->State.Copies.LambdaSwitchPoint, p.point);
+        EXPECT_EQ(main->State.Points.LambdaSwitchPoint, p.point);
         EXPECT_EQ(main->Cal.InfoLambdaEdit->text(), main->Eng.RadioLambda->itemText(p.type));
     }
     EXPECT_EQ(main->Mon.LambdaIndicator->MaxValue(), 128);
@@ -175,7 +177,7 @@ TEST_F(MonitorTest, TPSBlockAndItsThresholdRange)
 {
     readWith({{Cell::ConfigFlags, 0x06}, {Cell::Soglia_TPS, 100}, {Cell::TPSHyst, 40}});
     EXPECT_EQ(main->Eng.RadioTPS->ItemIndex(), 2);
-    EXPECT_EQ(main->State.Copies.TPSSwitchPoint, 195);
+    EXPECT_EQ(main->State.Points.TPSSwitchPoint, 195);
     QScrollBar *bar = main->Eng.Soglia_TPS_Scrollbar;
     EXPECT_EQ(bar->minimum(), 40);
     EXPECT_EQ(bar->maximum(), 215);
@@ -306,9 +308,10 @@ TEST_F(MonitorTest, EngineRefreshKeepsTheSignOfTheDefaultsAndLeavesTheSwitchPage
     EXPECT_EQ(main->Cal.MetanoMemo->toPlainText(), notes);
     EXPECT_EQ(main->Sw.Soglia_Comm_Scrollbar->value(), 25);
     EXPECT_EQ(main->Sw.RPM_SP->MaxValue(), 70);
-    EXPECT_EQ(main->State.Copies.SwitchThreshold, 25);
+    EXPECT_EQ(WorkingCopies(main->Board->image()).SwitchThreshold(), 25);
     EXPECT_NE(main->Mon.VersionPanel->Caption(), "HDVER: 7");
-    EXPECT_EQ(main->State.Copies.LambdaThreshold, 65) << "its own copies follow the board";
+    EXPECT_EQ(WorkingCopies(main->Board->image()).LambdaThreshold(), 65)
+        << "its own copies follow the board";
 }
 
 TEST_F(MonitorTest, SwitchRefreshScalesTheMeterByTheLimiter)
@@ -355,8 +358,9 @@ TEST_F(MonitorTest, ADropBeforeTheFlagsKeepsTheWorkingCopiesOfTheLastRead)
         SCOPED_TRACE(silentAt);
         readWith({{Cell::ConfigFlags, Mask::TPSPresent | Mask::TPSDecreasing | Mask::LambdaInverted},
                   {Cell::Soglia_TPS, 100}, {Cell::TPSHyst, 40}, {Cell::SogliaLambda, 128}});
-        const WorkingCopies before = main->State.Copies;
-        ASSERT_TRUE(before.TPSPresent && before.TPSDecreasing && before.LambdaInverted);
+        const WorkingCopies copies(main->Board->image());
+        const SwitchPoints before = main->State.Points;
+        ASSERT_TRUE(copies.TPSPresent() && copies.TPSDecreasing() && copies.LambdaInverted());
         {
             SteppingClock clock(1000);
             ClockScope scope(&clock);
@@ -365,13 +369,13 @@ TEST_F(MonitorTest, ADropBeforeTheFlagsKeepsTheWorkingCopiesOfTheLastRead)
             main->InitParameter();
         }
         ASSERT_FALSE(main->Board->LinkOnLine);
-        const WorkingCopies &after = main->State.Copies;
-        EXPECT_TRUE(after.TPSPresent);
-        EXPECT_TRUE(after.TPSDecreasing);
-        EXPECT_TRUE(after.LambdaInverted);
+        const SwitchPoints &after = main->State.Points;
+        EXPECT_TRUE(copies.TPSPresent());
+        EXPECT_TRUE(copies.TPSDecreasing());
+        EXPECT_TRUE(copies.LambdaInverted());
         EXPECT_EQ(after.TPSSwitchPoint, before.TPSSwitchPoint);
         EXPECT_EQ(after.LambdaSwitchPoint, before.LambdaSwitchPoint);
-        EXPECT_EQ(after.LambdaThreshold, 128);
+        EXPECT_EQ(copies.LambdaThreshold(), 128);
         EXPECT_EQ(main->Eng.RadioTPS->ItemIndex(), 2) << "the TPS editors follow the copies";
         EXPECT_TRUE(main->Eng.Soglia_TPS_Scrollbar->isEnabled());
 
@@ -521,6 +525,99 @@ TEST_F(MonitorDistinctLinesTest, CustomStyleAndBandItemsCarryTheirOwnLines)
     EXPECT_EQ(style->itemText(3).toStdString(), L(84));
     ASSERT_EQ(band->count(), 4);
     EXPECT_EQ(band->itemText(3).toStdString(), L(88));
+}
+
+TEST_F(MonitorTest, TheFullReadAndTheRefreshesHoldTheEditorsThemselves)
+{
+    // Cells moved on the board, so that filling their controls raises change events that would
+    // write, were the editors not held; the flag is left clear, as a caller would leave it.
+    struct Case {
+        const char *name;
+        std::function<void()> read;
+        Wire wire;
+        std::map<int, int> cells;
+        std::function<int()> shown;
+    } cases[] = {
+        {"full read", [&] { main->InitParameter(); }, FullRead,
+         {{Cell::Def_MAX, 111}, {Cell::Soglia_Comm, 44}, {Cell::TimeL, 9},
+          {Cell::OptionFlags, Mask::CutOff | Mask::Limiter}},
+         [&] { return main->Eng.Def_MAX_Spin->value(); }},
+        {"engine refresh", [&] { main->AggiornaParametri(); },
+         reads(CmdReadEE, {1, 6, 16, 17, 5, 4, 10, 9, 2, 7, 3, 8, 14, 15, 19, 20, 11, 12, 13, 13, 29}),
+         {{Cell::Def_Min, 95}, {Cell::TimeH, 7}, {Cell::BoostStep, 140}},
+         [&] { return main->Eng.Def_Min_Spin->value(); }},
+        {"switch refresh", [&] { main->AggiornaCommutatore(); },
+         reads(CmdReadEE, {23, 31, 26, 25, 27, 28, 30, 32}),
+         {{Cell::Soglia_Comm, 33}, {Cell::CUTStep, 12}, {Cell::OptionFlags, Mask::TempProbe}},
+         [&] { return main->Sw.Soglia_Comm_Scrollbar->value(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = c.shown();
+        for (const auto &[cell, value] : c.cells)
+            board.setEeprom(cell, std::uint8_t(value));
+        ASSERT_FALSE(main->Board->ReloadPending);
+        board.clearTransactions();
+        c.read();
+        EXPECT_NE(c.shown(), before) << "the controls were filled anew";
+        EXPECT_EQ(wireOf(board.transactions()), c.wire) << "reads only";
+        EXPECT_FALSE(main->Board->ReloadPending);
+    }
+    EXPECT_TRUE(host.errorReports.empty());
+}
+
+TEST_F(MonitorTest, TheTickWorksFromTheThresholdsAsLastWrittenOrRead)
+{
+    board.setRam(0xC3, 0);
+    board.withModel([](sim::BoardModel &m) { m.holdTps(150); });
+    readWith({{Cell::ConfigFlags, Mask::TPSPresent}, {Cell::OptionFlags, 0},
+              {Cell::Soglia_TPS, 100}, {Cell::TPSHyst, 10}});
+    ASSERT_EQ(main->State.Points.TPSSwitchPoint, 90);
+    tick();
+    EXPECT_EQ(main->Mon.TPSIndicator->FirstPoint(), 90) << "150 is above: threshold - hysteresis";
+
+    // A threshold written with no read after it (as the engine page's bar writes it): the next
+    // tick's point moves from the switch point it had to the new threshold's.
+    ASSERT_EQ(main->Board->WriteSyncEE(Cell::Soglia_TPS, 120), WriteOutcome::Acknowledged);
+    tick();
+    EXPECT_EQ(main->Mon.TPS_Status_Panel->Caption(), main->line(TextLine::TPSAbove));
+    EXPECT_EQ(main->Mon.TPSIndicator->FirstPoint(), 110);
+    EXPECT_EQ(main->State.Points.TPSSwitchPoint, 110);
+
+    // And a hysteresis read by another path than the pages' reads.
+    board.setEeprom(Cell::TPSHyst, 40);
+    std::uint8_t hysteresis = 0;
+    main->Board->ReadSyncData(CmdReadEE, Cell::TPSHyst, hysteresis);
+    ASSERT_EQ(hysteresis, 40);
+    tick();
+    EXPECT_EQ(main->Mon.TPSIndicator->FirstPoint(), 80);
+}
+
+TEST_F(MonitorTest, ADropAfterTheFlagsKeepsTheSwitchPointsAndTheThresholdsOfTheLastRead)
+{
+    readWith({{Cell::ConfigFlags, Mask::TPSPresent | Mask::TPSDecreasing},
+              {Cell::Soglia_TPS, 100}, {Cell::TPSHyst, 40}, {Cell::SogliaLambda, 64}});
+    ASSERT_EQ(main->State.Points.TPSSwitchPoint, 195);
+    ASSERT_EQ(main->State.Points.LambdaSwitchPoint, 63);
+    board.setEeprom(Cell::ConfigFlags, Mask::TPSPresent | Mask::LambdaInverted);
+    board.setEeprom(Cell::Soglia_TPS, 120);
+    {
+        SteppingClock clock(1000);
+        ClockScope scope(&clock);
+        // Wire position 17 of the full read is the read of cell 11, right after the flags.
+        board.silentFrom(board.transactionCount() + 17);
+        main->InitParameter();
+    }
+    ASSERT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(main->Board->ReloadPending);
+    const WorkingCopies copies(main->Board->image());
+    EXPECT_EQ(copies.ConfigFlags(), Mask::TPSPresent | Mask::LambdaInverted) << "as read";
+    EXPECT_EQ(copies.TPSThreshold(), 100) << "the read got no reply: the last value known";
+    // Seeded only from a complete set: a rising 120 - 40 or an inverted 255 - 63 would show here.
+    EXPECT_EQ(main->State.Points.TPSSwitchPoint, 195);
+    EXPECT_EQ(main->State.Points.LambdaSwitchPoint, 63);
+    for (const auto &t : board.transactions())
+        EXPECT_TRUE(t.cmd == CmdReadEE || t.cmd == CmdReadRAM) << int(t.cmd);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/text_forms.h"
 #include "core/monitor_rules.h"
 #include "kes_pages_fixture.h"
+#include "params/working_copies.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
 #include "sim/board_model.h"
@@ -102,7 +103,7 @@ protected:
     {
         live::Sample s;
         s.link = bench->session->LinkOnLine ? live::Link::OnLine : live::Link::OffLine;
-        s.lambdaThreshold = bench->copies.LambdaThreshold;
+        s.lambdaThreshold = WorkingCopies(bench->session->image()).LambdaThreshold();
         for (const auto &t : board.transactions()) {
             const auto c = channelOf(t);
             if (c && t.outcome == sim::Transaction::Outcome::Answered)

@@ -5,6 +5,7 @@
 #include "kes_pages_fixture.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
+#include "params/working_copies.h"
 #include "sim/board_simulator.h"
 #include "widgets/combobox.h"
 #include "widgets/panel.h"
@@ -78,7 +79,7 @@ std::vector<EditorCase> engineCases()
          [](PageBench &m) {
              EXPECT_EQ(m.Eng.RadioTPS->ItemIndex(), 0);
              EXPECT_FALSE(m.Eng.Soglia_TPS_Scrollbar->isEnabled());
-             EXPECT_FALSE(m.copies.TPSPresent);
+             EXPECT_FALSE(WorkingCopies(m.session->image()).TPSPresent());
          }},
         {"RadioTPS decreasing on a fresh 0x80",
          {{{Cell::ConfigFlags, 0x00}}}, {{Cell::ConfigFlags, 0x80}},
@@ -87,7 +88,7 @@ std::vector<EditorCase> engineCases()
          [](PageBench &m) {
              EXPECT_EQ(m.Eng.RadioTPS->ItemIndex(), 2);
              EXPECT_TRUE(m.Eng.Soglia_TPS_Scrollbar->isEnabled());
-             EXPECT_TRUE(m.copies.TPSDecreasing);
+             EXPECT_TRUE(WorkingCopies(m.session->image()).TPSDecreasing());
          }},
         {"RadioTPS increasing on a fresh 0x42",
          {{{Cell::ConfigFlags, 0x02}}}, {{Cell::ConfigFlags, 0x42}},
@@ -514,7 +515,7 @@ TEST_F(EngineEditorsTest, AChangeReachesTheBoardComesBackAndSurvivesAPageChange)
     EXPECT_EQ(bench->Eng.RadioLambda->ItemIndex(), 2);
     EXPECT_EQ(bench->Eng.BoostStepSpin->value(), -20);
     EXPECT_EQ(bench->Res.SogliaLambdaScrollBar->value(), 77);
-    EXPECT_EQ(bench->copies.LambdaThreshold, 77);
+    EXPECT_EQ(WorkingCopies(bench->session->image()).LambdaThreshold(), 77);
 }
 
 } // namespace

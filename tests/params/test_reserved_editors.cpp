@@ -3,6 +3,7 @@
 #include "core/board_addresses.h"
 #include "kes_pages_fixture.h"
 #include "link/board_session.h"
+#include "params/working_copies.h"
 #include "sim/board_simulator.h"
 #include "widgets/combobox.h"
 #include "widgets/panel.h"
@@ -273,7 +274,7 @@ TEST_F(ReservedEditorsTest, AChangeReachesTheBoardAndSurvivesAPageChange)
     EXPECT_EQ(bench->Res.SpeedMaxCloseScrollBar->value(), 200);
     EXPECT_EQ(bench->Res.SpeedMaxCloseEdit->text(), "0.727");
     EXPECT_EQ(bench->Res.TPSHystScrollBar->value(), 60);
-    EXPECT_EQ(bench->copies.TPSHysteresis, 60);
+    EXPECT_EQ(WorkingCopies(bench->session->image()).TPSHysteresis(), 60);
     EXPECT_EQ(bench->Eng.Soglia_TPS_Scrollbar->minimum(), 60) << "the threshold range follows";
 }
 

@@ -4,7 +4,9 @@
 
 #include "core/board_addresses.h"
 #include "core/rpm_options.h"
+#include "files/block_transfer.h"
 #include "link/board_session.h"
+#include "params/working_copies.h"
 #include "sim/board_simulator.h"
 #include "widgets/combobox.h"
 #include "widgets/motometr.h"
@@ -339,6 +341,47 @@ TEST_F(SwitchEditorsTest, StepAndInhibitionTakeArrowsButNoTyping)
         EXPECT_FALSE(board.transactions().empty()) << "the arrow's step is written";
         board.clearTransactions();
     }
+}
+
+TEST_F(SwitchEditorsTest, TheRPMOptionListShowsTheRowsOfTheOptionTable)
+{
+    const TComboBox *combo = bench->Sw.RPMOptionCombo;
+    ASSERT_EQ(combo->count(), RPMOptionCount);
+    // The fixture's settings choose the Italian section, whose lines 27 and 28 are these.
+    ASSERT_EQ(bench->line(TextLine::Cylinders).toStdString(), "Cil");
+    ASSERT_EQ(bench->line(TextLine::Coils).toStdString(), "Bob");
+    const std::pair<int, const char *> items[] = {
+        {0, " 1 Cil  -   1 Bob"}, {4, " 3 Cil  -   3 Bob"}, {6, " 4 Cil  -   2 Bob"},
+        {13, " 6 Cil  -   6 Bob"}, {17, " 8 Cil  -   8 Bob"}};
+    for (const auto &[item, text] : items)
+        EXPECT_EQ(combo->itemText(item).toStdString(), text) << "item " << item;
+    for (int item = 0; item < RPMOptionCount; ++item)
+        EXPECT_EQ(combo->itemText(item), rpmOptionText(item, "Cil", "Bob")) << "item " << item;
+}
+
+TEST_F(SwitchEditorsTest, AnOptionStartsFromTheFlagsAsTheLastReadOfAnyKindFoundThem)
+{
+    readWith({{Cell::OptionFlags, 0x1D}});
+    ASSERT_EQ(bench->Sw.RadioEmergenza->ItemIndex(), 0);
+    // Another tool changes the flags; then a block read (as the values found at connect, a save
+    // or a compare take them) reads them, and the page is not read again.
+    board.setEeprom(Cell::OptionFlags, 0x05);
+    ASSERT_TRUE(readBlock(*bench->session).complete());
+    board.clearTransactions();
+
+    clickItem(bench->Sw.RadioEmergenza, 1);
+    // From 0x05 the emergency bit cleared is 0x04; from the page's own last read it would be 0x1C.
+    EXPECT_EQ(wireOf(board.transactions()), writeOf(Cell::OptionFlags, 0x04) + SwitchRefresh);
+    EXPECT_EQ(board.eeprom(Cell::OptionFlags), 0x04);
+
+    // The same for a write that went round the page: the next option starts from what was
+    // written, 0x01 with the cut-off bit, where the page's last read would give 0x0C.
+    ASSERT_EQ(bench->Sw.RadioCUTOFF->ItemIndex(), 1);
+    ASSERT_EQ(bench->session->WriteSyncEE(Cell::OptionFlags, 0x01), WriteOutcome::Acknowledged);
+    board.clearTransactions();
+    clickItem(bench->Sw.RadioCUTOFF, 0);
+    EXPECT_EQ(wireOf(board.transactions()), writeOf(Cell::OptionFlags, 0x09) + SwitchRefresh);
+    EXPECT_TRUE(host.errorReports.empty());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "kes_window_fixture.h"
 
 #include "core/board_addresses.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 #include "files_ui/as_found.h"
 #include "shell/kes_main.h"
 

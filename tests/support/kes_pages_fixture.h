@@ -13,7 +13,7 @@
 #include "core/dictionary.h"
 #include "pages/pages.h"
 #include "core/board_addresses.h"
-#include "core/working_copies.h"
+#include "core/switch_points.h"
 #include "core/textfile.h"
 #include "pages/window_frame.h"
 #include "files_ui/as_found.h"
@@ -169,7 +169,7 @@ public:
     PageBench(const QString &devicePath, const Options &options)
         : session(std::make_unique<BoardSession>(comm, sessionEvents())),
           frame(*session, window, *notebook),
-          procs(ProcedureParts{*session, *this, frame, texts, copies, live,
+          procs(ProcedureParts{*session, *this, frame, texts, points, live,
                                [this] { return serviceMode; }, [this] { return caption; },
                                {defaults, defaultsComplete}, options.printToPdf,
                                options.asFoundFolder})
@@ -240,7 +240,7 @@ public:
 
     Dictionary texts;
     QString caption;
-    WorkingCopies copies;
+    SwitchPoints points;
     MonitorState live;
     CellBlock defaults{};
     bool defaultsComplete = false;
