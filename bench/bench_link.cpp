@@ -4,6 +4,7 @@
 //   build/bench/kes_bench [runs]
 #include "bench_common.h"
 
+#include "link/board_image.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 
@@ -68,6 +69,30 @@ double liveTickMs(const QString &simPath, int latencyMs, int runs)
     return walls[walls.size() / 2];
 }
 
+// What the board record adds to each transaction: the session feeds it every transaction it puts
+// on the wire, so its cost per transaction stands beside one transaction's wire time.
+void boardImageCost()
+{
+    constexpr int Transactions = 1'000'000;
+    BoardImage image;
+    const double cpu0 = bench::cpuMs();
+    for (int i = 0; i < Transactions; ++i) {
+        const auto cell = std::uint8_t(i % 42);
+        switch (i % 4) {
+        case 0: image.onTransaction(CmdReadEE, cell, std::uint8_t(i)); break;
+        case 1: image.onTransaction(CmdSetAddress, cell, 0); break;
+        case 2: image.onTransaction(CmdWriteEE, std::uint8_t(i), 0); break;
+        default: image.onTransaction(CmdReadRAM, std::uint8_t(0x80 + cell), std::uint8_t(i)); break;
+        }
+    }
+    const double perTransactionUs = (bench::cpuMs() - cpu0) * 1000.0 / Transactions;
+    const double wireUs = bench::BytesPerTransaction * bench::ByteMs * 1000.0;
+    std::printf("board record, fed %d transactions: %.3f us of CPU each against %.0f us on the "
+                "wire (%.5f of it); cell 5 %s\n",
+                Transactions, perTransactionUs, wireUs, perTransactionUs / wireUs,
+                image.cell(5).known == Known::Read ? "read" : "written");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -127,5 +152,6 @@ int main(int argc, char *argv[])
                     LiveTickTransactions, a.name, wall, LiveTickBudgetMs,
                     wall <= LiveTickBudgetMs ? "fits" : "does not fit");
     }
+    boardImageCost();
     return 0;
 }
