@@ -16,6 +16,39 @@ BoardSession::BoardSession(TMSComm &comm, Events events)
 {
 }
 
+void BoardSession::deviceLost()
+{
+    LinkOnLine = false;
+}
+
+void BoardSession::beginReload()
+{
+    ReloadPending = true;
+}
+
+void BoardSession::endReload()
+{
+    ReloadPending = false;
+}
+
+bool BoardSession::holdEditors()
+{
+    const bool wasPending = ReloadPending;
+    ReloadPending = true;
+    return wasPending;
+}
+
+void BoardSession::releaseEditors(bool wasPending)
+{
+    ReloadPending = wasPending;
+}
+
+void BoardSession::startOffLine()
+{
+    ReloadPending = false;
+    LinkOnLine = false;
+}
+
 bool BoardSession::takeOfflineReport()
 {
     if (m_offlineReported)

@@ -47,6 +47,35 @@ public:
 
     explicit BoardSession(TMSComm &comm, Events events = {});
 
+    // LinkOnLine: set by the wake handshake, cleared by any transaction time-out and by
+    // deviceLost().
+    bool linkOnLine() const { return LinkOnLine; }
+    // The port has lost its device (the adapter was pulled out): the link is off line now, with
+    // no transaction to time out. The owner calls this itself, so onOffLine is not raised;
+    // ReloadPending and the off-line report rule stay as they are.
+    void deviceLost();
+
+    // ReloadPending: the display is being, or is to be, refilled from the board. The wake
+    // handshake sets it, and the full read and the refreshes hold it while they fill the
+    // editors, so that the editors' change events write nothing.
+    bool reloadPending() const { return ReloadPending; }
+    // The full read or a refresh starts filling the editors.
+    void beginReload();
+    // It has filled them, whatever the replies: ReloadPending is clear.
+    void endReload();
+    // The tool moves a control itself: the editors write nothing until releaseEditors() is
+    // given what this returned, ReloadPending as it was.
+    [[nodiscard]] bool holdEditors();
+    void releaseEditors(bool wasPending);
+    // The window's create handler: off line with nothing to reload. The off-line report rule is
+    // left as it is.
+    void startOffLine();
+
+    // For tests and benches only: on line without the wake handshake, so that transactions go
+    // on the wire to a board that never wakes. ReloadPending, the image and the owner are left
+    // alone; the product comes on line only through MSCommReceive.
+    void forceOnLineForTest() { LinkOnLine = true; }
+
     // Set by the wake handshake, cleared by any transaction time-out.
     bool LinkOnLine = false;
     // The display is being, or is to be, refilled from the board: set by the wake handshake and
