@@ -49,7 +49,7 @@ public:
 
     // LinkOnLine: set by the wake handshake, cleared by any transaction time-out and by
     // deviceLost().
-    bool linkOnLine() const { return LinkOnLine; }
+    bool linkOnLine() const { return m_linkOnLine; }
     // The port has lost its device (the adapter was pulled out): the link is off line now, with
     // no transaction to time out. The owner calls this itself, so onOffLine is not raised;
     // ReloadPending and the off-line report rule stay as they are.
@@ -58,8 +58,8 @@ public:
     // ReloadPending: the display is being, or is to be, refilled from the board. The wake
     // handshake sets it, and the full read and the refreshes hold it while they fill the
     // editors, so that the editors' change events write nothing.
-    bool reloadPending() const { return ReloadPending; }
-    // The full read or a refresh starts filling the editors.
+    bool reloadPending() const { return m_reloadPending; }
+    // The full read or a refresh starts filling the editors: ReloadPending is set.
     void beginReload();
     // It has filled them, whatever the replies: ReloadPending is clear.
     void endReload();
@@ -74,14 +74,7 @@ public:
     // For tests and benches only: on line without the wake handshake, so that transactions go
     // on the wire to a board that never wakes. ReloadPending, the image and the owner are left
     // alone; the product comes on line only through MSCommReceive.
-    void forceOnLineForTest() { LinkOnLine = true; }
-
-    // Set by the wake handshake, cleared by any transaction time-out.
-    bool LinkOnLine = false;
-    // The display is being, or is to be, refilled from the board: set by the wake handshake and
-    // by the full read and the refreshes while they fill the editors, so that the editors'
-    // change events write nothing.
-    bool ReloadPending = false;
+    void forceOnLineForTest() { m_linkOnLine = true; }
 
     // One transaction. reply is written only when the whole transaction succeeds; off line it
     // returns at once.
@@ -124,6 +117,8 @@ private:
     Events m_events;
     TransactionObserver m_observer;
     BoardImage m_image;
+    bool m_linkOnLine = false;      // LinkOnLine
+    bool m_reloadPending = false;   // ReloadPending
     bool m_offlineReported = false;
     std::uint64_t m_started = 0;
 };
