@@ -260,6 +260,42 @@ TEST_F(LinkTest, OwnerHearsOfTheDropOnceAndTheOfflineReportIsDueOncePerPeriod)
     EXPECT_EQ(offLines, 1) << "only the transaction that timed out takes the link off line";
 }
 
+// The owner's own ways of taking the link off line: the adapter pulled out, and the window's
+// create handler. Neither is a drop the owner is told of, and the off-line report due in the
+// period stays due.
+TEST_F(LinkTest, TheOwnersWaysOffLineSendNothingMoreAndRaiseNoDrop)
+{
+    struct Case {
+        const char *name;
+        void (BoardSession::*takeOffLine)();
+        bool reloadPendingAfter;
+    } cases[] = {
+        // A read filling the editors goes on holding them until its end.
+        {"the device lost", &BoardSession::deviceLost, true},
+        {"the window's start", &BoardSession::startOffLine, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        goOnLine();
+        link.beginReload();
+        (link.*c.takeOffLine)();
+        EXPECT_FALSE(link.linkOnLine());
+        EXPECT_EQ(link.reloadPending(), c.reloadPendingAfter);
+        EXPECT_EQ(offLines, 0);
+        EXPECT_EQ(wakes, 0);
+
+        const int before = board.transactionCount();
+        std::uint8_t reply = 0xAA;
+        link.ReadSyncData(CmdReadEE, SomeCell, reply);
+        EXPECT_EQ(link.WriteSyncEE(SomeCell, 3), WriteOutcome::NotSent);
+        runEventsFor(50);
+        EXPECT_EQ(reply, 0xAA);
+        EXPECT_EQ(board.transactionCount(), before);
+        EXPECT_TRUE(link.takeOfflineReport());
+        EXPECT_FALSE(link.takeOfflineReport());
+    }
+}
+
 // ---- What the session knows each cell holds -----------------------------------------------
 
 TEST_F(LinkTest, ImageHoldsWhatWasReadAndWhatWasAcknowledged)
