@@ -137,9 +137,9 @@ int main(int argc, char *argv[])
     TMain main{options};
     main.show();
     const QDeadlineTimer deadline(10000);
-    while (!(main.Board->LinkOnLine && !main.Board->ReloadPending) && !deadline.hasExpired())
+    while (!(main.Board->linkOnLine() && !main.Board->reloadPending()) && !deadline.hasExpired())
         runEvents(10);
-    if (!main.Board->LinkOnLine) {
+    if (!main.Board->linkOnLine()) {
         std::fprintf(stderr, "kes_bench_chart: the board did not come on line\n");
         return 1;
     }

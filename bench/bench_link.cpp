@@ -50,10 +50,10 @@ double liveTickMs(const QString &simPath, int latencyMs, int runs)
     if (!comm.OpenPort())
         return -1;
     BoardSession link(comm);
-    link.LinkOnLine = true;
+    link.forceOnLineForTest();
     link.attach();
     std::vector<double> walls;
-    for (int r = 0; r < runs && link.LinkOnLine; ++r) {
+    for (int r = 0; r < runs && link.linkOnLine(); ++r) {
         const double wall0 = bench::wallMs();
         std::uint8_t reply = 0;
         for (int i = 0; i < LiveTickTransactions; ++i)
@@ -63,7 +63,7 @@ double liveTickMs(const QString &simPath, int latencyMs, int runs)
     comm.ClosePort();
     board.terminate();
     board.waitForFinished(2000);
-    if (!link.LinkOnLine || walls.empty())
+    if (!link.linkOnLine() || walls.empty())
         return -1;
     std::sort(walls.begin(), walls.end());
     return walls[walls.size() / 2];
@@ -116,14 +116,14 @@ int main(int argc, char *argv[])
     }
     // The link is taken on line directly: the figure is about transactions, not the wake.
     BoardSession link(comm);
-    link.LinkOnLine = true;
+    link.forceOnLineForTest();
     link.attach();
 
     std::printf("board: %s (paced, 9600 8N1, %.3f ms a byte)\n", qPrintable(device), bench::ByteMs);
     std::vector<bench::Figure> figures;
     for (int r = 0; r < runs; ++r) {
         figures.push_back(readBurst(link));
-        if (!link.LinkOnLine) {
+        if (!link.linkOnLine()) {
             std::fprintf(stderr, "kes_bench: the link went off line\n");
             return 1;
         }

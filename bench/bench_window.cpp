@@ -161,7 +161,7 @@ bool measureBoardFiles(TMain &main, const QString &folder)
     WaitForm = nullptr;
     // One success message a click, and nothing else shown.
     const bool ok = host.successes == 21 && host.failures == 0 && host.others == 0
-                    && main.Board->LinkOnLine;
+                    && main.Board->linkOnLine();
     if (!ok)
         std::fprintf(stderr, "kes_bench_window: the files run went wrong (%d of 21 succeeded%s%s)\n",
                      host.successes, host.failures ? "; told: " : "", qPrintable(host.failure));
@@ -193,7 +193,7 @@ int main(int argc, char *argv[])
 
     TMain main{options};
     main.show();
-    if (!waitFor([&] { return main.Board->LinkOnLine && !main.Board->ReloadPending; }, 10000)) {
+    if (!waitFor([&] { return main.Board->linkOnLine() && !main.Board->reloadPending(); }, 10000)) {
         std::fprintf(stderr, "kes_bench_window: the board did not come on line\n");
         return 1;
     }
@@ -204,7 +204,7 @@ int main(int argc, char *argv[])
     std::vector<bench::Figure> reads, ticks;
     for (int i = 0; i < 5; ++i) {
         reads.push_back(measure(main, [&] {
-            main.Board->ReloadPending = true;
+            main.Board->beginReload();
             main.InitParameter();
         }));
         bench::print("full read (InitParameter)", reads.back(), 1.10, 0);
@@ -257,5 +257,5 @@ int main(int argc, char *argv[])
     main.close();
     board.terminate();
     board.waitForFinished(2000);
-    return main.Board->LinkOnLine ? 0 : 1;
+    return main.Board->linkOnLine() ? 0 : 1;
 }

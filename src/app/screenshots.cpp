@@ -43,7 +43,7 @@ bool grabDialog(const std::function<void()> &open, const QString &file)
 // DIR/file-dialog.png and DIR/print-dialog.png; cancelled, so nothing is read or written.
 bool takeDialogScreenshots(TMain *main, const QString &dir)
 {
-    if (!main->Board->LinkOnLine) {
+    if (!main->Board->linkOnLine()) {
         std::fprintf(stderr, "kestrilon: off line, so no pictures of the dialogs\n");
         return true;
     }
@@ -106,7 +106,7 @@ bool takeCalibrationScreenshots(TMain *main, const QString &dir)
     bool ok = true;
     bool menuSaved = false;
     for (const Shot &shot : shots) {
-        if (!main->Board->LinkOnLine)
+        if (!main->Board->linkOnLine())
             break;
         QTimer::singleShot(ScreenshotSettleMs, qApp, [&, shot] {
             auto *menu = qobject_cast<QDialog *>(QApplication::activeModalWidget());

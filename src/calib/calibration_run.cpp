@@ -39,7 +39,7 @@ void CalibrationRun::DES_PulsanteClick()
 {
     m_backup = {};
     showPressed();
-    if (!m_c.board.LinkOnLine) {
+    if (!m_c.board.linkOnLine()) {
         m_c.frame.reportError(m_c.texts.line(TextLine::NotOnLine), ErrorCode::NotOnLine);
         showReleased();
         return;
@@ -117,7 +117,7 @@ void CalibrationRun::readBackup()
         std::uint8_t value = 0;
         m_c.board.ReadSyncData(CmdReadEE, std::uint8_t(i), value);
         // Off line the read gives nothing: the cell stays out of the backup, and of the restore.
-        if (m_c.board.LinkOnLine)
+        if (m_c.board.linkOnLine())
             m_backup.cells[std::size_t(i)] = value;
         m_c.frame.setWaitProgress(i);
     }

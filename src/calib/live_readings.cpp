@@ -53,7 +53,7 @@ void publishReading(const CalibrationContext &c, live::Source source, std::uint8
     live::Sample sample;
     sample.source = source;
     sample.lambdaThreshold = WorkingCopies(c.board.image()).LambdaThreshold();
-    if (c.board.LinkOnLine) {
+    if (c.board.linkOnLine()) {
         sample.link = live::Link::OnLine;
         sample[*channel] = live::Reading{raw, shownText(c, *channel, raw)};
     } else {

@@ -32,13 +32,13 @@ void ProcedureFrame::start()
 void ProcedureFrame::pass()
 {
     // Waiting before the dispatch lets a button pressed meanwhile end the loop in this pass.
-    if (!m_c.board.LinkOnLine) {
+    if (!m_c.board.linkOnLine()) {
         showOffLine(true);
         appClock().sleep(OffLinePassMs);
     }
     QCoreApplication::processEvents();
     // A wake during the dispatch brings the link back.
-    if (m_c.board.LinkOnLine)
+    if (m_c.board.linkOnLine())
         showOffLine(false);
 }
 

@@ -22,7 +22,7 @@ bool BoardLink::waitForWake(int waitMs)
     // No event loop runs here: the receive handler is called by hand whenever a byte is waiting.
     QElapsedTimer timer;
     timer.start();
-    while (!m_session->LinkOnLine) {
+    while (!m_session->linkOnLine()) {
         const qint64 left = waitMs - timer.elapsed();
         if (left <= 0)
             return false;

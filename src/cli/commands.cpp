@@ -320,7 +320,7 @@ bool readTick(BoardSession &board, LambdaFilter &filter, Tick &t)
     };
     for (const Read &r : reads) {
         board.ReadSyncData(r.cmd, r.arg, *r.into);
-        if (!board.LinkOnLine)
+        if (!board.linkOnLine())
             return false;
     }
     t.filtered = filter.take(t.lambda);

@@ -26,7 +26,7 @@ BlockRead readBlock(BoardSession &board, const CellProgress &afterCell)
     for (int cell = Cell::FirstAddress; cell <= Cell::LastAddress; ++cell) {
         std::uint8_t value = 0;
         board.ReadSyncData(CmdReadEE, std::uint8_t(cell), value);
-        if (!board.LinkOnLine)
+        if (!board.linkOnLine())
             break;
         read.cells[std::size_t(cell)] = value;
         if (afterCell)

@@ -62,7 +62,7 @@ BlockWriteOutcome writeCells(BoardSession &board, const std::vector<CellWrite> &
         board.ReadSyncData(CmdReadEE, std::uint8_t(c.cell), ignored);
         // What the board holds is what the record of the board now says, read just now.
         const CellState state = board.image().cell(c.cell);
-        if (!board.LinkOnLine || state.known != Known::Read)
+        if (!board.linkOnLine() || state.known != Known::Read)
             break;
         c.readBack = state.value;
         tell(BlockWriteStage::ReadBack, int(i) + 1);

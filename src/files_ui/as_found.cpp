@@ -95,7 +95,7 @@ AsFound::AsFound(const FilesContext &context, QString folder)
 
 void AsFound::fullReadDone()
 {
-    if (!m_due || !m_c.board.LinkOnLine)
+    if (!m_due || !m_c.board.linkOnLine())
         return;
     // 42 more reads once per wake; a set cut short is not kept, and the next wake tries again.
     // What is kept is the board record once the block is read: the cells as the board holds them.

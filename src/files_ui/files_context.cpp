@@ -23,11 +23,11 @@ void showBox(WindowFrame &frame, QMessageBox::Icon icon, const QString &text)
 
 bool mayStart(const FilesContext &c)
 {
-    if (!c.board.LinkOnLine) {
+    if (!c.board.linkOnLine()) {
         c.frame.reportError(c.texts.line(TextLine::NotOnLine), ErrorCode::NotOnLine);
         return false;
     }
-    return !c.board.ReloadPending;
+    return !c.board.reloadPending();
 }
 
 void showMessage(WindowFrame &frame, const QString &text)

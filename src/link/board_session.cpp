@@ -16,6 +16,39 @@ BoardSession::BoardSession(TMSComm &comm, Events events)
 {
 }
 
+void BoardSession::deviceLost()
+{
+    m_linkOnLine = false;
+}
+
+void BoardSession::beginReload()
+{
+    m_reloadPending = true;
+}
+
+void BoardSession::endReload()
+{
+    m_reloadPending = false;
+}
+
+bool BoardSession::holdEditors()
+{
+    const bool wasPending = m_reloadPending;
+    m_reloadPending = true;
+    return wasPending;
+}
+
+void BoardSession::releaseEditors(bool wasPending)
+{
+    m_reloadPending = wasPending;
+}
+
+void BoardSession::startOffLine()
+{
+    m_reloadPending = false;
+    m_linkOnLine = false;
+}
+
 bool BoardSession::takeOfflineReport()
 {
     if (m_offlineReported)
@@ -62,7 +95,7 @@ bool BoardSession::runPhase(Phase phase, std::uint8_t expected, std::uint8_t *re
 
 void BoardSession::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &reply)
 {
-    if (!LinkOnLine)
+    if (!m_linkOnLine)
         return;
     // Bytes that arrive during the transaction stay queued for it, not for the wake handler.
     m_comm.OnReceive = nullptr;
@@ -87,7 +120,7 @@ void BoardSession::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t
         reply = answer;
         return;
     }
-    LinkOnLine = false;
+    m_linkOnLine = false;
     if (m_events.onOffLine)
         m_events.onOffLine();
 }
@@ -97,10 +130,10 @@ WriteOutcome BoardSession::writeCell(std::uint8_t writeCmd, std::uint8_t address
 {
     std::uint8_t ignored = 0;
     ReadSyncData(CmdSetAddress, address, ignored);
-    if (!LinkOnLine)
+    if (!m_linkOnLine)
         return WriteOutcome::NotSent;
     ReadSyncData(writeCmd, value, ignored);
-    return LinkOnLine ? WriteOutcome::Acknowledged : WriteOutcome::Unconfirmed;
+    return m_linkOnLine ? WriteOutcome::Acknowledged : WriteOutcome::Unconfirmed;
 }
 
 WriteOutcome BoardSession::WriteSyncEE(std::uint8_t address, std::uint8_t value)
@@ -124,8 +157,8 @@ void BoardSession::MSCommReceive(TMSComm *sender, std::uint16_t count)
             continue;
         const std::uint8_t echo = WakeByte;
         m_comm.WriteBytes(&echo, 1);
-        LinkOnLine = true;
-        ReloadPending = true;
+        m_linkOnLine = true;
+        m_reloadPending = true;
         // A new on-line period: the next off-line report is shown again.
         m_offlineReported = false;
         m_image.onWake();

@@ -47,12 +47,34 @@ public:
 
     explicit BoardSession(TMSComm &comm, Events events = {});
 
-    // Set by the wake handshake, cleared by any transaction time-out.
-    bool LinkOnLine = false;
-    // The display is being, or is to be, refilled from the board: set by the wake handshake and
-    // by the full read and the refreshes while they fill the editors, so that the editors'
-    // change events write nothing.
-    bool ReloadPending = false;
+    // LinkOnLine: set by the wake handshake, cleared by any transaction time-out and by
+    // deviceLost().
+    bool linkOnLine() const { return m_linkOnLine; }
+    // The port has lost its device (the adapter was pulled out): the link is off line now, with
+    // no transaction to time out. The owner calls this itself, so onOffLine is not raised;
+    // ReloadPending and the off-line report rule stay as they are.
+    void deviceLost();
+
+    // ReloadPending: the display is being, or is to be, refilled from the board. The wake
+    // handshake sets it, and the full read and the refreshes hold it while they fill the
+    // editors, so that the editors' change events write nothing.
+    bool reloadPending() const { return m_reloadPending; }
+    // The full read or a refresh starts filling the editors: ReloadPending is set.
+    void beginReload();
+    // It has filled them, whatever the replies: ReloadPending is clear.
+    void endReload();
+    // The tool moves a control itself: the editors write nothing until releaseEditors() is
+    // given what this returned, ReloadPending as it was.
+    [[nodiscard]] bool holdEditors();
+    void releaseEditors(bool wasPending);
+    // The window's create handler: off line with nothing to reload. The off-line report rule is
+    // left as it is.
+    void startOffLine();
+
+    // For tests and benches only: on line without the wake handshake, so that transactions go
+    // on the wire to a board that never wakes. ReloadPending, the image and the owner are left
+    // alone; the product comes on line only through MSCommReceive.
+    void forceOnLineForTest() { m_linkOnLine = true; }
 
     // One transaction. reply is written only when the whole transaction succeeds; off line it
     // returns at once.
@@ -95,6 +117,8 @@ private:
     Events m_events;
     TransactionObserver m_observer;
     BoardImage m_image;
+    bool m_linkOnLine = false;      // LinkOnLine
+    bool m_reloadPending = false;   // ReloadPending
     bool m_offlineReported = false;
     std::uint64_t m_started = 0;
 };

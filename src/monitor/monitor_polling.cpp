@@ -50,7 +50,7 @@ MonitorPolling::MonitorPolling(BoardSession &board, Pages &pages, SwitchPoints &
 bool MonitorPolling::read(std::uint8_t cmd, std::uint8_t arg, std::uint8_t &value)
 {
     m_board.ReadSyncData(cmd, arg, value);
-    return m_board.LinkOnLine;
+    return m_board.linkOnLine();
 }
 
 QString MonitorPolling::text(TextLine line) const
@@ -68,7 +68,7 @@ void MonitorPolling::note(live::Channel channel, std::uint8_t raw, const QString
 void MonitorPolling::publish(bool livePageShown)
 {
     m_sample.source = live::Source::LiveTick;
-    m_sample.link = !m_board.LinkOnLine ? live::Link::OffLine
+    m_sample.link = !m_board.linkOnLine() ? live::Link::OffLine
                     : livePageShown     ? live::Link::OnLine
                                         : live::Link::NotRead;
     m_sample.lambdaThreshold = WorkingCopies(m_board.image()).LambdaThreshold();
@@ -79,14 +79,14 @@ void MonitorPolling::tick(bool livePageShown)
 {
     m_sample = live::Sample{};
     // A pending full read comes first, whatever page is on show.
-    if (m_board.ReloadPending && m_board.LinkOnLine)
+    if (m_board.reloadPending() && m_board.linkOnLine())
         m_reads.InitParameter();
-    if (m_board.LinkOnLine && livePageShown)
+    if (m_board.linkOnLine() && livePageShown)
         liveTick();
-    else if (m_board.LinkOnLine)
+    else if (m_board.linkOnLine())
         keepAlive();
     // Also when the link dropped during this tick.
-    if (!m_board.LinkOnLine)
+    if (!m_board.linkOnLine())
         showOffLine();
     publish(livePageShown);
 }

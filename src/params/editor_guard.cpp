@@ -7,7 +7,7 @@
 
 bool editorMayWrite(BoardSession &board, const Dictionary &texts, WindowFrame &frame)
 {
-    switch (EditorWriteGuard(board.ReloadPending, board.LinkOnLine)) {
+    switch (EditorWriteGuard(board.reloadPending(), board.linkOnLine())) {
     case GuardAction::Write:
         return true;
     case GuardAction::ReportOffline:
@@ -19,12 +19,11 @@ bool editorMayWrite(BoardSession &board, const Dictionary &texts, WindowFrame &f
     return false;
 }
 
-EditorsHeld::EditorsHeld(BoardSession &board) : m_board(board), m_before(board.ReloadPending)
+EditorsHeld::EditorsHeld(BoardSession &board) : m_board(board), m_before(board.holdEditors())
 {
-    m_board.ReloadPending = true;
 }
 
 EditorsHeld::~EditorsHeld()
 {
-    m_board.ReloadPending = m_before;
+    m_board.releaseEditors(m_before);
 }

@@ -42,7 +42,7 @@ bool EngineEditors::mayWrite()
 bool EngineEditors::readConfigFlags(std::uint8_t &flags)
 {
     m_c.board.ReadSyncData(CmdReadEE, Cell::ConfigFlags, flags);
-    return m_c.board.LinkOnLine;
+    return m_c.board.linkOnLine();
 }
 
 void EngineEditors::tpsTypeClicked()

@@ -71,7 +71,7 @@ ParameterReads::ParameterReads(BoardSession &board, Pages &pages, SwitchPoints &
 bool ParameterReads::readCell(std::uint8_t cell, std::uint8_t &reply)
 {
     m_board.ReadSyncData(CmdReadEE, cell, reply);
-    return m_board.LinkOnLine;
+    return m_board.linkOnLine();
 }
 
 WorkingCopies ParameterReads::copies() const
@@ -88,7 +88,7 @@ void ParameterReads::begin()
 {
     // Every control filled from here on raises its change event; the editors' guard lets none
     // of them write while this is set.
-    m_board.ReloadPending = true;
+    m_board.beginReload();
 }
 
 void ParameterReads::InitParameter()
@@ -105,7 +105,7 @@ void ParameterReads::InitParameter()
     readEmulation();
     showCalibrationSummary();
     finish();
-    if (m_afterFullRead && m_board.LinkOnLine)
+    if (m_afterFullRead && m_board.linkOnLine())
         m_afterFullRead();
 }
 
@@ -129,7 +129,7 @@ void ParameterReads::AggiornaCommutatore()
 
 void ParameterReads::finish()
 {
-    m_board.ReloadPending = false;
+    m_board.endReload();
     // One repaint at the next pass of the event loop: painting here would hold the wire up for
     // the time a full paint takes.
     m_frame.repaintWindow();
@@ -151,7 +151,7 @@ void ParameterReads::readEnginePages()
     const bool flagsRead = readCell(Cell::ConfigFlags, configFlags);
     readTPSAndLambdaThresholds();
     // The points are seeded only when the flags and the thresholds after them all came.
-    if (flagsRead && m_board.LinkOnLine)
+    if (flagsRead && m_board.linkOnLine())
         seedSwitchPoints();
     showProbeType();
     showThrottle();

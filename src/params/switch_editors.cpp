@@ -86,7 +86,7 @@ void SwitchEditors::temperatureChanged()
     std::uint8_t held = 0;
     m_c.board.ReadSyncData(CmdReadEE, Cell::SogliaTemp, held);
     // Without the board's threshold there is no step to take, and nothing could be sent.
-    if (m_c.board.LinkOnLine) {
+    if (m_c.board.linkOnLine()) {
         const TTemperatureTable &table = TemperatureTable();
         const int last = int(table.size()) - 1;
         const int c = held;

@@ -115,7 +115,7 @@ void TMain::buildFrame()
     // the board's next wake brings the link on line.
     MSComm->setReopenWhenLost(true);
     MSComm->OnDeviceLost = [this](TMSComm *) {
-        Board->LinkOnLine = false;
+        Board->deviceLost();
         if (TimerControl->isActive())
             TimerControlTimer();   // shows it, and the timer waits for the wake
     };
@@ -180,8 +180,7 @@ void TMain::FormCreate()
         }
         State.LanguageLoading = false;
 
-        Board->ReloadPending = false;
-        Board->LinkOnLine = false;
+        Board->startOffLine();
 
         // Built once here, so no tick ever pays for it.
         TemperatureTable();
@@ -309,7 +308,7 @@ void TMain::NoteBookChange(int newPage, bool &allowChange)
 {
     if (!State.ServiceMode && newPage == Page::Reserved)
         allowChange = false;
-    if (Board->LinkOnLine) {
+    if (Board->linkOnLine()) {
         InitParameter();
     } else {
         Cal.MetanoMemo->clear();

@@ -138,7 +138,7 @@ protected:
         });
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (out.reached || bench->session->LinkOnLine)
+            if (out.reached || bench->session->linkOnLine())
                 return;
             out.reached = true;
             setAppClock(nullptr);

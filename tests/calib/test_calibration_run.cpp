@@ -199,7 +199,7 @@ protected:
 
 TEST_F(CalibrationRunTest, OffLineAtTheClickReportsAndLeavesTheWindowAsItWas)
 {
-    bench->session->LinkOnLine = false;
+    bench->session->deviceLost();
     answerMenuWith("AnnullaTaraBtn");
     TesterLook duringReport;
     log->onCall = [&](const std::string &call) {
@@ -429,7 +429,7 @@ TEST_F(CalibrationRunTest, DropDuringTheBackupLeavesTheUnreadCellsOutOfTheRestor
               reads(CmdReadEE, {Cell::BoardStatus, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(record[11].cmd, CmdReadEE);
     EXPECT_EQ(record[11].outcome, sim::Transaction::Outcome::Ignored);
-    EXPECT_FALSE(bench->session->LinkOnLine);
+    EXPECT_FALSE(bench->session->linkOnLine());
 
     // The fitter is told, between the backup and the menu.
     EXPECT_EQ(log->calls, (Calls{"repaint", "hide", waitText(147), "wait off", "report 5",

@@ -270,7 +270,7 @@ TEST_F(LiveReadingsTest, ReadingsWithoutAReplyAreOffLineSamplesWithoutValues)
         // link back and the test reads the map itself.
         ASSERT_TRUE(wake());
         bench->notebook->setEnabled(true);
-        if (bench->session->ReloadPending)
+        if (bench->session->reloadPending())
             bench->procs.reads->InitParameter();
     }
 }

@@ -93,7 +93,7 @@ TEST_F(RpmSettingTest, OptionIsWrittenOnOpeningAndOncePerRealChange)
               "W32=49 W21=65 W22=26 S ");
     EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x31);
     EXPECT_EQ(bench->Sw.RPMOptionCombo->ItemIndex(), ThreeOneItem);
-    EXPECT_FALSE(bench->session->ReloadPending);
+    EXPECT_FALSE(bench->session->reloadPending());
     EXPECT_TRUE(dialog.isHidden());
 }
 

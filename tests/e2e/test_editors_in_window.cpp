@@ -51,7 +51,7 @@ TEST_F(EditorsInWindowTest, TheToolsOwnSettingOfTheControlsWritesNothing)
     board.clearTransactions();
     main = std::make_unique<TMain>(onBoard({}));
     board.sendWake();
-    ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
+    ASSERT_TRUE(waitUntil([&] { return main->Board->linkOnLine() && !main->Board->reloadPending(); }));
     main->TimerControl->stop();
     // A page change reads every cell again; a language change relabels every control.
     main->NoteBook->setCurrentIndex(Page::Switch);
@@ -87,7 +87,7 @@ TEST(SwitchEditorsOnTheDemoBoard, ChangesReachTheBoardComeBackAndSurviveAPageCha
         // A wake sent before the port was open is lost; the board wakes again after two seconds
         // of silence.
         ASSERT_TRUE(
-            waitUntil([&] { return main.Board->LinkOnLine && !main.Board->ReloadPending; }));
+            waitUntil([&] { return main.Board->linkOnLine() && !main.Board->reloadPending(); }));
         main.NoteBook->setCurrentIndex(Page::Switch);
         SwitchPage &sw = main.Sw;
         ASSERT_EQ(sw.TempScrollbar->value(), 110) << "the demo board's own threshold";
@@ -121,7 +121,7 @@ TEST(SwitchEditorsOnTheDemoBoard, ChangesReachTheBoardComeBackAndSurviveAPageCha
         EXPECT_EQ(sw.Soglia_Lim_Scrollbar->value(), 72);
         EXPECT_EQ(sw.RPM_SP->MaxValue(), 80);
         EXPECT_EQ(sw.RPMOptionCombo->ItemIndex(), 10);
-        EXPECT_TRUE(main.Board->LinkOnLine);
+        EXPECT_TRUE(main.Board->linkOnLine());
         EXPECT_TRUE(host.errorReports.empty());
     }
 }
@@ -143,7 +143,7 @@ TEST(DemoBoardTest, ChangesOnTheEngineAndReservedPagesStick)
     options.portResolver = onePath(demo.devicePath());
     {
         TMain m{options};
-        ASSERT_TRUE(waitUntil([&] { return m.Board->LinkOnLine && !m.Board->ReloadPending; }));
+        ASSERT_TRUE(waitUntil([&] { return m.Board->linkOnLine() && !m.Board->reloadPending(); }));
         auto turnTo = [&](int page) {
             m.NoteBook->setCurrentIndex(page);
             ASSERT_EQ(m.NoteBook->currentIndex(), page);
@@ -186,7 +186,7 @@ TEST(DemoBoardTest, ChangesOnTheEngineAndReservedPagesStick)
         EXPECT_EQ(m.Res.TPSHystScrollBar->value(), 33);
         EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 3) << "no band has that window";
         EXPECT_EQ(m.Eng.ComboGuida->ItemIndex(), style);
-        EXPECT_TRUE(m.Board->LinkOnLine);
+        EXPECT_TRUE(m.Board->linkOnLine());
         EXPECT_TRUE(host.errorReports.empty());
     }
 }

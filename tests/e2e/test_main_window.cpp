@@ -67,7 +67,7 @@ protected:
     void goOnLine()
     {
         board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine; }));
+        ASSERT_TRUE(waitUntil([&] { return main->Board->linkOnLine(); }));
     }
     TRadioGroup *ports() const { return main->Var.RadioComPort; }
 
@@ -84,8 +84,8 @@ TEST_F(MainWindowTest, StartsWithoutABoardAndSendsNothing)
     boardOnPort(2);
     create();
     EXPECT_TRUE(main->MSComm->IsOpen());
-    EXPECT_FALSE(main->Board->LinkOnLine);
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_FALSE(main->Board->linkOnLine());
+    EXPECT_FALSE(main->Board->reloadPending());
     EXPECT_TRUE(main->State.MonitorPageActive);
     EXPECT_FALSE(main->TimerControl->isActive());
     for (TPanel *p : {main->Mon.ConnectionPanel, main->Mon.FuelPanel, main->Mon.StatusPanel})
@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, GoesOnLineAtTheWakeAndShowsIt)
     EXPECT_TRUE(main->TimerControl->isActive());
     ASSERT_TRUE(waitUntil([&] { return main->Mon.ConnectionPanel->Caption() == main->line(22); }));
     EXPECT_EQ(main->Mon.ConnectionPanel->Color(), 0x00FF00u);
-    EXPECT_FALSE(main->Board->ReloadPending) << "the first tick read the parameters";
+    EXPECT_FALSE(main->Board->reloadPending()) << "the first tick read the parameters";
     const auto record = board.transactions();
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record.front().cmd, CmdReadRAM);
@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, RefusedPageChangeStillReadsTheBoardWhenOnLine)
     boardOnPort(2);
     create();
     goOnLine();
-    ASSERT_TRUE(waitUntil([&] { return !main->Board->ReloadPending; }));
+    ASSERT_TRUE(waitUntil([&] { return !main->Board->reloadPending(); }));
     main->TimerControl->stop();
     board.clearTransactions();
     main->NoteBook->setCurrentIndex(Page::Reserved);
@@ -334,7 +334,7 @@ TEST_F(MainWindowTest, RefusedPageChangeStillReadsTheBoardWhenOnLine)
     const auto record = board.transactions();
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record.front().arg, HardwareVersionCell);
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_FALSE(main->Board->reloadPending());
 }
 
 TEST_F(MainWindowTest, SilentBoardTakesTheLinkOffLineAndStopsTheTimer)
@@ -352,7 +352,7 @@ TEST_F(MainWindowTest, SilentBoardTakesTheLinkOffLineAndStopsTheTimer)
     const auto record = board.transactions();
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record.back().cmd, CmdReadRAM);
-    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(main->Board->linkOnLine());
     EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
     EXPECT_EQ(main->Mon.ConnectionPanel->Color(), 0x0000FFu);
     EXPECT_EQ(main->Mon.ConnectionPanel->height(), 32);
@@ -380,7 +380,7 @@ TEST_F(MainWindowTest, OffLineReportIsShownOncePerOffLinePeriod)
     EXPECT_EQ(host.errorReports.size(), 3u);
 
     goOnLine();
-    main->Board->LinkOnLine = false;
+    main->Board->deviceLost();
     main->Errorproc(main->line(154), ErrorCode::NotOnLine);
     EXPECT_EQ(host.errorReports.size(), 4u);
 }
@@ -416,11 +416,11 @@ TEST(DemoMode, WindowComesUpOffLineAndGoesOnLineAtTheBoardsWake)
     {
         TMain main{options};
         EXPECT_TRUE(main.MSComm->IsOpen());
-        EXPECT_FALSE(main.Board->LinkOnLine);
+        EXPECT_FALSE(main.Board->linkOnLine());
         EXPECT_EQ(main.Mon.ConnectionPanel->Caption(), "-");
         // Nothing is sent until the board announces itself, which the demo board does at once.
         ASSERT_TRUE(waitUntil([&] { return main.Mon.ConnectionPanel->Caption() == main.line(22); }));
-        EXPECT_TRUE(main.Board->LinkOnLine);
+        EXPECT_TRUE(main.Board->linkOnLine());
         EXPECT_TRUE(main.TimerControl->isActive());
         EXPECT_TRUE(host.errorReports.empty());
     }

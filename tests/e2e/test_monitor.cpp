@@ -40,10 +40,10 @@ using MonitorTest = WindowOnBoardTest;
 
 TEST_F(MonitorTest, FullReadInItsWireOrderWritesNothing)
 {
-    main->Board->ReloadPending = true;
+    main->Board->beginReload();
     main->InitParameter();
     EXPECT_EQ(wireOf(board.transactions()), FullRead);
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_FALSE(main->Board->reloadPending());
 }
 
 TEST_F(MonitorTest, LiveTickReadsWhatTheBoardsStateAsksFor)
@@ -88,10 +88,10 @@ TEST_F(MonitorTest, TimeOutInTheFullReadWritesNothingAndClearsTheReload)
     SteppingClock clock(1000);
     ClockScope scope(&clock);
     board.silentFrom(board.transactionCount() + 7);
-    main->Board->ReloadPending = true;
+    main->Board->beginReload();
     main->InitParameter();
-    EXPECT_FALSE(main->Board->LinkOnLine);
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_FALSE(main->Board->linkOnLine());
+    EXPECT_FALSE(main->Board->reloadPending());
     for (const auto &t : board.transactions())
         EXPECT_TRUE(t.cmd == CmdReadEE || t.cmd == CmdReadRAM) << int(t.cmd);
     EXPECT_EQ(board.transactions().size(), 8u);
@@ -105,7 +105,7 @@ TEST_F(MonitorTest, TimeOutInTheFullReadWritesNothingAndClearsTheReload)
     board.silentFrom(-1);
     board.clearTransactions();
     board.sendWake();
-    ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine; }));
+    ASSERT_TRUE(waitUntil([&] { return main->Board->linkOnLine(); }));
     EXPECT_TRUE(main->TimerControl->isActive());
     main->TimerControl->stop();
     main->TimerControlTimer();
@@ -276,18 +276,18 @@ TEST_F(MonitorTest, TemperatureAndHeatingDisplays)
 
 TEST_F(MonitorTest, RefreshesReadTheirOwnCellsInWireOrder)
 {
-    main->Board->ReloadPending = true;
+    main->Board->beginReload();
     main->AggiornaParametri();
     EXPECT_EQ(wireOf(board.transactions()),
               reads(CmdReadEE, {1, 6, 16, 17, 5, 4, 10, 9, 2, 7, 3, 8, 14, 15, 19, 20, 11, 12, 13,
                                 13, 29}));
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_FALSE(main->Board->reloadPending());
 
     board.clearTransactions();
-    main->Board->ReloadPending = true;
+    main->Board->beginReload();
     main->AggiornaCommutatore();
     EXPECT_EQ(wireOf(board.transactions()), reads(CmdReadEE, {23, 31, 26, 25, 27, 28, 30, 32}));
-    EXPECT_FALSE(main->Board->ReloadPending);
+    EXPECT_FALSE(main->Board->reloadPending());
 }
 
 TEST_F(MonitorTest, EngineRefreshKeepsTheSignOfTheDefaultsAndLeavesTheSwitchPage)
@@ -302,7 +302,7 @@ TEST_F(MonitorTest, EngineRefreshKeepsTheSignOfTheDefaultsAndLeavesTheSwitchPage
                                                         {Cell::SogliaLambda, 65}})
         board.setEeprom(cell, std::uint8_t(value));
     board.setRam(0xB5, 7);
-    main->Board->ReloadPending = true;
+    main->Board->beginReload();
     main->AggiornaParametri();
     EXPECT_EQ(main->Eng.Def_MAX_Spin->value(), 0) << "raw 20 is -7 here, held at the minimum";
     EXPECT_EQ(main->Cal.MetanoMemo->toPlainText(), notes);
@@ -331,7 +331,7 @@ TEST_F(MonitorTest, SwitchRefreshScalesTheMeterByTheLimiter)
         SCOPED_TRACE(c.limiter);
         board.setEeprom(Cell::OptionFlags, std::uint8_t(c.options));
         board.setEeprom(Cell::Soglia_Lim, std::uint8_t(c.limiter));
-        main->Board->ReloadPending = true;
+        main->Board->beginReload();
         main->AggiornaCommutatore();
         EXPECT_EQ(meter->MaxValue(), c.maxValue);
         EXPECT_EQ(meter->Marks(), c.marks);
@@ -341,12 +341,12 @@ TEST_F(MonitorTest, SwitchRefreshScalesTheMeterByTheLimiter)
 
     board.setEeprom(Cell::RPMOption, 0x42);
     board.setEeprom(Cell::Inibition, 40);
-    main->Board->ReloadPending = true;
+    main->Board->beginReload();
     main->AggiornaCommutatore();
     ASSERT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), 6);
     EXPECT_EQ(main->Sw.InibitionSpin->value(), 1000);
     board.setEeprom(Cell::RPMOption, 0x23);
-    main->Board->ReloadPending = true;
+    main->Board->beginReload();
     main->AggiornaCommutatore();
     EXPECT_EQ(main->Sw.RPMOptionCombo->ItemIndex(), 6) << "a code without a row keeps the item";
 }
@@ -365,10 +365,10 @@ TEST_F(MonitorTest, ADropBeforeTheFlagsKeepsTheWorkingCopiesOfTheLastRead)
             SteppingClock clock(1000);
             ClockScope scope(&clock);
             board.silentFrom(board.transactionCount() + silentAt);
-            main->Board->ReloadPending = true;
+            main->Board->beginReload();
             main->InitParameter();
         }
-        ASSERT_FALSE(main->Board->LinkOnLine);
+        ASSERT_FALSE(main->Board->linkOnLine());
         const SwitchPoints &after = main->State.Points;
         EXPECT_TRUE(copies.TPSPresent());
         EXPECT_TRUE(copies.TPSDecreasing());
@@ -381,7 +381,7 @@ TEST_F(MonitorTest, ADropBeforeTheFlagsKeepsTheWorkingCopiesOfTheLastRead)
 
         board.silentFrom(-1);
         board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine; }));
+        ASSERT_TRUE(waitUntil([&] { return main->Board->linkOnLine(); }));
         main->TimerControl->stop();
     }
 }
@@ -556,12 +556,12 @@ TEST_F(MonitorTest, TheFullReadAndTheRefreshesHoldTheEditorsThemselves)
         const int before = c.shown();
         for (const auto &[cell, value] : c.cells)
             board.setEeprom(cell, std::uint8_t(value));
-        ASSERT_FALSE(main->Board->ReloadPending);
+        ASSERT_FALSE(main->Board->reloadPending());
         board.clearTransactions();
         c.read();
         EXPECT_NE(c.shown(), before) << "the controls were filled anew";
         EXPECT_EQ(wireOf(board.transactions()), c.wire) << "reads only";
-        EXPECT_FALSE(main->Board->ReloadPending);
+        EXPECT_FALSE(main->Board->reloadPending());
     }
     EXPECT_TRUE(host.errorReports.empty());
 }
@@ -608,8 +608,8 @@ TEST_F(MonitorTest, ADropAfterTheFlagsKeepsTheSwitchPointsAndTheThresholdsOfTheL
         board.silentFrom(board.transactionCount() + 17);
         main->InitParameter();
     }
-    ASSERT_FALSE(main->Board->LinkOnLine);
-    EXPECT_FALSE(main->Board->ReloadPending);
+    ASSERT_FALSE(main->Board->linkOnLine());
+    EXPECT_FALSE(main->Board->reloadPending());
     const WorkingCopies copies(main->Board->image());
     EXPECT_EQ(copies.ConfigFlags(), Mask::TPSPresent | Mask::LambdaInverted) << "as read";
     EXPECT_EQ(copies.TPSThreshold(), 100) << "the read got no reply: the last value known";

@@ -38,7 +38,7 @@ protected:
         main = std::make_unique<TMain>(options);
         ASSERT_TRUE(main->MSComm->IsOpen());
         board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
+        ASSERT_TRUE(waitUntil([&] { return main->Board->linkOnLine() && !main->Board->reloadPending(); }));
     }
     void TearDown() override
     {
@@ -67,7 +67,7 @@ TEST_F(ReplugTest, OffLineAtOnceQuietWhileAwayAndOnLineAgainAfterTheWake)
     board.hangUp();
     board.stop();
     QFile::remove(link);
-    ASSERT_TRUE(waitUntil([&] { return !main->Board->LinkOnLine; }, 1500));
+    ASSERT_TRUE(waitUntil([&] { return !main->Board->linkOnLine(); }, 1500));
     EXPECT_LT(pulled.elapsed(), 1500);   // not the transaction's time-out of several seconds
     ASSERT_TRUE(waitUntil([&] {
         return main->Mon.ConnectionPanel->Caption() == main->line(TextLine::OffLine);
@@ -82,11 +82,11 @@ TEST_F(ReplugTest, OffLineAtOnceQuietWhileAwayAndOnLineAgainAfterTheWake)
     ASSERT_TRUE(waitUntil([&] { return main->MSComm->IsOpen(); }, 2 * TMSComm::ReopenMs + 500));
     runEventsFor(700);
     EXPECT_TRUE(board.transactions().empty());
-    EXPECT_FALSE(main->Board->LinkOnLine);
+    EXPECT_FALSE(main->Board->linkOnLine());
     EXPECT_TRUE(host.errorReports.empty());
 
     board.sendWake();
-    ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
+    ASSERT_TRUE(waitUntil([&] { return main->Board->linkOnLine() && !main->Board->reloadPending(); }));
     const Wire wire = wireOf(board.transactions());
     ASSERT_GE(wire.size(), FullRead.size());
     EXPECT_EQ(Wire(wire.begin(), wire.begin() + FullRead.size()), FullRead);

@@ -178,11 +178,11 @@ TEST_F(AsFoundTest, RestoreIsRefusedOffLineAndWhileAReloadIsPending)
     board.setEeprom(Cell::Soglia_Comm, SwitchTo);
 
     forget();
-    bench->session->ReloadPending = true;
+    bench->session->beginReload();
     choose("Restore the values found at connect");
     EXPECT_TRUE(board.transactions().empty());
     EXPECT_TRUE(host.messages.empty());
-    bench->session->ReloadPending = false;
+    bench->session->endReload();
 
     goOffLine();
     forget();
@@ -267,7 +267,7 @@ TEST_F(AsFoundTest, ARestoreCutShortIsReportedAndNeverAsDone)
     board.silentFrom(board.transactionCount() + 42 + 2);
     choose("Restore the values found at connect");
     board.silentFrom(-1);
-    EXPECT_FALSE(bench->session->LinkOnLine);
+    EXPECT_FALSE(bench->session->linkOnLine());
     EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), SwitchAt);
     EXPECT_EQ(board.eeprom(Cell::Soglia_Lim), LimiterTo);
     EXPECT_TRUE(successes().empty());
@@ -339,7 +339,7 @@ TEST_F(AsFoundTest, ARestoreCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeenS
             choose("Restore the values found at connect");
             board.silentFrom(-1);
         }
-        EXPECT_FALSE(bench->session->LinkOnLine);
+        EXPECT_FALSE(bench->session->linkOnLine());
         Cells expected = changed;
         for (int n = 0; n < 9; ++n)
             expected[std::size_t(n)] = cells[std::size_t(n)];
@@ -424,7 +424,7 @@ TEST_F(AsFoundTest, ALinkDroppedDuringTheBlockKeepsNothingAndTheNextWakeReadsItA
         ASSERT_TRUE(wake());
         bench->tick();
     }
-    EXPECT_FALSE(bench->session->LinkOnLine);
+    EXPECT_FALSE(bench->session->linkOnLine());
     board.silentFrom(-1);
     Wire expected = FullRead;
     for (int n = 0; n <= 20; ++n)

@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(comm.OpenPort()) << comm.LastError().toStdString();
         session.attach();
         board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return session.LinkOnLine && board.handshakes() >= 1; },
+        ASSERT_TRUE(waitUntil([&] { return session.linkOnLine() && board.handshakes() >= 1; },
                               30000));
         for (int n = 0; n < Cell::BlockSize; ++n)
             board.setEeprom(n, 250);
@@ -179,7 +179,7 @@ TEST_F(BlockWriteTest, AWriteCutShortTellsEachCellAsItEnded)
         const BlockWriteOutcome outcome =
             writeCells(session, blockCellWrites(pattern()), Verify::ReadBack, recorder());
         board.silentFrom(-1);
-        EXPECT_FALSE(session.LinkOnLine);
+        EXPECT_FALSE(session.linkOnLine());
 
         EXPECT_EQ(outcome.acknowledged(), c.acknowledged);
         EXPECT_EQ(outcome.readBack(), c.readBack);
@@ -217,7 +217,7 @@ TEST_F(BlockWriteTest, AWriteCutShortTellsEachCellAsItEnded)
         EXPECT_EQ(steps, expectedSteps);
 
         board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return session.LinkOnLine; }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return session.linkOnLine(); }, 30000));
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(BoardResetTest, DefaultsAlreadyOnTheBoardStillGetAllWritesAndSucceed)
     EXPECT_EQ(successes(), std::vector<QString>{DoneText});
     EXPECT_TRUE(failures().empty());
     EXPECT_TRUE(host.errorReports.empty());
-    EXPECT_FALSE(bench->session->ReloadPending);
+    EXPECT_FALSE(bench->session->reloadPending());
 }
 
 TEST_F(BoardResetTest, CellReadingBackWrongReportsTheCheckFailedAndStillRefreshesTheWindow)
@@ -67,7 +67,7 @@ TEST_F(BoardResetTest, CellReadingBackWrongReportsTheCheckFailedAndStillRefreshe
     const Wire wire = wireOf(board.transactions());
     EXPECT_EQ(wire, cellWrites(Defaults) + cellReads() + FullRead);
     EXPECT_EQ(bench->Sw.Soglia_Comm_Scrollbar->value(), 77);
-    EXPECT_FALSE(bench->session->ReloadPending);
+    EXPECT_FALSE(bench->session->reloadPending());
 }
 
 TEST_F(BoardResetTest, GaugeIsFullExactlyAfterTheLastReadBack)
@@ -158,7 +158,7 @@ TEST_F(BoardResetTest, AResetCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeen
         board.silentFrom(board.transactionCount() + c.silentAt);
         bench->procs.ResetBtnClick();
         board.silentFrom(-1);
-        EXPECT_FALSE(bench->session->LinkOnLine);
+        EXPECT_FALSE(bench->session->linkOnLine());
         Cells expected = pattern(90, 1);
         for (int n = 0; n < 9; ++n)
             expected[std::size_t(n)] = Defaults[std::size_t(n)];
@@ -222,7 +222,7 @@ TEST_F(BoardResetTest, CutShortDuringTheWritesGaugesOnlyTheWritesDoneAndReadsNot
                                        "after 9 of 42 writes and 0 of 42 read-backs.")});
     EXPECT_EQ(bench->frame.lastErrorCode, 4);
     EXPECT_TRUE(successes().empty());
-    EXPECT_FALSE(bench->session->LinkOnLine);
+    EXPECT_FALSE(bench->session->linkOnLine());
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST_F(ParameterFilesTest, SaveThenLoadReproducesTheCellsExactly)
     EXPECT_EQ(boardCells(), Saved);
     // Each cell written as its line is read, then the whole board read back into the window.
     EXPECT_EQ(wireOf(board.transactions()), cellWrites(Saved) + FullRead);
-    EXPECT_FALSE(bench->session->ReloadPending);
+    EXPECT_FALSE(bench->session->reloadPending());
     EXPECT_EQ(bench->Sw.Soglia_Comm_Scrollbar->value(), Saved[23]);
     EXPECT_EQ(successes(), std::vector<QString>{DoneText});
     EXPECT_TRUE(failures().empty());
@@ -270,7 +270,7 @@ TEST_F(ParameterFilesTest, SaveCutShortLeavesTheExistingFileAndShowsNoSuccess)
         form.OKBtn->click();
     });
     bench->procs.SaveBtnClick();
-    EXPECT_FALSE(bench->session->LinkOnLine);
+    EXPECT_FALSE(bench->session->linkOnLine());
     EXPECT_EQ(work.read("keep.VPE"), before);
     EXPECT_EQ(filesIn(work.path(".")), filesBefore);
     EXPECT_TRUE(successes().empty());
@@ -288,8 +288,8 @@ TEST_F(ParameterFilesTest, LoadCutShortShowsNoSuccess)
     // Two transactions a cell: the address of cell 4 goes unanswered.
     board.silentFrom(board.transactionCount() + 8);
     loadFirstOffered();
-    EXPECT_FALSE(bench->session->LinkOnLine);
-    EXPECT_FALSE(bench->session->ReloadPending);
+    EXPECT_FALSE(bench->session->linkOnLine());
+    EXPECT_FALSE(bench->session->reloadPending());
     Cells expected = Other;
     for (int n = 0; n < 4; ++n)
         expected[std::size_t(n)] = Saved[std::size_t(n)];
@@ -326,7 +326,7 @@ TEST_F(ParameterFilesTest, ALoadCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveB
         board.silentFrom(board.transactionCount() + c.silentAt);
         loadFirstOffered();
         board.silentFrom(-1);
-        EXPECT_FALSE(bench->session->LinkOnLine);
+        EXPECT_FALSE(bench->session->linkOnLine());
         Cells expected = Other;
         for (int n = 0; n < 9; ++n)
             expected[std::size_t(n)] = Saved[std::size_t(n)];

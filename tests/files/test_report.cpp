@@ -157,7 +157,7 @@ TEST_F(ReportTest, CellsNotReadAfterATimeOutAreMarkedNotRead)
     board.silentFrom(board.transactionCount() + 10);
     answerReport([](TPrintForm &form) { form.PrintButton->click(); });
     printReport();
-    EXPECT_FALSE(bench->session->LinkOnLine);
+    EXPECT_FALSE(bench->session->linkOnLine());
     ASSERT_EQ(memo.size(), 44);
     EXPECT_EQ(memo.mid(2), cellLines(10));
     // Nothing asked after the read that got no reply.

@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const std::uint8_t cmd = in.take();
             const std::uint8_t arg = in.take();
             // As though the board had woken the link, so the transaction goes on the wire.
-            session.LinkOnLine = true;
+            session.forceOnLineForTest();
             std::uint8_t reply = 0;
             session.ReadSyncData(cmd, arg, reply);
             board.drain();

@@ -34,9 +34,9 @@ protected:
     void goOnLine()
     {
         board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return linkOnLine; }));
+        ASSERT_TRUE(waitUntil([&] { return link.linkOnLine(); }));
         ASSERT_TRUE(waitUntil([&] { return board.handshakes() >= 1; }));
-        reloadPending = false;
+        link.endReload();
         wakes = 0;
     }
 
@@ -45,8 +45,6 @@ protected:
     int wakes = 0;
     int offLines = 0;
     BoardSession link{comm, {[this] { ++wakes; }, [this] { ++offLines; }}};
-    bool &linkOnLine = link.LinkOnLine;
-    bool &reloadPending = link.ReloadPending;
 };
 
 TEST(DiffTime, CountsWholeSecondsOfTheMinute)
@@ -89,7 +87,7 @@ TEST_F(LinkTest, ReadsAndWritesThroughTheBoard)
 
     link.WriteSyncEE(SomeCell, 42);
     link.WriteSyncRAM(0x94, 0x80);
-    EXPECT_TRUE(linkOnLine);
+    EXPECT_TRUE(link.linkOnLine());
     EXPECT_EQ(board.eeprom(SomeCell), 42);
     EXPECT_EQ(board.ram(0x94) & 0x80, 0x80);
     const auto record = board.transactions();
@@ -110,7 +108,7 @@ TEST_F(LinkTest, StrayByteBeforeTheEchoIsDropped)
     board.strayByteBefore(board.transactionCount(), 0x55);
     std::uint8_t reply = 0;
     link.ReadSyncData(CmdReadEE, SomeCell, reply);
-    EXPECT_TRUE(linkOnLine);
+    EXPECT_TRUE(link.linkOnLine());
     EXPECT_EQ(reply, 77);
 }
 
@@ -122,7 +120,7 @@ TEST_F(LinkTest, WrongEchoEndsInATimeOut)
     board.wrongEchoAt(board.transactionCount());
     std::uint8_t reply = 0xAA;
     link.ReadSyncData(CmdReadEE, SomeCell, reply);
-    EXPECT_FALSE(linkOnLine);
+    EXPECT_FALSE(link.linkOnLine());
     EXPECT_EQ(reply, 0xAA);
     // Once off line, nothing more goes out.
     const int before = board.transactionCount();
@@ -153,7 +151,7 @@ TEST_F(LinkTest, TimeOutFallsOnTheSixthSecondOfTheMinute)
         ClockScope scope(&clock);
         std::uint8_t reply = 0xAA;
         link.ReadSyncData(CmdReadEE, SomeCell, reply);
-        EXPECT_FALSE(linkOnLine);
+        EXPECT_FALSE(link.linkOnLine());
         // Every reading up to the expiring one was used, and none after it.
         EXPECT_EQ(clock.reads, int(c.times.size()));
         board.silentFrom(-1);
@@ -173,7 +171,7 @@ TEST_F(LinkTest, EchoTakenInThePollThatSeesTheTimeOutStillFails)
     ClockScope scope(&clock);
     std::uint8_t reply = 0xAA;
     link.ReadSyncData(CmdReadEE, SomeCell, reply);
-    EXPECT_FALSE(linkOnLine);
+    EXPECT_FALSE(link.linkOnLine());
     EXPECT_EQ(reply, 0xAA);
     EXPECT_EQ(clock.reads, 2);
 }
@@ -186,7 +184,7 @@ TEST_F(LinkTest, WriteAgainstASilentBoardStopsAfterTheAddress)
     const int first = board.transactionCount();
     board.silentFrom(first);
     link.WriteSyncEE(SomeCell, 9);
-    EXPECT_FALSE(linkOnLine);
+    EXPECT_FALSE(link.linkOnLine());
     ASSERT_TRUE(waitUntil([&] { return board.transactionCount() > first; }));
     runEventsFor(50);
     const auto record = board.transactions();
@@ -199,8 +197,8 @@ TEST_F(LinkTest, EveryWakeInABurstIsEchoed)
 {
     board.sendRaw({0x10, WakeByte, 0x33, 0x00, WakeByte, 0xFF});
     ASSERT_TRUE(waitUntil([&] { return board.handshakes() == 2; }));
-    EXPECT_TRUE(linkOnLine);
-    EXPECT_TRUE(reloadPending);
+    EXPECT_TRUE(link.linkOnLine());
+    EXPECT_TRUE(link.reloadPending());
     EXPECT_EQ(wakes, 2);
     runEventsFor(50);
     EXPECT_EQ(board.handshakes(), 2);
@@ -213,7 +211,7 @@ TEST_F(LinkTest, NotificationWithCountZeroDoesNothing)
     board.sendRaw({WakeByte});
     ASSERT_TRUE(comm.WaitReceive(1000));
     link.MSCommReceive(&comm, 0);
-    EXPECT_FALSE(linkOnLine);
+    EXPECT_FALSE(link.linkOnLine());
     EXPECT_EQ(wakes, 0);
     std::uint8_t byte = 0;
     EXPECT_EQ(comm.ReadBytes(&byte, 1), 1) << "the waiting byte was taken";
@@ -258,8 +256,44 @@ TEST_F(LinkTest, OwnerHearsOfTheDropOnceAndTheOfflineReportIsDueOncePerPeriod)
     std::uint8_t reply = 0;
     link.ReadSyncData(CmdReadEE, SomeCell, reply);
     link.ReadSyncData(CmdReadEE, SomeCell, reply);
-    EXPECT_FALSE(linkOnLine);
+    EXPECT_FALSE(link.linkOnLine());
     EXPECT_EQ(offLines, 1) << "only the transaction that timed out takes the link off line";
+}
+
+// The owner's own ways of taking the link off line: the adapter pulled out, and the window's
+// create handler. Neither is a drop the owner is told of, and the off-line report due in the
+// period stays due.
+TEST_F(LinkTest, TheOwnersWaysOffLineSendNothingMoreAndRaiseNoDrop)
+{
+    struct Case {
+        const char *name;
+        void (BoardSession::*takeOffLine)();
+        bool reloadPendingAfter;
+    } cases[] = {
+        // A read filling the editors goes on holding them until its end.
+        {"the device lost", &BoardSession::deviceLost, true},
+        {"the window's start", &BoardSession::startOffLine, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        goOnLine();
+        link.beginReload();
+        (link.*c.takeOffLine)();
+        EXPECT_FALSE(link.linkOnLine());
+        EXPECT_EQ(link.reloadPending(), c.reloadPendingAfter);
+        EXPECT_EQ(offLines, 0);
+        EXPECT_EQ(wakes, 0);
+
+        const int before = board.transactionCount();
+        std::uint8_t reply = 0xAA;
+        link.ReadSyncData(CmdReadEE, SomeCell, reply);
+        EXPECT_EQ(link.WriteSyncEE(SomeCell, 3), WriteOutcome::NotSent);
+        runEventsFor(50);
+        EXPECT_EQ(reply, 0xAA);
+        EXPECT_EQ(board.transactionCount(), before);
+        EXPECT_TRUE(link.takeOfflineReport());
+        EXPECT_FALSE(link.takeOfflineReport());
+    }
 }
 
 // ---- What the session knows each cell holds -----------------------------------------------
@@ -315,7 +349,7 @@ TEST_F(LinkTest, ImageTellsAWriteWithoutAReplyFromOneNeverSent)
         ASSERT_EQ(link.image().cell(SomeCell).known, Known::Read);
         board.silentFrom(board.transactionCount() + c.silentAt);
         EXPECT_EQ(link.WriteSyncEE(SomeCell, 55), c.outcome);
-        EXPECT_FALSE(linkOnLine);
+        EXPECT_FALSE(link.linkOnLine());
         const CellState state = link.image().cell(SomeCell);
         EXPECT_EQ(state.known, c.known);
         EXPECT_EQ(state.value, c.known == Known::Unconfirmed ? 55 : 9);
@@ -323,7 +357,7 @@ TEST_F(LinkTest, ImageTellsAWriteWithoutAReplyFromOneNeverSent)
         goOnLine();
     }
     // Off line nothing is sent and nothing changes.
-    linkOnLine = false;
+    link.deviceLost();
     EXPECT_EQ(link.WriteSyncEE(SomeCell, 1), WriteOutcome::NotSent);
     EXPECT_EQ(link.image().cell(SomeCell).value, 9);
 }

@@ -223,7 +223,7 @@ TEST_F(Replug, ATransactionOnALostDeviceFailsAtOnce)
     ASSERT_TRUE(comm.OpenPort());
     BoardSession link(comm);
     link.attach();
-    link.LinkOnLine = true;
+    link.forceOnLineForTest();
     pullOut();
     ASSERT_TRUE(spinUntil([&] { return comm.DeviceLost(); }, PatienceMs));
 
@@ -231,7 +231,7 @@ TEST_F(Replug, ATransactionOnALostDeviceFailsAtOnce)
     elapsed.start();
     std::uint8_t reply = 0x5A;
     link.ReadSyncData(CmdReadEE, 3, reply);
-    EXPECT_FALSE(link.LinkOnLine);
+    EXPECT_FALSE(link.linkOnLine());
     EXPECT_EQ(reply, 0x5A);
     // Not the phase's time-out, which passes only after several seconds.
     EXPECT_LT(elapsed.elapsed(), PhaseTimeoutMs - 1000);

@@ -108,7 +108,7 @@ TEST_F(TraceOnBoardTest, TimeOutIsWrittenAsSuchAndNothingFollowsOffLine)
     board.silentFrom(board.transactionCount() + 2);
     SteppingClock clock(1000);
     ClockScope scope(&clock);
-    bench->session->ReloadPending = true;
+    bench->session->beginReload();
     bench->procs.reads->InitParameter();
     const QStringList lines = traceLines(fileName);
     ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
@@ -117,7 +117,7 @@ TEST_F(TraceOnBoardTest, TimeOutIsWrittenAsSuchAndNothingFollowsOffLine)
     EXPECT_TRUE(lines[1].contains(QStringLiteral(" CmdReadEE arg=0x01 reply="))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" CmdReadEE arg=0x06 time-out"))) << lines[2].toStdString();
     EXPECT_TRUE(LinePattern.match(lines[2]).hasMatch()) << lines[2].toStdString();
-    EXPECT_FALSE(bench->session->LinkOnLine);
+    EXPECT_FALSE(bench->session->linkOnLine());
 }
 
 TEST_F(TraceOnBoardTest, LineTimeIsTheLinkClocksTimeOfDayWithMilliseconds)

@@ -102,7 +102,7 @@ protected:
     live::Sample expectedOfTick() const
     {
         live::Sample s;
-        s.link = bench->session->LinkOnLine ? live::Link::OnLine : live::Link::OffLine;
+        s.link = bench->session->linkOnLine() ? live::Link::OnLine : live::Link::OffLine;
         s.lambdaThreshold = WorkingCopies(bench->session->image()).LambdaThreshold();
         for (const auto &t : board.transactions()) {
             const auto c = channelOf(t);
@@ -164,7 +164,7 @@ TEST_F(LiveSampleTest, AScriptedDriveIsRecordedAsTheMonitorShowedItTickByTick)
     advanceBoard(TickMs);
     board.silentFrom(board.transactionCount() + 7);
     tick();
-    ASSERT_FALSE(bench->session->LinkOnLine);
+    ASSERT_FALSE(bench->session->linkOnLine());
     live::Sample dropped = expectedOfTick();
     // Read, but the tick ended before the page showed it.
     ASSERT_TRUE(dropped[Channel::EngineSpeed]);
@@ -308,18 +308,25 @@ TEST_F(LiveSampleTest, TheWireOrderIsTheSameWithARecordingRunning)
         {"another page", Page::Various, false, live::Link::NotRead},
         {"a pending full read first", Page::Monitor, true, live::Link::OnLine},
     };
+    // A full read due at the next tick, as a wake leaves it, or none.
+    const auto pendFullRead = [&](bool pending) {
+        if (pending)
+            bench->session->beginReload();
+        else
+            bench->session->endReload();
+    };
     readWith({{Cell::ConfigFlags, Mask::TPSPresent}, {Cell::OptionFlags, Mask::TempProbe}});
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         bench->showPage(c.page);
-        bench->session->ReloadPending = c.fullReadPending;
+        pendFullRead(c.fullReadPending);
         tick();
         const Wire without = wireOf(board.transactions());
 
         const QString path = work.path(QStringLiteral("wire-%1.csv").arg(++n));
         ASSERT_TRUE(bench->procs.recorder->start(path, false));
-        bench->session->ReloadPending = c.fullReadPending;
+        pendFullRead(c.fullReadPending);
         tick();
         const Wire with = wireOf(board.transactions());
         bench->procs.recorder->stop();

@@ -288,7 +288,7 @@ TEST_F(EngineEditorsTest, EachEditorWritesItsCellsInOrderThenItsRefresh)
         show(c);
         c.act(*bench);
         EXPECT_EQ(wireOf(board.transactions()), c.wire);
-        EXPECT_FALSE(bench->session->ReloadPending);
+        EXPECT_FALSE(bench->session->reloadPending());
         EXPECT_TRUE(host.errorReports.empty());
         if (c.check)
             c.check(*bench);
@@ -300,10 +300,10 @@ TEST_F(EngineEditorsTest, NothingIsWrittenWhileAReadFillsTheEditors)
     for (const EditorCase &c : engineCases()) {
         SCOPED_TRACE(c.name);
         show(c);
-        bench->session->ReloadPending = true;
+        bench->session->beginReload();
         c.act(*bench);
         EXPECT_TRUE(board.transactions().empty());
-        EXPECT_TRUE(bench->session->ReloadPending) << "no refresh ran";
+        EXPECT_TRUE(bench->session->reloadPending()) << "no refresh ran";
         EXPECT_TRUE(host.errorReports.empty());
     }
 }
@@ -344,8 +344,8 @@ TEST_F(EngineEditorsTest, TimeOutInTheMiddleOfTheBandLeavesTheCellsBeforeIt)
         readWith(Band0Window);
         board.silentFrom(board.transactionCount() + k);
         bench->Eng.ComboFascia->setCurrentIndex(1);
-        EXPECT_FALSE(bench->session->LinkOnLine);
-        EXPECT_FALSE(bench->session->ReloadPending);
+        EXPECT_FALSE(bench->session->linkOnLine());
+        EXPECT_FALSE(bench->session->reloadPending());
         expectSilentAfter(board.transactions(), writes({{2, 15}, {7, 10}, {3, 30}, {8, 20}}), k);
         for (int i = 0; i < 4; ++i) {
             const int cell = order[i];
@@ -372,8 +372,8 @@ TEST_F(EngineEditorsTest, TimeOutInTheMiddleOfTheProbeTypeLeavesTheCellsBeforeIt
         readWith(before);
         board.silentFrom(board.transactionCount() + k);
         clickItem(bench->Eng.RadioLambda, 3);
-        EXPECT_FALSE(bench->session->LinkOnLine);
-        EXPECT_FALSE(bench->session->ReloadPending);
+        EXPECT_FALSE(bench->session->linkOnLine());
+        EXPECT_FALSE(bench->session->reloadPending());
         expectSilentAfter(board.transactions(), all, k);
         // Transaction 0 is the read; the writes end at transactions 2, 4 and 6.
         EXPECT_EQ(board.eeprom(Cell::Emulation), k > 2 ? 4 : 8);

@@ -133,7 +133,7 @@ TEST_F(ReservedEditorsTest, EachEditorWritesItsCellAndShowsItsText)
         readWith(c.shown);
         c.act(*bench);
         EXPECT_EQ(wireOf(board.transactions()), c.wire);
-        EXPECT_FALSE(bench->session->ReloadPending);
+        EXPECT_FALSE(bench->session->reloadPending());
         EXPECT_TRUE(host.errorReports.empty());
         if (c.check)
             c.check(*bench);
@@ -146,7 +146,7 @@ TEST_F(ReservedEditorsTest, NothingIsWrittenWhileAReadFillsTheEditors)
     for (const EditorCase &c : reservedCases()) {
         SCOPED_TRACE(c.name);
         readWith(c.shown);
-        bench->session->ReloadPending = true;
+        bench->session->beginReload();
         c.act(*bench);
         EXPECT_TRUE(board.transactions().empty());
         EXPECT_TRUE(host.errorReports.empty());
@@ -216,7 +216,7 @@ TEST_F(ReservedEditorsTest, TimeOutDuringTheWriteStillUpdatesTheText)
     // The address is answered, the value is not.
     board.silentFrom(board.transactionCount() + 1);
     bench->Res.SpeedMinOpenScrollBar->setValue(215);
-    EXPECT_FALSE(bench->session->LinkOnLine);
+    EXPECT_FALSE(bench->session->linkOnLine());
     EXPECT_EQ(bench->Res.SpeedMinOpenEdit->text(), "1.000");
     EXPECT_EQ(board.eeprom(Cell::SpeedMinOpen), 1);
     EXPECT_TRUE(host.errorReports.empty());

@@ -213,8 +213,8 @@ TEST_F(SwitchEditorsTest, EveryEditorWritesItsCellsThenReadsThePageBack)
         readWith(cells);
         c.change(bench->Sw);
         EXPECT_EQ(wireOf(board.transactions()), c.wire);
-        EXPECT_FALSE(bench->session->ReloadPending);
-        EXPECT_TRUE(bench->session->LinkOnLine);
+        EXPECT_FALSE(bench->session->reloadPending());
+        EXPECT_TRUE(bench->session->linkOnLine());
         if (c.after)
             c.after(bench->Sw);
     }
@@ -224,14 +224,14 @@ TEST_F(SwitchEditorsTest, EveryEditorWritesItsCellsThenReadsThePageBack)
 TEST_F(SwitchEditorsTest, WhileThePageIsBeingFilledNoEditorWrites)
 {
     readWith({{Cell::OptionFlags, 0x1D}});
-    bench->session->ReloadPending = true;
+    bench->session->beginReload();
     for (const Change &c : oneChangeEach()) {
         SCOPED_TRACE(c.name);
         const int before = c.shown();
         c.make();
         EXPECT_NE(c.shown(), before) << "the control took the change";
         EXPECT_TRUE(board.transactions().empty());
-        EXPECT_TRUE(bench->session->ReloadPending);
+        EXPECT_TRUE(bench->session->reloadPending());
     }
     EXPECT_TRUE(host.errorReports.empty());
 }
@@ -284,8 +284,8 @@ TEST_F(SwitchEditorsTest, TimeOutInTheRPMOptionWritesStopsTheRestAndClearsTheRel
     EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x61);
     EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x61);
     EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0xA8);
-    EXPECT_FALSE(bench->session->LinkOnLine);
-    EXPECT_FALSE(bench->session->ReloadPending);
+    EXPECT_FALSE(bench->session->linkOnLine());
+    EXPECT_FALSE(bench->session->reloadPending());
     EXPECT_TRUE(host.errorReports.empty());
 
     bench->frame.timerOn = true;
@@ -313,7 +313,7 @@ TEST_F(SwitchEditorsTest, NoBoardAnswerToTheTemperatureReadMovesNothingAndWrites
     EXPECT_EQ(record[0].outcome, sim::Transaction::Outcome::Ignored);
     EXPECT_EQ(bench->Sw.TempScrollbar->value(), 1) << "the bar stays where the user left it";
     EXPECT_EQ(board.eeprom(Cell::SogliaTemp), 3);
-    EXPECT_FALSE(bench->session->ReloadPending);
+    EXPECT_FALSE(bench->session->reloadPending());
     EXPECT_TRUE(host.errorReports.empty()) << "the time-out is shown by the monitor, not reported";
 }
 

@@ -32,7 +32,7 @@ protected:
         board.withModel([](sim::BoardModel &m) { m.setLive(false); });
         main = std::make_unique<TMain>(onBoard(appOptions()));
         board.sendWake();
-        ASSERT_TRUE(waitUntil([&] { return main->Board->LinkOnLine && !main->Board->ReloadPending; }));
+        ASSERT_TRUE(waitUntil([&] { return main->Board->linkOnLine() && !main->Board->reloadPending(); }));
         // The tests run the ticks themselves.
         main->TimerControl->stop();
         board.clearTransactions();
@@ -55,7 +55,7 @@ protected:
     {
         for (const auto &[cell, value] : cells)
             board.setEeprom(cell, std::uint8_t(value));
-        main->Board->ReloadPending = true;
+        main->Board->beginReload();
         main->InitParameter();
         board.clearTransactions();
     }
@@ -75,7 +75,7 @@ protected:
             tick();
             board.silentFrom(-1);
         }
-        ASSERT_FALSE(main->Board->LinkOnLine);
+        ASSERT_FALSE(main->Board->linkOnLine());
         board.clearTransactions();
     }
 

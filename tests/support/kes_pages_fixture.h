@@ -218,8 +218,8 @@ public:
     // notes cleared when off line. Whether the page may open at all is the window's own rule.
     void showPage(int page)
     {
-        if (session->LinkOnLine) {
-            session->ReloadPending = true;
+        if (session->linkOnLine()) {
+            session->beginReload();
             procs.reads->InitParameter();
         } else {
             Cal.MetanoMemo->clear();
@@ -367,16 +367,16 @@ protected:
     void wakeAndRead()
     {
         ASSERT_TRUE(wake());
-        ASSERT_TRUE(bench->session->LinkOnLine);
+        ASSERT_TRUE(bench->session->linkOnLine());
         bench->tick();
-        ASSERT_FALSE(bench->session->ReloadPending);
+        ASSERT_FALSE(bench->session->reloadPending());
     }
     // Puts cells into the board and reads them into the pages.
     void readWith(const std::map<int, int> &cells)
     {
         for (const auto &[cell, value] : cells)
             board.setEeprom(cell, std::uint8_t(value));
-        bench->session->ReloadPending = true;
+        bench->session->beginReload();
         bench->procs.reads->InitParameter();
         board.clearTransactions();
     }
@@ -396,7 +396,7 @@ protected:
             tick();
             board.silentFrom(-1);
         }
-        ASSERT_FALSE(bench->session->LinkOnLine);
+        ASSERT_FALSE(bench->session->linkOnLine());
         board.clearTransactions();
     }
 
