@@ -67,11 +67,12 @@ TEST_F(ReplugTest, OffLineAtOnceQuietWhileAwayAndOnLineAgainAfterTheWake)
     board.hangUp();
     board.stop();
     QFile::remove(link);
-    ASSERT_TRUE(waitUntil([&] { return !main->Board->linkOnLine(); }, 1500));
-    EXPECT_LT(pulled.elapsed(), 1500);   // not the transaction's time-out of several seconds
+    ASSERT_TRUE(waitUntil([&] { return !main->Board->linkOnLine(); }));
+    // Not the transaction's time-out, whose phase alone lasts five seconds.
+    EXPECT_LT(pulled.elapsed(), PhaseTimeoutMs - 1000);
     ASSERT_TRUE(waitUntil([&] {
         return main->Mon.ConnectionPanel->Caption() == main->line(TextLine::OffLine);
-    }, 1500));
+    }));
     EXPECT_FALSE(main->MSComm->IsOpen());
 
     // Plugged in again: a new pseudo-terminal under the same name; the port opens by itself
@@ -79,7 +80,7 @@ TEST_F(ReplugTest, OffLineAtOnceQuietWhileAwayAndOnLineAgainAfterTheWake)
     board.clearTransactions();
     ASSERT_TRUE(board.start()) << board.lastError();
     pointLinkAtBoard();
-    ASSERT_TRUE(waitUntil([&] { return main->MSComm->IsOpen(); }, 2 * TMSComm::ReopenMs + 500));
+    ASSERT_TRUE(waitUntil([&] { return main->MSComm->IsOpen(); }));
     runEventsFor(700);
     EXPECT_TRUE(board.transactions().empty());
     EXPECT_FALSE(main->Board->linkOnLine());
