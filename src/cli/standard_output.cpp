@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace cli {
 
 namespace {
@@ -13,6 +16,16 @@ bool g_failed = false;
 
 void prepareStandardStreams()
 {
+    // A stream the program was started without would hand its number to the next file opened,
+    // the board's port, and what is meant for the stream would go to the board. Read-only
+    // /dev/null holds the number instead, so such a write fails and is reported.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", O_RDONLY);
+        if (held != fd && held != -1)
+            ::close(held);
+    }
     std::signal(SIGPIPE, SIG_IGN);
 }
 

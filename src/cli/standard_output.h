@@ -7,8 +7,9 @@
 
 namespace cli {
 
-// Once, first thing in main: SIGPIPE is ignored, so a closed pipe is a write error (EPIPE) to
-// report rather than a silent death.
+// Once, first thing in main: a standard stream that is closed gets a stand-in, so no file the
+// program opens takes its place; and SIGPIPE is ignored, so a closed pipe is a write error
+// (EPIPE) to report rather than a silent death.
 void prepareStandardStreams();
 
 // Writes the bytes and flushes them. False when they did not all reach standard output; the first

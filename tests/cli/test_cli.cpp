@@ -564,6 +564,18 @@ CliRun runCliIntoAPipeWithoutReader(const QStringList &arguments)
     return run;
 }
 
+// The program is started with these standard streams closed.
+CliRun runCliWithout(const QStringList &arguments, std::initializer_list<int> closed)
+{
+    const std::vector<int> streams(closed);
+    return runCli(arguments, EnglishMessages, [streams](QProcess &process) {
+        process.setChildProcessModifier([streams] {
+            for (int fd : streams)
+                ::close(fd);
+        });
+    });
+}
+
 // The error lines that say standard output failed, and whether the last line is one of them.
 int outputFailures(const CliRun &run, const QString &reason, bool *last)
 {
@@ -675,6 +687,37 @@ TEST_F(Cli_output, TheMonitorStopsPollingWhenItsReaderLeavesHalfWay)
     EXPECT_EQ(process.exitCode(), 4);
     EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError())
                     .endsWith("kestrilon-cli: cannot write to standard output: Broken pipe\n"));
+}
+
+TEST_F(Cli_output, AClosedStandardOutputIsAFailureToWriteIt)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const CliRun run = runCliWithout({"read", "--port", port}, {STDOUT_FILENO});
+    EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith("kestrilon-cli: cannot write to standard output: Bad file "
+                                 "descriptor\n"))
+        << run.err.toStdString();
+}
+
+TEST_F(Cli_output, WithoutItsStandardStreamsTheProgramSendsTheBoardOnlyItsReads)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    board.clearTransactions();
+    const QString out = file("board.VPE");
+    const CliRun run = runCliWithout({"read", "--port", port, "-o", out},
+                                     {STDOUT_FILENO, STDERR_FILENO});
+    EXPECT_EQ(run.exitCode, 0);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vpeBytes("", patternCells()));
+    // The 42 cell reads (CmdReadEE, 0x06) and nothing else: no message went down the line.
+    const std::vector<sim::Transaction> seen = board.transactions();
+    ASSERT_EQ(seen.size(), std::size_t(Cells));
+    for (int k = 0; k < Cells; ++k) {
+        EXPECT_EQ(seen[std::size_t(k)].cmd, 0x06) << "transaction " << k;
+        EXPECT_EQ(seen[std::size_t(k)].arg, k) << "transaction " << k;
+    }
 }
 
 } // namespace
