@@ -387,6 +387,33 @@ TEST_F(Cli_bad_file, AFileTheLoadRefusesGivesExitFourAndWritesNothing)
         EXPECT_EQ(board.eeprom(k), patternValue(k)) << "cell " << k;
 }
 
+TEST_F(Cli_bad_file, AHostileLineIsQuotedWithItsControlBytesEscaped)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    // Line 5 would retitle the terminal, clear it and home the cursor; 0xE8 is a plain è and
+    // 0x9D, undefined in Windows-1252, a C1 control.
+    QByteArray bytes = "hostile\r\n";
+    for (int k = 0; k < Cells; ++k)
+        bytes += (k == 3 ? QByteArray("\x1b]0;owned\x07\x1b[2J\x1b[H\xe8\t\x9d")
+                         : QByteArray::number(patternValue(k)))
+                 + "\r\n";
+    const QString hostile = file("hostile.VPE");
+    ASSERT_TRUE(writeFile(hostile, bytes));
+    const QString told = QString::fromUtf8(
+        "This is not a parameter file that can be loaded: line 5 is not a whole number from 0 to "
+        "255: \"\\x1b]0;owned\\x07\\x1b[2J\\x1b[H\xc3\xa8\\t\\x9d\".");
+    for (const char *command : {"write", "diff"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = runCli({command, hostile, "--port", port});
+        EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+        EXPECT_TRUE(run.err.split('\n').contains(told)) << run.err.toStdString();
+        for (const QChar c : run.err)
+            EXPECT_TRUE(c == '\n' || c.category() != QChar::Other_Control)
+                << "control character " << int(c.unicode()) << " in\n" << run.err.toStdString();
+    }
+    EXPECT_EQ(board.transactionCount(), 0);
+}
+
 TEST_F(Cli_bad_file, AFileIntoAFolderThatIsNotThereGivesExitFour)
 {
     ASSERT_TRUE(start()) << board.lastError();
