@@ -57,7 +57,7 @@ QString helpText()
                "  1  differences found, or the verification failed\n"
                "  2  usage error\n"
                "  3  the board did not answer (no wake, or a time-out part way)\n"
-               "  4  a file could not be read or written\n");
+               "  4  a file (or standard output) could not be read or written\n");
 }
 
 std::variant<Options, UsageError> parseOptions(const QStringList &arguments)

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/board_link.h"
+#include "cli/standard_output.h"
 #include "core/cell_texts.h"
 #include "core/conversions.h"
 #include "core/board_addresses.h"
@@ -141,8 +142,7 @@ int readCommand(BoardSession &board, const Options &o)
         QByteArray bytes;
         for (const QString &line : vpe::fileLines(o.description, *cells))
             bytes += textfile::encode1252(line) + "\r\n";
-        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-        return std::fflush(stdout) == 0 ? Done : FileProblem;
+        return writeOut(bytes) ? Done : FileProblem;
     }
     try {
         vpe::write(o.output, o.description, *cells);
@@ -180,8 +180,10 @@ int writeCommand(BoardSession &board, const vpe::Contents &contents, const Optio
         return Done;
     const std::vector<CellWriteResult> differing = outcome.differing();
     for (const CellWriteResult &c : differing)
-        std::printf("%s  wrote %d, board holds %d\n", qPrintable(cellName(c.cell)), c.sent,
-                    *c.readBack);
+        printOut(QStringLiteral("%1  wrote %2, board holds %3\n")
+                     .arg(cellName(c.cell))
+                     .arg(c.sent)
+                     .arg(*c.readBack));
     if (!outcome.allReadBack()) {
         say(cutShort("read-backs; the write is not verified", outcome.readBack()));
         return NoAnswer;
@@ -204,9 +206,12 @@ int diffCommand(BoardSession &board, const CellBlock &other)
     }
     const std::vector<CellDifference> rows = cellDifferences(*cells, other);
     for (const CellDifference &d : rows)
-        std::printf("%s  %d -> %d  %s -> %s\n", qPrintable(cellName(d.cell)), d.now, d.other,
-                    qPrintable(cellShownText(d.cell, d.now, englishCellUnits())),
-                    qPrintable(cellShownText(d.cell, d.other, englishCellUnits())));
+        printOut(QStringLiteral("%1  %2 -> %3  %4 -> %5\n")
+                     .arg(cellName(d.cell))
+                     .arg(d.now)
+                     .arg(d.other)
+                     .arg(cellShownText(d.cell, d.now, englishCellUnits()),
+                          cellShownText(d.cell, d.other, englishCellUnits())));
     return rows.empty() ? Done : Differs;
 }
 
@@ -268,9 +273,7 @@ int reportCommand(BoardSession &board, const Options &o)
         return NoAnswer;
     }
     if (o.pdf.isEmpty()) {
-        for (const QString &line : lines)
-            std::printf("%s\n", qPrintable(line));
-        return Done;
+        return printOut(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')) ? Done : FileProblem;
     }
     return printPdf(lines, o.pdf);
 }
@@ -294,7 +297,9 @@ int resetCommand(BoardSession &board, const CellBlock &defaults)
         return NoAnswer;
     }
     for (const CellWriteResult &c : outcome.differing())
-        std::printf("%s  did not take its default %d\n", qPrintable(cellName(c.cell)), c.sent);
+        printOut(QStringLiteral("%1  did not take its default %2\n")
+                     .arg(cellName(c.cell))
+                     .arg(c.sent));
     return outcome.verified() ? Done : Differs;
 }
 
@@ -345,8 +350,8 @@ int monitorCommand(BoardSession &board, const Options &o)
         o.csv ? QByteArrayLiteral("time_s,rpm,lambda_v,lambda_filtered_v,tps_v,step,"
                                   "vaporizer_c,heating_left_s,gas,cut_off,board_status\n")
               : (aligned(Headings) + '\n').toLatin1();
-    std::fputs(header.constData(), stdout);
-    std::fflush(stdout);
+    if (!writeOut(header))
+        return FileProblem;
     LambdaFilter filter;
     QElapsedTimer clock;
     clock.start();
@@ -374,8 +379,9 @@ int monitorCommand(BoardSession &board, const Options &o)
                                     decimal(heatingLeft), decimal(gas), decimal(cut),
                                     decimal(t.status)};
         const QString line = o.csv ? fields.join(',') : aligned(fields);
-        std::printf("%s\n", qPrintable(line));
-        std::fflush(stdout);
+        // Nobody gets the rows any more: polling on would only keep the board busy.
+        if (!printOut(line + QLatin1Char('\n')))
+            return FileProblem;
     }
     return Done;
 }
@@ -407,8 +413,7 @@ int onBoard(const Options &o, Work work)
 
 int runPorts(const Options &)
 {
-    std::fputs(serialdiag::comPortListing(PortMap().resolver()).toLocal8Bit().constData(), stdout);
-    return Done;
+    return printOut(serialdiag::comPortListing(PortMap().resolver())) ? Done : FileProblem;
 }
 
 int runRead(const Options &o)
@@ -500,7 +505,11 @@ const Command *findCommand(const QString &name)
 int run(const Options &options)
 {
     const Command *command = findCommand(options.command);
-    return command ? command->run(options) : Usage;
+    if (!command)
+        return Usage;
+    const int status = command->run(options);
+    // A result that did not reach standard output is not done, whatever else the command found.
+    return outputFailed() ? FileProblem : status;
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
 // kestrilon-cli: the parameter work of the service tool from a command line, with no display.
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "cli/standard_output.h"
 
 #include <QCoreApplication>
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    cli::prepareStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrilon-cli"));
 
@@ -21,8 +23,7 @@ int main(int argc, char *argv[])
     }
     const cli::Options &options = std::get<cli::Options>(parsed);
     if (options.help) {
-        std::fputs(qPrintable(cli::helpText()), stdout);
-        return cli::Done;
+        return cli::printOut(cli::helpText()) ? cli::Done : cli::FileProblem;
     }
     return cli::run(options);
 }

@@ -1,5 +1,6 @@
 #include "files/vpe_format.h"
 
+#include "core/escaped_text.h"
 #include "core/textfile.h"
 
 #include <QDir>
@@ -8,7 +9,7 @@ namespace vpe {
 
 namespace {
 
-// What a rejection quotes of a bad line.
+// What a rejection quotes of a bad line, counted before its control characters are escaped.
 constexpr int QuotedLength = 40;
 
 bool isBlank(QChar c)
@@ -40,7 +41,7 @@ QString quoted(const QString &line)
 {
     const QString shown =
         line.size() > QuotedLength ? line.left(QuotedLength) + QStringLiteral("...") : line;
-    return QStringLiteral("\"%1\"").arg(shown);
+    return QStringLiteral("\"%1\"").arg(escapedControls(shown));
 }
 
 Parsed rejected(int line, const QString &reason)

@@ -10,6 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
+#include <functional>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,10 +28,14 @@ struct CliRun {
     qint64 elapsedMs = 0;
 };
 
-// Without a display, with the standard streams as pipes (so no progress bar is drawn).
-CliRun runCli(const QStringList &arguments, const QStringList &extraEnvironment = {})
+// Without a display, with the standard streams as pipes (so no progress bar is drawn) unless
+// prepare sets the process up otherwise.
+CliRun runCli(const QStringList &arguments, const QStringList &extraEnvironment = {},
+              const std::function<void(QProcess &)> &prepare = {})
 {
     QProcess process;
+    if (prepare)
+        prepare(process);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
@@ -112,6 +122,7 @@ using Cli_reset = BoardFixture;
 using Cli_report = BoardFixture;
 using Cli_silent_board = BoardFixture;
 using Cli_bad_file = BoardFixture;
+using Cli_output = BoardFixture;
 
 TEST_F(Cli_read_write, ReadWritesTheCellsAsAParameterFile)
 {
@@ -376,6 +387,33 @@ TEST_F(Cli_bad_file, AFileTheLoadRefusesGivesExitFourAndWritesNothing)
         EXPECT_EQ(board.eeprom(k), patternValue(k)) << "cell " << k;
 }
 
+TEST_F(Cli_bad_file, AHostileLineIsQuotedWithItsControlBytesEscaped)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    // Line 5 would retitle the terminal, clear it and home the cursor; 0xE8 is a plain è and
+    // 0x9D, undefined in Windows-1252, a C1 control.
+    QByteArray bytes = "hostile\r\n";
+    for (int k = 0; k < Cells; ++k)
+        bytes += (k == 3 ? QByteArray("\x1b]0;owned\x07\x1b[2J\x1b[H\xe8\t\x9d")
+                         : QByteArray::number(patternValue(k)))
+                 + "\r\n";
+    const QString hostile = file("hostile.VPE");
+    ASSERT_TRUE(writeFile(hostile, bytes));
+    const QString told = QString::fromUtf8(
+        "This is not a parameter file that can be loaded: line 5 is not a whole number from 0 to "
+        "255: \"\\x1b]0;owned\\x07\\x1b[2J\\x1b[H\xc3\xa8\\t\\x9d\".");
+    for (const char *command : {"write", "diff"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = runCli({command, hostile, "--port", port});
+        EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+        EXPECT_TRUE(run.err.split('\n').contains(told)) << run.err.toStdString();
+        for (const QChar c : run.err)
+            EXPECT_TRUE(c == '\n' || c.category() != QChar::Other_Control)
+                << "control character " << int(c.unicode()) << " in\n" << run.err.toStdString();
+    }
+    EXPECT_EQ(board.transactionCount(), 0);
+}
+
 TEST_F(Cli_bad_file, AFileIntoAFolderThatIsNotThereGivesExitFour)
 {
     ASSERT_TRUE(start()) << board.lastError();
@@ -520,6 +558,193 @@ TEST_F(Cli_silent_board, AResetCutShortDuringItsReadBacksSaysHowFarItGot)
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     for (int k = 0; k < Cells; ++k)
         EXPECT_EQ(board.eeprom(k), 100 + k) << "cell " << k;
+}
+
+} // namespace
+
+namespace {
+
+// strerror's words, whatever language the machine running the tests speaks.
+const QStringList EnglishMessages = {"LC_ALL=C"};
+
+// As a shell pipeline starts a program: SIGPIPE at its default, whatever the test process has.
+void defaultSigpipe()
+{
+    ::signal(SIGPIPE, SIG_DFL);
+}
+
+// The program's standard output is the write end of a pipe whose read end is already closed.
+CliRun runCliIntoAPipeWithoutReader(const QStringList &arguments)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return {};
+    ::close(ends[0]);
+    const int writeEnd = ends[1];
+    const CliRun run = runCli(arguments, EnglishMessages, [writeEnd](QProcess &process) {
+        process.setChildProcessModifier([writeEnd] {
+            ::dup2(writeEnd, STDOUT_FILENO);
+            defaultSigpipe();
+        });
+    });
+    ::close(writeEnd);
+    return run;
+}
+
+// The program is started with these standard streams closed.
+CliRun runCliWithout(const QStringList &arguments, std::initializer_list<int> closed)
+{
+    const std::vector<int> streams(closed);
+    return runCli(arguments, EnglishMessages, [streams](QProcess &process) {
+        process.setChildProcessModifier([streams] {
+            for (int fd : streams)
+                ::close(fd);
+        });
+    });
+}
+
+// The error lines that say standard output failed, and whether the last line is one of them.
+int outputFailures(const CliRun &run, const QString &reason, bool *last)
+{
+    const QString line = "kestrilon-cli: cannot write to standard output: " + reason;
+    const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+    *last = !lines.isEmpty() && lines.last() == line;
+    return int(lines.count(line));
+}
+
+TEST_F(Cli_output, EveryResultThatMeetsAFullDiskGivesExitFourAndSaysSo)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    std::array<int, Cells> other = patternCells();
+    other[0x17] = 25;
+    const QString changed = file("changed.VPE");
+    ASSERT_TRUE(writeFile(changed, vpeBytes("changed", other)));
+    const QString def = file("VUPE.DEF");
+    ASSERT_TRUE(writeFile(def, vpeBytes("defaults", patternCells())));
+    // write and reset then have a cell to list on standard output.
+    board.storeWrongValue(0x17, 200);
+
+    const QStringList cases[] = {
+        {"--help"},
+        {"ports"},
+        {"read", "--port", port},
+        {"diff", changed, "--port", port},
+        {"report", "--port", port},
+        {"monitor", "--port", port},          // polls until stopped: it has to stop itself
+        {"monitor", "--csv", "--port", port},
+        {"write", changed, "--port", port},
+        {"reset", "--defaults", def, "--port", port},
+    };
+    for (const QStringList &arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CliRun run = runCli(arguments, EnglishMessages, [](QProcess &process) {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        });
+        EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+        bool last = false;
+        EXPECT_EQ(outputFailures(run, "No space left on device", &last), 1) << run.err.toStdString();
+        if (arguments.first() != "write") {   // write says the differing count after it
+            EXPECT_TRUE(last) << run.err.toStdString();
+        }
+    }
+}
+
+TEST_F(Cli_output, AReaderThatHasGoneGivesExitFourRatherThanASilentDeath)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QStringList cases[] = {
+        {"--help"},
+        {"ports"},
+        {"read", "--port", port},
+        {"report", "--port", port},
+        {"monitor", "--port", port},
+    };
+    for (const QStringList &arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CliRun run = runCliIntoAPipeWithoutReader(arguments);
+        EXPECT_EQ(run.exitCode, 4) << "-1 is a death by a signal\n" << run.err.toStdString();
+        bool last = false;
+        EXPECT_EQ(outputFailures(run, "Broken pipe", &last), 1) << run.err.toStdString();
+        EXPECT_TRUE(last) << run.err.toStdString();
+    }
+}
+
+// Waits for a whole line on fd, as a reader such as `head -1` would take it.
+bool lineArrives(int fd, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        char c = 0;
+        if (::read(fd, &c, 1) != 1)
+            return false;
+        if (c == '\n')
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Cli_output, TheMonitorStopsPollingWhenItsReaderLeavesHalfWay)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const int readEnd = ends[0];
+    const int writeEnd = ends[1];
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    process.setProcessEnvironment(env);
+    process.setChildProcessModifier([writeEnd] {
+        ::dup2(writeEnd, STDOUT_FILENO);
+        defaultSigpipe();
+    });
+    process.start(QStringLiteral(KES_CLI), {"monitor", "--csv", "--port", port});
+    ::close(writeEnd);
+    // The heading and two rows, then the reader goes.
+    for (int line = 0; line < 3; ++line)
+        ASSERT_TRUE(lineArrives(readEnd, 30000)) << "line " << line;
+    ::close(readEnd);
+    ASSERT_TRUE(process.waitForFinished(30000)) << "still polling";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 4);
+    EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError())
+                    .endsWith("kestrilon-cli: cannot write to standard output: Broken pipe\n"));
+}
+
+TEST_F(Cli_output, AClosedStandardOutputIsAFailureToWriteIt)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const CliRun run = runCliWithout({"read", "--port", port}, {STDOUT_FILENO});
+    EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith("kestrilon-cli: cannot write to standard output: Bad file "
+                                 "descriptor\n"))
+        << run.err.toStdString();
+}
+
+TEST_F(Cli_output, WithoutItsStandardStreamsTheProgramSendsTheBoardOnlyItsReads)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    board.clearTransactions();
+    const QString out = file("board.VPE");
+    const CliRun run = runCliWithout({"read", "--port", port, "-o", out},
+                                     {STDOUT_FILENO, STDERR_FILENO});
+    EXPECT_EQ(run.exitCode, 0);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vpeBytes("", patternCells()));
+    // The 42 cell reads (CmdReadEE, 0x06) and nothing else: no message went down the line.
+    const std::vector<sim::Transaction> seen = board.transactions();
+    ASSERT_EQ(seen.size(), std::size_t(Cells));
+    for (int k = 0; k < Cells; ++k) {
+        EXPECT_EQ(seen[std::size_t(k)].cmd, 0x06) << "transaction " << k;
+        EXPECT_EQ(seen[std::size_t(k)].arg, k) << "transaction " << k;
+    }
 }
 
 } // namespace

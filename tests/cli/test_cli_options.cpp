@@ -218,7 +218,7 @@ TEST(CliOptions, HelpListsEachCommandWithItsUsage)
               "  1  differences found, or the verification failed\n"
               "  2  usage error\n"
               "  3  the board did not answer (no wake, or a time-out part way)\n"
-              "  4  a file could not be read or written\n");
+              "  4  a file (or standard output) could not be read or written\n");
 }
 
 } // namespace

@@ -338,4 +338,22 @@ TEST_F(ParameterFilesTest, ALoadCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveB
     }
 }
 
+TEST_F(ParameterFilesTest, LoadQuotesABadLineWithItsControlCharactersEscaped)
+{
+    // Line 6 (cell 4) would clear a terminal, home its cursor and overwrite the line shown.
+    QList<QByteArray> lines = fileBytes("car", Other).split('\n');
+    lines[5] = "\x1b[2J\x1b[H\r7\t\x9d\r";
+    work.write("hostile.VPE", lines.join('\n'));
+    putCells(Saved);
+    forget();
+    loadFirstOffered();
+    EXPECT_TRUE(board.transactions().empty());
+    EXPECT_EQ(boardCells(), Saved);
+    const std::vector<QString> told = failures();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains("line 6 is not a whole number from 0 to 255: "
+                                 "\"\\x1b[2J\\x1b[H\\r7\\t\\x9d\"."))
+        << told[0].toStdString();
+}
+
 } // namespace

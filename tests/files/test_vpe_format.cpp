@@ -46,6 +46,7 @@ TEST(VpeParse, ValueLinesAreWholeNumbersFromZeroTo255AfterOptionalBlanks)
     const struct {
         const char *line;
         std::optional<int> value;   // nullopt: the line is turned down
+        const char *quoted = nullptr;   // as the reason quotes it, when not as it stands
     } cases[] = {
         {"0", 0},
         {"255", 255},
@@ -62,9 +63,9 @@ TEST(VpeParse, ValueLinesAreWholeNumbersFromZeroTo255AfterOptionalBlanks)
         {"-1", std::nullopt},
         {"+1", std::nullopt},
         {"12 ", std::nullopt},
-        {"12\t", std::nullopt},
+        {"12\t", std::nullopt, "12\\t"},
         {"1 2", std::nullopt},
-        {"12\r", std::nullopt},
+        {"12\r", std::nullopt, "12\\r"},
         {"1.0", std::nullopt},
         {"0x10", std::nullopt},
         {"1e2", std::nullopt},
@@ -88,7 +89,8 @@ TEST(VpeParse, ValueLinesAreWholeNumbersFromZeroTo255AfterOptionalBlanks)
         } else {
             EXPECT_FALSE(parsed.contents.has_value());
             EXPECT_EQ(parsed.badLine, 11);
-            EXPECT_EQ(parsed.reason, NotANumber + '"' + text + '"');
+            const QString quoted = c.quoted ? QString::fromUtf8(c.quoted) : text;
+            EXPECT_EQ(parsed.reason, NotANumber + '"' + quoted + '"');
         }
     }
 }
@@ -126,6 +128,14 @@ TEST(VpeParse, AFileIsTakenWholeOrTheFirstLineThatBreaksItIsNamed)
          NotANumber + '"' + longLine.left(40) + "...\""},
         {"a bad line of 40", withLine(7, longLine.left(40)), 7,
          NotANumber + '"' + longLine.left(40) + '"'},
+        // Control characters are quoted as escapes: the line cannot drive the terminal.
+        {"a bad line that clears the screen", withLine(9, "\x1b[2J\x1b[H7\r"), 9,
+         NotANumber + "\"\\x1b[2J\\x1b[H7\\r\""},
+        {"a bad line of C1 controls", withLine(9, QString(QChar(0x9D)) + QChar(0x85) + "1"), 9,
+         NotANumber + "\"\\x9d\\x85" + "1\""},
+        {"a long bad line with a control character",
+         withLine(7, QChar(0x1B) + longLine.left(40)), 7,
+         NotANumber + "\"\\x1b" + longLine.left(39) + "...\""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
