@@ -129,6 +129,23 @@ TEST_F(ParameterFilesTest, EmptyDescriptionIsAnEmptyFirstLine)
     EXPECT_EQ(successes(), std::vector<QString>{DoneText});
 }
 
+TEST_F(ParameterFilesTest, APastedTwoLineDescriptionIsSavedAsOneLineAndLoadsBack)
+{
+    putCells(Saved);
+    saveAs(work.path("pasted"), QStringLiteral("Fiat Punto\n1.2 GPL"));
+    const QByteArray bytes = work.read("pasted.VPE");
+    EXPECT_EQ(bytes, fileBytes("Fiat Punto 1.2 GPL", Saved));
+    EXPECT_EQ(bytes.count("\r\n"), 43);
+    EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+
+    putCells(Other);
+    forget();
+    loadFirstOffered();
+    EXPECT_EQ(boardCells(), Saved);
+    EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+    EXPECT_TRUE(failures().empty());
+}
+
 TEST_F(ParameterFilesTest, ValueLineWithBlanksBeforeItIsLoaded)
 {
     // Line 10 holds cell 8; a file whose lines end in LF alone is read the same.
