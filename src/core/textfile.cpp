@@ -109,8 +109,8 @@ Target replaceTarget(const QString &fileName)
     if (S_ISDIR(st.st_mode))
         throw FileError(fileName, tr("Is a folder, not a file; nothing was written"));
     if (!S_ISREG(st.st_mode))
-        throw FileError(fileName, tr("Is not an ordinary file (a device or a pipe has the name); "
-                                     "nothing was written"));
+        throw FileError(fileName, tr("Not an ordinary file (a pipe or a device has taken its "
+                                     "name); nothing was written"));
     // Root may write anything: a file without a single write permission is protected all the same.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
         || ::faccessat(AT_FDCWD, t.path.constData(), W_OK, AT_EACCESS) != 0) {

@@ -85,11 +85,11 @@ TEST_F(FileReplace, OnlyAnOrdinaryFileIsReplacedAndWhatIsRefusedStaysAsItWas)
         const char *reason;
     } cases[] = {
         {"folder", "Is a folder, not a file; nothing was written"},
-        {"fifo", "Is not an ordinary file (a device or a pipe has the name); nothing was written"},
-        {"device", "Is not an ordinary file (a device or a pipe has the name); nothing was written"},
-        {"to-device", "Is not an ordinary file (a device or a pipe has the name); nothing was written"},
+        {"fifo", "Not an ordinary file (a pipe or a device has taken its name); nothing was written"},
+        {"device", "Not an ordinary file (a pipe or a device has taken its name); nothing was written"},
+        {"to-device", "Not an ordinary file (a pipe or a device has taken its name); nothing was written"},
         {"to-folder", "Is a folder, not a file; nothing was written"},
-        {"to-fifo", "Is not an ordinary file (a device or a pipe has the name); nothing was written"},
+        {"to-fifo", "Not an ordinary file (a pipe or a device has taken its name); nothing was written"},
         {"kept.VPE", "Is write-protected; it was left as it is"},
         {"to-kept", "Is write-protected; it was left as it is"},
     };
