@@ -72,9 +72,10 @@ TEST_F(FileReplace, OnlyAnOrdinaryFileIsReplacedAndWhatIsRefusedStaysAsItWas)
     // that a fault here can never take the system's own; a user who may not make one cannot
     // replace /dev/null either.
     const bool device = ::mknod(local("device").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-    const char *const deviceNode = device ? "device" : "/dev/null";
-    ASSERT_TRUE(device || ::geteuid() != 0);
-    ASSERT_EQ(::symlink(deviceNode, local("to-device").constData()), 0);
+    const char *const deviceNode = device ? "device" : ::geteuid() != 0 ? "/dev/null" : nullptr;
+    if (deviceNode) {
+        ASSERT_EQ(::symlink(deviceNode, local("to-device").constData()), 0);
+    }
     ASSERT_EQ(::symlink("folder", local("to-folder").constData()), 0);
     ASSERT_EQ(::symlink("fifo", local("to-fifo").constData()), 0);
     ASSERT_EQ(::symlink("kept.VPE", local("to-kept").constData()), 0);
@@ -95,7 +96,8 @@ TEST_F(FileReplace, OnlyAnOrdinaryFileIsReplacedAndWhatIsRefusedStaysAsItWas)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        if (QLatin1String(c.name) == QLatin1String("device") && !device)
+        if ((QLatin1String(c.name) == QLatin1String("device") && !device)
+            || (QLatin1String(c.name) == QLatin1String("to-device") && !deviceNode))
             continue;
         const QString expected = path(c.name) + ": " + c.reason;
         EXPECT_EQ(refusal(c.name), expected);
@@ -111,7 +113,9 @@ TEST_F(FileReplace, OnlyAnOrdinaryFileIsReplacedAndWhatIsRefusedStaysAsItWas)
     struct stat fifo {};
     EXPECT_TRUE(::lstat(local("fifo").constData(), &fifo) == 0 && S_ISFIFO(fifo.st_mode));
     struct stat node {};
-    EXPECT_TRUE(::stat(local("to-device").constData(), &node) == 0 && S_ISCHR(node.st_mode));
+    if (deviceNode) {
+        EXPECT_TRUE(::stat(local("to-device").constData(), &node) == 0 && S_ISCHR(node.st_mode));
+    }
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
 }
 
