@@ -156,8 +156,8 @@ int createTemporary(const QByteArray &base, mode_t mode, QByteArray &temp)
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = attempt == 0 ? base : base + '-' + QByteArray::number(attempt);
         for (int pass = 0; pass < 2; ++pass) {
-            const int fd =
-                ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            const int fd = ::open(temp.constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0) {
                 (void)::flock(fd, LOCK_EX | LOCK_NB);
                 return fd;

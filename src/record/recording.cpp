@@ -156,7 +156,8 @@ bool RecordingWriter::open(const QString &path, bool overwrite)
     m_error.clear();
     m_rows = 0;
     m_path = path;
-    const QByteArray header = (csvHeader().join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+    const QByteArray header =
+        (csvHeader().join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
     const QByteArray name = QFile::encodeName(path);
     auto cannotWrite = [&](const QString &reason) {
         m_error = QStringLiteral("%1 cannot be written: %2").arg(path, reason);

@@ -25,6 +25,11 @@ namespace {
 
 constexpr uid_t Nobody = 65534;
 
+const char NotOrdinary[] =
+    "Not an ordinary file (a pipe or a device has taken its name); nothing was written";
+const char IsAFolder[] = "Is a folder, not a file; nothing was written";
+const char WriteProtected[] = "Is write-protected; it was left as it is";
+
 class FileReplace : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -85,14 +90,14 @@ TEST_F(FileReplace, OnlyAnOrdinaryFileIsReplacedAndWhatIsRefusedStaysAsItWas)
         const char *name;
         const char *reason;
     } cases[] = {
-        {"folder", "Is a folder, not a file; nothing was written"},
-        {"fifo", "Not an ordinary file (a pipe or a device has taken its name); nothing was written"},
-        {"device", "Not an ordinary file (a pipe or a device has taken its name); nothing was written"},
-        {"to-device", "Not an ordinary file (a pipe or a device has taken its name); nothing was written"},
-        {"to-folder", "Is a folder, not a file; nothing was written"},
-        {"to-fifo", "Not an ordinary file (a pipe or a device has taken its name); nothing was written"},
-        {"kept.VPE", "Is write-protected; it was left as it is"},
-        {"to-kept", "Is write-protected; it was left as it is"},
+        {"folder", IsAFolder},
+        {"fifo", NotOrdinary},
+        {"device", NotOrdinary},
+        {"to-device", NotOrdinary},
+        {"to-folder", IsAFolder},
+        {"to-fifo", NotOrdinary},
+        {"kept.VPE", WriteProtected},
+        {"to-kept", WriteProtected},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,6 +24,11 @@ using namespace kestest;
 
 namespace {
 
+const char NotOrdinary[] =
+    "Not an ordinary file (a pipe or a device has taken its name); nothing was written";
+const char IsAFolder[] = "Is a folder, not a file; nothing was written";
+const char WriteProtected[] = "Is write-protected; it was left as it is";
+
 const Cells Saved = pattern(200, 3);
 const Cells Other = pattern(11, 5);
 
@@ -298,10 +303,10 @@ TEST_F(ParameterFilesTest, ATargetThatIsNoOrdinaryFileOrIsWriteProtectedIsRefuse
         const char *name;
         const char *reason;
     } cases[] = {
-        {"folder", "Is a folder, not a file; nothing was written"},
-        {"pipe", "Not an ordinary file (a pipe or a device has taken its name); nothing was written"},
-        {"device", "Not an ordinary file (a pipe or a device has taken its name); nothing was written"},
-        {"kept", "Is write-protected; it was left as it is"},
+        {"folder", IsAFolder},
+        {"pipe", NotOrdinary},
+        {"device", NotOrdinary},
+        {"kept", WriteProtected},
     };
     putCells(Saved);
     for (const auto &c : cases) {
@@ -314,7 +319,8 @@ TEST_F(ParameterFilesTest, ATargetThatIsNoOrdinaryFileOrIsWriteProtectedIsRefuse
         EXPECT_TRUE(scope.answer.asked.empty());
         EXPECT_TRUE(board.transactions().empty());
         EXPECT_TRUE(successes().empty());
-        EXPECT_EQ(failures(), std::vector<QString>{target(QString(c.name) + ".VPE") + ": " + c.reason});
+        EXPECT_EQ(failures(),
+                  std::vector<QString>{target(QString(c.name) + ".VPE") + ": " + c.reason});
     }
     EXPECT_EQ(QDir(target(".")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
                                           | QDir::NoDotAndDotDot),

@@ -232,7 +232,8 @@ TEST(Recording, ARowCutByAFullDiskIsTakenBackSoTheFileEndsWithAWholeRow)
     }
     EXPECT_FALSE(w.isOpen());
     EXPECT_EQ(w.rows(), 2);
-    EXPECT_TRUE(w.error().startsWith(path + ": the recording stopped, a row could not be written: "))
+    EXPECT_TRUE(
+        w.error().startsWith(path + ": the recording stopped, a row could not be written: "))
         << w.error().toStdString();
     EXPECT_EQ(contents(path), whole);
     const RecordingRead read = readRecording(path);
