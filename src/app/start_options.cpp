@@ -39,8 +39,9 @@ struct Definitions {
                                        "Milliseconds before the first picture (default 4000).",
                                        "MS", QString::number(DefaultScreenshotDelayMs)};
     QCommandLineOption trace{"trace",
-                             "Write every board transaction into FILE as it happens: time, "
-                             "command, argument, reply or time-out, one line each.",
+                             "Write every board transaction into the new file FILE as it "
+                             "happens: time, command, argument, reply or time-out, one line "
+                             "each; an existing file is left alone.",
                              "FILE"};
     QCommandLineOption record{"record",
                               "Record the live values into the new CSV file FILE from the start, "

@@ -418,6 +418,15 @@ int runPorts(const Options &)
 
 int runRead(const Options &o)
 {
+    // A file that may not be replaced is refused before the board: no wait, and no read for it.
+    if (!o.output.isEmpty()) {
+        try {
+            (void)textfile::checkReplaceable(o.output);
+        } catch (const FileError &error) {
+            say(QStringLiteral("kestrilon-cli: ") + error.text());
+            return FileProblem;
+        }
+    }
     return onBoard(o, [&](BoardSession &board) { return readCommand(board, o); });
 }
 

@@ -1,5 +1,6 @@
 #include "core/textfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,19 +70,106 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// The file a rewrite replaces: the target of a symbolic link, else the name itself.
-QByteArray rewriteTarget(const QString &fileName)
+QString tr(const char *text)
 {
-    const QByteArray name = QFile::encodeName(fileName);
+    return QCoreApplication::translate("textfile", text);
+}
+
+// What a replacement writes: the file itself (the target of a link, which stays a link), and
+// whether there is one yet, with its status.
+struct Target {
+    QByteArray path;
+    bool exists = false;
     struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return name;
-    char *real = ::realpath(name.constData(), nullptr);
-    if (!real)
-        throw FileError(fileName, systemText(errno));
-    const QByteArray resolved(real);
-    std::free(real);
-    return resolved;
+};
+
+// Only an ordinary file of ours is replaced: a folder, a device or a pipe (also behind a link)
+// would be swapped for a plain file, and a write-protected file was protected from just this.
+Target replaceTarget(const QString &fileName)
+{
+    Target t;
+    t.path = QFile::encodeName(fileName);
+    struct stat st {};
+    if (::lstat(t.path.constData(), &st) != 0) {
+        if (errno != ENOENT)
+            throw FileError(fileName, systemText(errno));
+        return t;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        char *real = ::realpath(t.path.constData(), nullptr);
+        if (!real)
+            throw FileError(fileName, systemText(errno));
+        t.path = QByteArray(real);
+        std::free(real);
+        if (::stat(t.path.constData(), &st) != 0)
+            throw FileError(fileName, systemText(errno));
+    }
+    t.exists = true;
+    t.st = st;
+    if (S_ISDIR(st.st_mode))
+        throw FileError(fileName, tr("Is a folder, not a file; nothing was written"));
+    if (!S_ISREG(st.st_mode))
+        throw FileError(fileName, tr("Not an ordinary file (a pipe or a device has taken its "
+                                     "name); nothing was written"));
+    // Root may write anything: a file without a single write permission is protected all the same.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
+        || ::faccessat(AT_FDCWD, t.path.constData(), W_OK, AT_EACCESS) != 0) {
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && errno != EACCES)
+            throw FileError(fileName, systemText(errno));
+        throw FileError(fileName, tr("Is write-protected; it was left as it is"));
+    }
+    return t;
+}
+
+// ".NAME.kes-tmp" beside the file: hidden, so no file list offers it, and named after the file
+// it was meant to replace.
+QByteArray temporaryName(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return path.left(slash + 1) + '.' + path.mid(slash + 1) + ".kes-tmp";
+}
+
+// A temporary file that a save killed half-way left behind: a plain file of this user that no
+// running save holds (each holds a lock on its own while it writes). Removed; false when what
+// has the name is anything else.
+bool removeStale(const QByteArray &temp)
+{
+    struct stat named {};
+    if (::lstat(temp.constData(), &named) != 0 || !S_ISREG(named.st_mode)
+        || named.st_uid != ::geteuid())
+        return false;
+    const int fd = ::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    const bool stale = ::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev
+                       && opened.st_ino == named.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+                       && ::unlink(temp.constData()) == 0;
+    ::close(fd);
+    return stale;
+}
+
+// A new file of our own under the temporary name, locked while it is written: never one that
+// was there already, nor whatever a link of that name points to. -1 with errno set.
+int createTemporary(const QByteArray &base, mode_t mode, QByteArray &temp)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = attempt == 0 ? base : base + '-' + QByteArray::number(attempt);
+        for (int pass = 0; pass < 2; ++pass) {
+            const int fd = ::open(temp.constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (fd >= 0) {
+                (void)::flock(fd, LOCK_EX | LOCK_NB);
+                return fd;
+            }
+            if (errno != EEXIST)
+                return -1;
+            if (pass > 0 || !removeStale(temp))
+                break;
+        }
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // Overwrites the file from its start and cuts it to the new length: for a folder where no
@@ -262,51 +351,86 @@ QString readLeadingLine(const QString &fileName)
     return firstLineOf(head);
 }
 
-void writeLinesAtomically(const QString &fileName, const QStringList &lines, InPlaceRewrite inPlace)
+bool checkReplaceable(const QString &fileName)
 {
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += encode1252(line) + "\r\n";
+    return replaceTarget(fileName).exists;
+}
 
-    const QByteArray target = rewriteTarget(fileName);
-    struct stat old {};
-    const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+namespace {
 
-    // The temporary file must be a new file of our own: never one that was there already,
-    // nor whatever a link of that name points to.
-    const QByteArray base = target + ".tmp-" + QByteArray::number(::getpid());
+// The one way a file of ours is replaced; with keepOpen the new file's descriptor is handed
+// back, open at its end, else -1.
+int replace(const QString &fileName, const QByteArray &bytes, InPlaceRewrite inPlace, bool keepOpen)
+{
+    const Target target = replaceTarget(fileName);
     QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = attempt == 0 ? base : base + '-' + QByteArray::number(attempt);
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    // A file that takes another's place takes its permissions too; a new one those of any new file.
+    const int fd = createTemporary(temporaryName(target.path), target.exists ? 0600 : 0666, temp);
     if (fd < 0) {
-        if ((errno == EACCES || errno == EPERM) && inPlace == InPlaceRewrite::Allowed) {
-            rewriteInPlace(fileName, target, bytes);
-            return;
+        if (target.exists && !keepOpen && (errno == EACCES || errno == EPERM)
+            && inPlace == InPlaceRewrite::Allowed) {
+            rewriteInPlace(fileName, target.path, bytes);
+            return -1;
         }
         throw FileError(fileName, systemText(errno));
     }
 
     // Every step is checked by hand: a buffered writer can report a short write to a full disk
     // as success and leave a truncated file behind.
-    auto fail = [&](int err, bool open) {
-        if (open)
-            ::close(fd);
+    auto fail = [&](const QString &reason) {
+        ::close(fd);
         ::unlink(temp.constData());
-        throw FileError(fileName, systemText(err));
+        throw FileError(fileName, reason);
     };
-    if (!writeAll(fd, bytes))
-        fail(errno, true);
-    if (::fsync(fd) != 0)
-        fail(errno, true);
+    if (target.exists) {
+        struct stat made {};
+        if (::fstat(fd, &made) != 0)
+            fail(systemText(errno));
+        if ((made.st_uid != target.st.st_uid || made.st_gid != target.st.st_gid)
+            && ::fchown(fd, target.st.st_uid, target.st.st_gid) != 0)
+            fail(tr("Belongs to another user or group, which the new file could not keep; it was "
+                    "left as it is"));
+        // After the owner: a change of owner clears the set-id bits.
+        if (::fchmod(fd, target.st.st_mode & 07777) != 0)
+            fail(systemText(errno));
+    }
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        fail(systemText(errno));
+    // Still our file under that name: what is renamed over the target is what was written.
+    struct stat mine {}, named {};
+    if (::fstat(fd, &mine) != 0 || ::lstat(temp.constData(), &named) != 0
+        || mine.st_dev != named.st_dev || mine.st_ino != named.st_ino) {
+        ::close(fd);
+        throw FileError(fileName, tr("Another program took the temporary file away; nothing was "
+                                     "written"));
+    }
+    if (::rename(temp.constData(), target.path.constData()) != 0)
+        fail(systemText(errno));
+    if (keepOpen)
+        return fd;
     if (::close(fd) != 0)
-        fail(errno, false);
-    if (::rename(temp.constData(), target.constData()) != 0)
-        fail(errno, false);
+        throw FileError(fileName, systemText(errno));
+    return -1;
+}
+
+} // namespace
+
+void replaceFile(const QString &fileName, const QByteArray &bytes, InPlaceRewrite inPlace)
+{
+    (void)replace(fileName, bytes, inPlace, false);
+}
+
+int replaceFileKeepingOpen(const QString &fileName, const QByteArray &bytes)
+{
+    return replace(fileName, bytes, InPlaceRewrite::Refused, true);
+}
+
+void writeLinesAtomically(const QString &fileName, const QStringList &lines, InPlaceRewrite inPlace)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += encode1252(line) + "\r\n";
+    replaceFile(fileName, bytes, inPlace);
 }
 
 } // namespace textfile

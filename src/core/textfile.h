@@ -40,13 +40,25 @@ QString readFirstLine(const QString &fileName);
 // any file a user points at, however large. A pipe, a device or a folder is a FileError.
 QString readLeadingLine(const QString &fileName);
 
-// Writes the lines (CR LF ends) to a new temporary file beside the target, named
-// "<target>.tmp-<pid>" (with "-<n>" added while that name is taken), and renames it over the
-// target, so a crash or a full disk never leaves the old file empty or half-written. When the
-// target is a symbolic link, the file it points to is replaced and the link stays. When its
-// folder does not let us create the temporary file, the file is rewritten in place instead,
-// unless the caller would rather have the FileError (a file that must be whole or untouched).
+// Replacing a file of ours, the one way every save does it. Only an ordinary file is replaced
+// (through a link to one, which stays a link): a folder, a device, a pipe or a link to one of
+// them is a FileError, and so is a write-protected file. The bytes go to a new hidden file beside
+// the target named after it (".NAME.kes-tmp"), which takes the target's owner and mode and is
+// renamed over it, so a crash, a kill or a full disk never leaves the old file empty or
+// half-written; the next replacement of that target removes such a file a killed one left. When
+// the folder does not let us create the temporary file, the file is rewritten in place instead
+// if the caller allows it (a settings file); a file that must be whole or untouched refuses.
 enum class InPlaceRewrite { Allowed, Refused };
+void replaceFile(const QString &fileName, const QByteArray &bytes,
+                 InPlaceRewrite inPlace = InPlaceRewrite::Refused);
+// The same for a file that goes on growing after its first bytes (a recording): the new file's
+// descriptor, open for writing at its end, which the caller closes.
+int replaceFileKeepingOpen(const QString &fileName, const QByteArray &bytes);
+// The checks of a replacement alone, before any work is done for it: a FileError when what has
+// the name may not be replaced; false when nothing has it.
+bool checkReplaceable(const QString &fileName);
+
+// The lines (CR LF ends) as the file's new contents, by replaceFile.
 void writeLinesAtomically(const QString &fileName, const QStringList &lines,
                           InPlaceRewrite inPlace = InPlaceRewrite::Allowed);
 

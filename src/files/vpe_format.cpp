@@ -66,11 +66,21 @@ bool namesAFile(const QString &name)
     return !name.isEmpty() && !name.endsWith(QDir::separator()) && !name.endsWith(QChar('/'));
 }
 
+QString descriptionLine(const QString &description)
+{
+    // A pasted line break would make the file a line longer than any load takes.
+    QString line = description;
+    for (const QChar breaker : {QChar('\n'), QChar('\r'), QChar(QChar::ParagraphSeparator),
+                                QChar(QChar::LineSeparator)})
+        line.replace(breaker, QChar(' '));
+    return line.left(DescriptionMaxLength);
+}
+
 QStringList fileLines(const QString &description, const CellBlock &cells)
 {
     QStringList lines;
     lines.reserve(LineCount);
-    lines.append(description.left(DescriptionMaxLength));
+    lines.append(descriptionLine(description));
     for (const std::uint8_t value : cells)
         lines.append(QString::number(value));
     return lines;
@@ -97,10 +107,12 @@ Parsed parse(const QStringList &lines)
                                         .arg(quoted(line)));
         contents.cells[std::size_t(cell)] = *value;
     }
-    if (lines.size() > LineCount)
-        return rejected(LineCount + 1, QStringLiteral("is one too many: a parameter file ends "
-                                                      "at line %1")
-                                           .arg(LineCount));
+    // Empty lines after the last value are what some editors leave at a file's end.
+    for (qsizetype extra = LineCount; extra < lines.size(); ++extra)
+        if (!lines.at(extra).isEmpty())
+            return rejected(int(extra) + 1, QStringLiteral("is one too many: a parameter file "
+                                                           "ends at line %1")
+                                                .arg(LineCount));
     Parsed p;
     p.contents = contents;
     return p;

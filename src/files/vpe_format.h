@@ -20,7 +20,10 @@ QString withExtension(const QString &name);
 // False for a name with no file in it: empty, or a folder with its separator after it.
 bool namesAFile(const QString &name);
 
-// The 43 lines of a file; the description is cut to DescriptionMaxLength.
+// Line 1 as a save writes it: each line break of the description a space (as in the report),
+// cut to DescriptionMaxLength.
+QString descriptionLine(const QString &description);
+// The 43 lines of a file, the first the description's line.
 QStringList fileLines(const QString &description, const CellBlock &cells);
 
 struct Contents {
@@ -29,8 +32,8 @@ struct Contents {
 };
 
 // A file is taken whole or not at all: a description line, then exactly 42 lines, each a whole
-// number 0..255 with optional blanks before it and nothing after. The first line that breaks
-// this is named (counted from 1).
+// number 0..255 with optional blanks before it and nothing after, then nothing but empty lines.
+// The first line that breaks this is named (counted from 1).
 struct Parsed {
     std::optional<Contents> contents;
     int badLine = 0;
@@ -39,8 +42,8 @@ struct Parsed {
 Parsed parse(const QStringList &lines);
 
 // Reading and writing a file by path; a file that cannot be read or written throws FileError.
-// The write goes to a temporary file beside the target, renamed over it, so an existing file is
-// replaced whole or left as it was.
+// The write replaces a file only as textfile::replaceFile does: an ordinary file, not
+// write-protected, replaced whole or left as it was.
 Parsed read(const QString &fileName);
 void write(const QString &fileName, const QString &description, const CellBlock &cells);
 

@@ -10,8 +10,11 @@
 #include "pages/window_frame.h"
 #include "params/parameter_reads.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -111,6 +114,16 @@ void ParameterFiles::save(const TFileForm &form)
         return;
     }
     const QString fileName = vpe::withExtension(typed);
+    // What may not be replaced is refused, and what may is asked about, before the board is read.
+    bool exists = false;
+    try {
+        exists = textfile::checkReplaceable(fileName);
+    } catch (const FileError &error) {
+        files::showFailure(m_c.frame, error.text());
+        return;
+    }
+    if (exists && !mayReplace(fileName))
+        return;
 
     // Every cell is read before the file is touched: a save cut short leaves it as it was.
     m_c.frame.showWait(text(TextLine::SaveWait), Cell::FirstAddress, Cell::LastAddress);
@@ -129,6 +142,23 @@ void ParameterFiles::save(const TFileForm &form)
         return;
     }
     files::showMessage(m_c.frame, text(TextLine::Done));
+}
+
+bool ParameterFiles::mayReplace(const QString &fileName)
+{
+    // The dialog offers the first file of the folder: confirming it at once must not cost a
+    // customer's set. Only "Yes" replaces; Enter, Esc and closing the question keep the file.
+    QMessageBox ask(QMessageBox::Question, QApplication::applicationName(),
+                    QCoreApplication::translate("ParameterFiles",
+                                                "%1 exists already.\nReplace it with the "
+                                                "parameters read from the board?")
+                        .arg(QDir::toNativeSeparators(fileName)),
+                    QMessageBox::Yes | QMessageBox::No);
+    ask.setObjectName(QStringLiteral("ReplaceFileQuestion"));
+    ask.setDefaultButton(QMessageBox::No);
+    ask.setEscapeButton(QMessageBox::No);
+    ask.setTextFormat(Qt::PlainText);
+    return m_c.frame.showModal(&ask) == QMessageBox::Yes;
 }
 
 void ParameterFiles::load(const TFileForm &form)

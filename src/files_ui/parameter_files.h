@@ -20,6 +20,8 @@ private:
     void run(Mode mode);
     std::unique_ptr<TFileForm> makeDialog(Mode mode) const;
     void save(const TFileForm &form);
+    // Asks before an existing file is replaced; true only for "Yes".
+    bool mayReplace(const QString &fileName);
     void load(const TFileForm &form);
     QString text(TextLine line) const;
 

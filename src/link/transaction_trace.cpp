@@ -3,7 +3,10 @@
 #include "link/board_session.h"
 #include "link/clock.h"
 
+#include <QCoreApplication>
 #include <QTime>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,10 +45,17 @@ QString traceLine(const QString &timeOfDay, std::uint8_t cmd, std::uint8_t arg,
 bool TransactionTrace::open(const QString &fileName, QString *error)
 {
     m_file.setFileName(fileName);
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Only a new file: an earlier trace is what a fault report may need, and a link of that
+    // name could point anywhere.
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return true;
-    if (error)
-        *error = m_file.errorString();
+    if (error) {
+        struct stat st {};
+        *error = ::lstat(QFile::encodeName(fileName).constData(), &st) == 0
+                     ? QCoreApplication::translate("TransactionTrace",
+                                                   "it exists already and was left as it is")
+                     : m_file.errorString();
+    }
     return false;
 }
 

@@ -19,7 +19,8 @@ QString traceLine(const QString &timeOfDay, std::uint8_t cmd, std::uint8_t arg,
 
 class TransactionTrace {
 public:
-    // Creates (or empties) the file; false with the system's reason when it cannot.
+    // Creates the file, which must not exist yet (nor a link of its name); false with the
+    // reason when it cannot.
     bool open(const QString &fileName, QString *error);
     // Writes the line for one transaction with the link clock's time, and flushes it.
     void record(std::uint8_t cmd, std::uint8_t arg, std::optional<std::uint8_t> reply);

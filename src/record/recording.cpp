@@ -1,7 +1,15 @@
 #include "record/recording.h"
 
+#include "core/textfile.h"
+
 #include <QFileInfo>
 #include <QHash>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace live {
 
@@ -114,51 +122,103 @@ RecordingWriter::~RecordingWriter()
     close();
 }
 
+namespace {
+
+QString systemText(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// All of bytes at the file's offset; false with errno set when the disk takes no more.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+
 bool RecordingWriter::open(const QString &path, bool overwrite)
 {
     close();
     m_error.clear();
     m_rows = 0;
     m_path = path;
-    m_file.setFileName(path);
-    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!overwrite)
-        mode |= QIODevice::NewOnly;
-    if (!m_file.open(mode)) {
-        m_error = QFileInfo::exists(path) && !overwrite
-                      ? QStringLiteral("%1 already exists; it was left as it is").arg(path)
-                      : QStringLiteral("%1 cannot be written: %2").arg(path, m_file.errorString());
+    const QByteArray header =
+        (csvHeader().join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+    const QByteArray name = QFile::encodeName(path);
+    auto cannotWrite = [&](const QString &reason) {
+        m_error = QStringLiteral("%1 cannot be written: %2").arg(path, reason);
         return false;
+    };
+    if (overwrite) {
+        // The old recording goes only when the new one has its header.
+        try {
+            m_fd = textfile::replaceFileKeepingOpen(path, header);
+        } catch (const FileError &error) {
+            m_error = error.text();
+            return false;
+        }
+    } else {
+        const int fd =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                m_error = QStringLiteral("%1 already exists; it was left as it is").arg(path);
+            else
+                cannotWrite(systemText(errno));
+            return false;
+        }
+        if (!writeAll(fd, header)) {
+            // A recording that never started leaves no file behind.
+            const int err = errno;
+            ::close(fd);
+            ::unlink(name.constData());
+            return cannotWrite(systemText(err));
+        }
+        m_fd = fd;
     }
-    const QByteArray header = (csvHeader().join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
-    if (m_file.write(header) != header.size() || !m_file.flush()) {
-        m_error = QStringLiteral("%1 cannot be written: %2").arg(path, m_file.errorString());
-        m_file.close();
-        return false;
-    }
+    m_size = header.size();
     return true;
 }
 
 bool RecordingWriter::write(const Sample &sample)
 {
-    if (!m_file.isOpen())
+    if (m_fd < 0)
         return false;
     // One write of the whole row: a crash leaves at most this row cut short.
     const QByteArray row = (csvRow(sample) + QStringLiteral("\r\n")).toUtf8();
-    if (m_file.write(row) != row.size() || !m_file.flush()) {
+    if (!writeAll(m_fd, row)) {
+        const int err = errno;
+        // The part of the row a full disk took is taken back: the file ends with a whole row.
+        (void)::ftruncate(m_fd, off_t(m_size));
         m_error = QStringLiteral("%1: the recording stopped, a row could not be written: %2")
-                      .arg(m_path, m_file.errorString());
-        m_file.close();
+                      .arg(m_path, systemText(err));
+        close();
         return false;
     }
+    m_size += row.size();
     ++m_rows;
     return true;
 }
 
 void RecordingWriter::close()
 {
-    if (m_file.isOpen())
-        m_file.close();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }
 
 RecordingRead readRecording(const QString &path)

@@ -1,5 +1,5 @@
 #pragma once
-// A recording: one CSV row per sample, flushed at every row, so a recording that is stopped or
+// A recording: one CSV row per sample, written at every row, so a recording that is stopped or
 // cut by a crash is a readable CSV up to its last row.
 //
 // Columns: time (ISO 8601 with milliseconds and the UTC offset), source, link, then for each
@@ -24,21 +24,28 @@ QString csvRow(const Sample &sample);   // without the line end
 // Writes a recording file.
 class RecordingWriter {
 public:
+    RecordingWriter() = default;
     ~RecordingWriter();
-    // Creates the file and writes the header. An existing file is replaced only with overwrite
-    // set; false with the reason in error() otherwise.
+    RecordingWriter(const RecordingWriter &) = delete;
+    RecordingWriter &operator=(const RecordingWriter &) = delete;
+    // Creates the file and writes the header; false with the reason in error(), and no file left
+    // behind, when it cannot. An existing file is replaced only with overwrite set, and only as
+    // every file of ours is (textfile::replaceFile): an ordinary file, not write-protected.
     bool open(const QString &path, bool overwrite);
-    // One row, written and flushed; false (and closed, with error() set) when it cannot be.
+    // One row, written whole; false (and closed, with error() set) when it cannot be, and then
+    // the part of it that was written is taken back, so the file ends with its last whole row.
     bool write(const Sample &sample);
     void close();
 
-    bool isOpen() const { return m_file.isOpen(); }
+    bool isOpen() const { return m_fd >= 0; }
     QString path() const { return m_path; }
     QString error() const { return m_error; }
     qint64 rows() const { return m_rows; }
 
 private:
-    QFile m_file;
+    int m_fd = -1;
+    // The length of the header and the whole rows.
+    qint64 m_size = 0;
     QString m_path;
     QString m_error;
     qint64 m_rows = 0;

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int FinishMs = 60000;
@@ -77,6 +80,48 @@ TEST_F(RecordOption, AFileThatExistsOrCannotBeMadeIsRefusedBeforeTheWindow)
     EXPECT_EQ(contents(existing), earlier);
     EXPECT_FALSE(QFileInfo::exists(unmakeable));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("no-such-folder")));
+}
+
+TEST_F(RecordOption, ARecordingWhoseHeaderTheDiskRefusesLeavesNoFile)
+{
+    const QString path = dir.filePath("drive.csv");
+    // A full disk for the program alone: its files cannot grow past a few bytes, and a write
+    // past that fails instead of ending it.
+    program.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    });
+    ASSERT_TRUE(run({"--demo", "--record", path}));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_TRUE(error.contains("kestrilon: --record: " + path + " cannot be written"))
+        << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"VUPE.CFG", "VUPE.DEF", "VUPE.DIZ"}));
+}
+
+TEST_F(RecordOption, ATraceFileThatExistsOrIsALinkStopsTheStartAndIsLeftAsItIs)
+{
+    const QByteArray earlier = "17:51:38.165 CmdReadEE arg=0x01 reply=0x6B\n";
+    const QString existing = dir.filePath("earlier-trace.txt");
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
+    const QString link = dir.filePath("link-trace.txt");
+    ASSERT_TRUE(QFile::link(existing, link));
+    for (const QString &path : {existing, link}) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(run({"--demo", "--trace", path}));
+        EXPECT_EQ(program.exitCode(), 2);
+        EXPECT_TRUE(error.contains("kestrilon: cannot write the trace file " + path
+                                   + ": it exists already and was left as it is"))
+            << error.toStdString();
+    }
+    EXPECT_EQ(contents(existing), earlier);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 TEST_F(RecordOption, ADemoRunRecordsFromTheStart)

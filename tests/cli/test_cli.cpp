@@ -17,6 +17,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int Cells = 42;
@@ -431,6 +435,59 @@ TEST_F(Cli_bad_file, AFileIntoAFolderThatIsNotThereGivesExitFour)
     }
     EXPECT_FALSE(QFile::exists(vpe));
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(Cli_bad_file, AReadIntoWhatIsNoOrdinaryFileOrIsWriteProtectedGivesExitFour)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    auto local = [this](const char *name) { return QFile::encodeName(file(name)); };
+    ASSERT_EQ(::mkfifo(local("pipe.VPE").constData(), 0644), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.VPE"));
+    // A device node of the test's own where one may be made (root), never the system's; a user
+    // who may not make one cannot replace /dev/null either.
+    const bool madeNode = ::mknod(local("null").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const char *device = madeNode ? "null" : ::geteuid() != 0 ? "/dev/null" : nullptr;
+    if (device) {
+        ASSERT_EQ(::symlink(device, local("to-device.VPE").constData()), 0);
+    }
+    const QByteArray kept = vpeBytes("kept", patternCells());
+    ASSERT_TRUE(writeFile(file("kept.VPE"), kept));
+    ASSERT_EQ(::chmod(local("kept.VPE").constData(), 0444), 0);
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                   | QDir::NoDotAndDotDot);
+    const struct {
+        QString target;
+        const char *reason;
+    } cases[] = {
+        {file("pipe.VPE"), "Not an ordinary file"},
+        {madeNode ? file("null") : QString(), "Not an ordinary file"},
+        {device ? file("to-device.VPE") : QString(), "Not an ordinary file"},
+        {file("folder.VPE"), "Is a folder"},
+        {file("kept.VPE"), "Is write-protected"},
+    };
+    for (const auto &c : cases) {
+        if (c.target.isEmpty())
+            continue;
+        SCOPED_TRACE(c.target.toStdString());
+        const CliRun run = runCli({"read", "--port", port, "-o", c.target});
+        EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.target + ": " + c.reason)) << run.err.toStdString();
+    }
+    // Refused before the board was woken for it.
+    EXPECT_EQ(board.transactionCount(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                         | QDir::NoDotAndDotDot),
+              before);
+    QFile f(file("kept.VPE"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kept);
+    struct stat st {};
+    EXPECT_TRUE(::lstat(local("pipe.VPE").constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    if (madeNode) {
+        EXPECT_TRUE(::stat(local("to-device.VPE").constData(), &st) == 0 && S_ISCHR(st.st_mode));
+    }
 }
 
 // The command line loads Qt Core and nothing of Qt's GUI; the PDF comes from kestrilon-pdf. What

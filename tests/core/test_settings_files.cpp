@@ -16,6 +16,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,7 +101,7 @@ TEST_F(WorkDir, CfgRewriteKeepsOnlyTheFirstLineAndLeavesNoTemporaryFile)
     write("VUPE.CFG", "12abc\r\nsecond line\r\n");
     settings::writeCfgLine(settings::withLanguage(settings::readCfgLine(), 3));
     EXPECT_EQ(read("VUPE.CFG"), "32abc\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"VUPE.CFG"});
+    EXPECT_EQ(entries(), QStringList{"VUPE.CFG"});
 }
 
 TEST_F(WorkDir, CfgRewriteOnAFullDiskLeavesTheOldFile)
@@ -118,7 +119,7 @@ TEST_F(WorkDir, CfgRewriteOnAFullDiskLeavesTheOldFile)
     }
     EXPECT_TRUE(threw);
     EXPECT_EQ(read("VUPE.CFG"), "12abc\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"VUPE.CFG"});
+    EXPECT_EQ(entries(), QStringList{"VUPE.CFG"});
 }
 
 TEST_F(WorkDir, CfgInAFolderWithoutWriteAccessIsRewrittenInPlaceWhenTheFileAllows)
@@ -217,13 +218,22 @@ TEST_F(WorkDir, CfgThatIsALinkStaysALinkAndItsTargetIsRewritten)
 TEST_F(WorkDir, CfgRewriteNeverWritesThroughWhatHoldsTheTemporaryName)
 {
     // What another user may have left under the temporary names: a link to a file of theirs
-    // and a file of their own. Neither is written to or taken away.
-    const QString first = QString("VUPE.CFG.tmp-%1").arg(::getpid());
+    // and a file of their own (for a user who cannot give a file away, one a save under way
+    // holds). Neither is written to or taken away.
+    const QString first = QStringLiteral(".VUPE.CFG.kes-tmp");
     const QString second = first + "-1";
     write("VUPE.CFG", "12abc\r\n");
     write("victim", "keep\n");
     write(second, "theirs\n");
     ASSERT_EQ(::symlink("victim", local(first).constData()), 0);
+    int held = -1;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(local(second).constData(), 65534, 65534), 0);
+    } else {
+        held = ::open(local(second).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    }
 
     settings::writeCfgLine(settings::withLanguage(settings::readCfgLine(), 2));
 
@@ -232,7 +242,9 @@ TEST_F(WorkDir, CfgRewriteNeverWritesThroughWhatHoldsTheTemporaryName)
     EXPECT_EQ(read("victim"), "keep\n");
     EXPECT_EQ(read(second), "theirs\n");
     EXPECT_TRUE(QFileInfo(dir.filePath(first)).isSymLink());
-    EXPECT_EQ(entries(), (QStringList{"VUPE.CFG", first, second, "victim"}));
+    EXPECT_EQ(entries(), (QStringList{first, second, "VUPE.CFG", "victim"}));
+    if (held >= 0)
+        ::close(held);
 }
 
 TEST_F(WorkDir, CfgRewriteKeepsEveryByteAfterTheTwoSettings)

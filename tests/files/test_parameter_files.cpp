@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,12 +16,90 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 using namespace kestest;
 
 namespace {
 
+const char NotOrdinary[] =
+    "Not an ordinary file (a pipe or a device has taken its name); nothing was written";
+const char IsAFolder[] = "Is a folder, not a file; nothing was written";
+const char WriteProtected[] = "Is write-protected; it was left as it is";
+
 const Cells Saved = pattern(200, 3);
 const Cells Other = pattern(11, 5);
+
+// Answers the question before a file is replaced as the fitter would, with the question on
+// show: its "Yes" button, the Enter or the Esc key, or the window's close. Every other dialog
+// goes to the fixture's host.
+class ReplaceAnswer : public UiHost {
+public:
+    enum class Reply { Yes, Enter, Escape, Close };
+    ReplaceAnswer(RecordingUiHost &host, Reply reply) : m_host(host), m_reply(reply) {}
+    int execModal(QDialog *dialog) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box || box->objectName() != QLatin1String("ReplaceFileQuestion"))
+            return m_host.execModal(dialog);
+        asked.push_back(box->text());
+        icons.push_back(box->icon());
+        defaults.push_back(box->standardButton(box->defaultButton()));
+        // Nothing pressed yet: a reply that does not end the question leaves this.
+        constexpr int Unanswered = -1;
+        box->setResult(Unanswered);
+        box->show();
+        auto key = [box](int which) {
+            QWidget *target = box->focusWidget() ? box->focusWidget() : box;
+            QKeyEvent press(QEvent::KeyPress, which, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, which, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        };
+        switch (m_reply) {
+        case Reply::Yes: box->button(QMessageBox::Yes)->click(); break;
+        case Reply::Enter: key(Qt::Key_Return); break;
+        case Reply::Escape: key(Qt::Key_Escape); break;
+        case Reply::Close: box->close(); break;
+        }
+        stillShown.push_back(box->isVisible());
+        box->hide();
+        return box->result();
+    }
+    void showFileError(QWidget *parent, const QString &text) override
+    {
+        m_host.showFileError(parent, text);
+    }
+    void endProgram(int exitCode) override { m_host.endProgram(exitCode); }
+
+    std::vector<QString> asked;
+    std::vector<QMessageBox::Icon> icons;
+    std::vector<QMessageBox::StandardButton> defaults;
+    std::vector<bool> stillShown;
+
+private:
+    RecordingUiHost &m_host;
+    Reply m_reply;
+};
+
+// The answer above for the length of a scope; then the fixture's host again.
+class ReplaceAnswerScope {
+public:
+    ReplaceAnswerScope(RecordingUiHost &host, ReplaceAnswer::Reply reply)
+        : answer(host, reply), m_host(host)
+    {
+        setUiHost(&answer);
+    }
+    ~ReplaceAnswerScope() { setUiHost(&m_host); }
+    ReplaceAnswerScope(const ReplaceAnswerScope &) = delete;
+    ReplaceAnswerScope &operator=(const ReplaceAnswerScope &) = delete;
+    ReplaceAnswer answer;
+
+private:
+    RecordingUiHost &m_host;
+};
 
 class ParameterFilesTest : public FilesTest {
 protected:
@@ -127,6 +206,132 @@ TEST_F(ParameterFilesTest, EmptyDescriptionIsAnEmptyFirstLine)
     EXPECT_TRUE(bytes.startsWith("\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 43);
     EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+}
+
+TEST_F(ParameterFilesTest, APastedTwoLineDescriptionIsSavedAsOneLineAndLoadsBack)
+{
+    putCells(Saved);
+    saveAs(work.path("pasted"), QStringLiteral("Fiat Punto\n1.2 GPL"));
+    const QByteArray bytes = work.read("pasted.VPE");
+    EXPECT_EQ(bytes, fileBytes("Fiat Punto 1.2 GPL", Saved));
+    EXPECT_EQ(bytes.count("\r\n"), 43);
+    EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+
+    putCells(Other);
+    forget();
+    loadFirstOffered();
+    EXPECT_EQ(boardCells(), Saved);
+    EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+    EXPECT_TRUE(failures().empty());
+}
+
+TEST_F(ParameterFilesTest, SaveAsksBeforeReplacingTheFileOfferedFirstAndOnlyYesReplacesIt)
+{
+    const QByteArray customer = fileBytes("the customer's set", Other);
+    work.write("a-customer.VPE", customer);
+    work.write("b-other.VPE", fileBytes("another set", Other));
+    putCells(Saved);
+    using Reply = ReplaceAnswer::Reply;
+    const QString question =
+        work.path("a-customer.VPE")
+        + " exists already.\nReplace it with the parameters read from the board?";
+    const struct {
+        const char *what;
+        Reply reply;
+    } keeping[] = {{"Enter", Reply::Enter}, {"Esc", Reply::Escape}, {"closed", Reply::Close}};
+    for (const auto &c : keeping) {
+        SCOPED_TRACE(c.what);
+        forget();
+        ReplaceAnswerScope scope(host, c.reply);
+        // The dialog confirmed at once, on the file it offers first.
+        answerFileDialog([](TFileForm &form) { form.OKBtn->click(); });
+        bench->procs.SaveBtnClick();
+        ASSERT_EQ(scope.answer.asked.size(), 1u);
+        EXPECT_EQ(scope.answer.asked[0], question);
+        EXPECT_EQ(scope.answer.icons[0], QMessageBox::Question);
+        EXPECT_EQ(scope.answer.defaults[0], QMessageBox::No);
+        EXPECT_EQ(scope.answer.stillShown[0], false);
+        EXPECT_EQ(work.read("a-customer.VPE"), customer);
+        // Asked before the board is read: nothing read, nothing told.
+        EXPECT_TRUE(board.transactions().empty());
+        EXPECT_TRUE(host.messages.empty());
+    }
+
+    forget();
+    {
+        ReplaceAnswerScope scope(host, Reply::Yes);
+        answerFileDialog([](TFileForm &form) { form.OKBtn->click(); });
+        bench->procs.SaveBtnClick();
+        EXPECT_EQ(scope.answer.asked.size(), 1u);
+    }
+    EXPECT_EQ(work.read("a-customer.VPE"), fileBytes("the customer's set", Saved));
+    EXPECT_EQ(wireOf(board.transactions()), cellReads());
+    EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+
+    // A new name is not asked about.
+    forget();
+    {
+        ReplaceAnswerScope scope(host, Reply::Escape);
+        saveAs(work.path("new"), "new");
+        EXPECT_TRUE(scope.answer.asked.empty());
+    }
+    EXPECT_EQ(work.read("new.VPE"), fileBytes("new", Saved));
+    EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+}
+
+TEST_F(ParameterFilesTest, ATargetThatIsNoOrdinaryFileOrIsWriteProtectedIsRefusedUnasked)
+{
+    // In a folder of their own, so the dialog offers an ordinary file first.
+    auto target = [this](const QString &name) { return work.path("targets/" + name); };
+    auto local = [&](const QString &name) { return QFile::encodeName(target(name)); };
+    ASSERT_TRUE(QDir().mkpath(target("folder.VPE")));
+    ASSERT_EQ(::mkfifo(local("pipe.VPE").constData(), 0644), 0);
+    // A device node of the test's own where root may make one, never the system's.
+    const QByteArray node = local("null-device");
+    const bool madeNode = ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const char *device = madeNode ? node.constData() : ::geteuid() != 0 ? "/dev/null" : nullptr;
+    if (device) {
+        ASSERT_EQ(::symlink(device, local("device.VPE").constData()), 0);
+    }
+    const QByteArray kept = fileBytes("write-protected", Other);
+    work.write("targets/kept.VPE", kept);
+    ASSERT_EQ(::chmod(local("kept.VPE").constData(), 0444), 0);
+    work.write("first.VPE", fileBytes("an ordinary file", Other));
+    const QStringList before = QDir(target(".")).entryList(QDir::AllEntries | QDir::System
+                                                           | QDir::Hidden | QDir::NoDotAndDotDot);
+    const struct {
+        const char *name;
+        const char *reason;
+    } cases[] = {
+        {"folder", IsAFolder},
+        {"pipe", NotOrdinary},
+        {"device", NotOrdinary},
+        {"kept", WriteProtected},
+    };
+    putCells(Saved);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!device && QLatin1String(c.name) == QLatin1String("device"))
+            continue;
+        forget();
+        ReplaceAnswerScope scope(host, ReplaceAnswer::Reply::Yes);
+        saveAs(target(c.name), "car");
+        EXPECT_TRUE(scope.answer.asked.empty());
+        EXPECT_TRUE(board.transactions().empty());
+        EXPECT_TRUE(successes().empty());
+        EXPECT_EQ(failures(),
+                  std::vector<QString>{target(QString(c.name) + ".VPE") + ": " + c.reason});
+    }
+    EXPECT_EQ(QDir(target(".")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                          | QDir::NoDotAndDotDot),
+              before);
+    EXPECT_EQ(work.read("targets/kept.VPE"), kept);
+    EXPECT_TRUE(QFileInfo(target("folder.VPE")).isDir());
+    struct stat st {};
+    EXPECT_TRUE(::lstat(local("pipe.VPE").constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    if (device) {
+        EXPECT_TRUE(::stat(local("device.VPE").constData(), &st) == 0 && S_ISCHR(st.st_mode));
+    }
 }
 
 TEST_F(ParameterFilesTest, ValueLineWithBlanksBeforeItIsLoaded)
@@ -269,7 +474,12 @@ TEST_F(ParameterFilesTest, SaveCutShortLeavesTheExistingFileAndShowsNoSuccess)
         ASSERT_TRUE(form.NomeEdit->text().endsWith("keep.VPE"));
         form.OKBtn->click();
     });
-    bench->procs.SaveBtnClick();
+    {
+        // The fitter means to replace the file.
+        ReplaceAnswerScope scope(host, ReplaceAnswer::Reply::Yes);
+        bench->procs.SaveBtnClick();
+        EXPECT_EQ(scope.answer.asked.size(), 1u);
+    }
     EXPECT_FALSE(bench->session->linkOnLine());
     EXPECT_EQ(work.read("keep.VPE"), before);
     EXPECT_EQ(filesIn(work.path(".")), filesBefore);

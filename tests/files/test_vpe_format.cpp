@@ -112,7 +112,9 @@ TEST(VpeParse, AFileIsTakenWholeOrTheFirstLineThatBreaksItIsNamed)
          "is missing: the file ends after line 42, a parameter file has 43 lines"},
         {"43 values", goodLines() << "5", 44,
          "is one too many: a parameter file ends at line 43"},
-        {"an empty line after the last value", goodLines() << "", 44,
+        {"a blank line after the last value", goodLines() << " ", 44,
+         "is one too many: a parameter file ends at line 43"},
+        {"a value after empty lines", goodLines() << "" << "" << "5", 46,
          "is one too many: a parameter file ends at line 43"},
         {"the first value bad", withLine(2, "x"), 2, NotANumber + "\"x\""},
         {"the last value bad", withLine(43, "300"), 43, NotANumber + "\"300\""},
@@ -143,6 +145,20 @@ TEST(VpeParse, AFileIsTakenWholeOrTheFirstLineThatBreaksItIsNamed)
         EXPECT_FALSE(parsed.contents.has_value());
         EXPECT_EQ(parsed.badLine, c.badLine);
         EXPECT_EQ(parsed.reason, c.reason);
+    }
+}
+
+TEST(VpeParse, EmptyLinesAfterTheLastValueAreTaken)
+{
+    for (const int empty : {1, 2, 5}) {
+        SCOPED_TRACE(empty);
+        QStringList lines = goodLines();
+        for (int n = 0; n < empty; ++n)
+            lines << QString();
+        const vpe::Parsed parsed = vpe::parse(lines);
+        ASSERT_TRUE(parsed.contents.has_value()) << parsed.reason.toStdString();
+        EXPECT_EQ(parsed.contents->description, QStringLiteral("Fiat Punto, 1.2 GPL"));
+        EXPECT_EQ(parsed.contents->cells, goodCells());
     }
 }
 
@@ -200,7 +216,11 @@ TEST(VpeRead, AFileReadsAlikeWithEitherLineEndAndWithOrWithoutTheLastOne)
         {"LF", joined(goodFileLines(), "\n"), std::nullopt},
         {"CR LF but the last", joined(goodFileLines(), "\r\n", false), std::nullopt},
         {"LF but the last", joined(goodFileLines(), "\n", false), std::nullopt},
-        {"an empty line at the end", joined(goodFileLines() << "", "\r\n"), 44},
+        {"an empty line at the end", joined(goodFileLines() << "", "\r\n"), std::nullopt},
+        {"empty lines at the end, LF", joined(goodFileLines() << "" << "" << "", "\n"),
+         std::nullopt},
+        {"a CR alone on a line at the end", joined(goodFileLines() << "\r", "\r\n"), 44},
+        {"a value after an empty line", joined(goodFileLines() << "" << "7", "\r\n"), 45},
         // CR alone ends no line: the description runs on over the whole file.
         {"CR alone as the line end", joined(goodFileLines(), "\r"), 2},
         {"a NUL after a value", joined(goodFileLinesWith(3, QByteArray("6\0", 2)), "\r\n"), 3},
@@ -250,6 +270,44 @@ TEST(VpeWrite, ASaveWritesTheDescriptionCutTo255AndOneDecimalLinePerCell)
         expected += "0\r\n";
     expected += "9\r\n";
     EXPECT_EQ(f.readAll(), expected);
+}
+
+TEST(VpeWrite, EachLineBreakOfTheDescriptionIsSavedAsASpace)
+{
+    const struct {
+        QString description;
+        QString line;
+    } cases[] = {
+        {QStringLiteral("Fiat Punto\n1.2 GPL"), QStringLiteral("Fiat Punto 1.2 GPL")},
+        {QStringLiteral("Punto\r\nGPL\r\n"), QStringLiteral("Punto  GPL  ")},
+        {QStringLiteral("Punto\rGPL"), QStringLiteral("Punto GPL")},
+        {QStringLiteral("Punto\u2028GPL\u2029"), QStringLiteral("Punto GPL ")},
+        {QStringLiteral("\n"), QStringLiteral(" ")},
+        // The cut comes after the breaks are spaces.
+        {QStringLiteral("a\n") + QStringLiteral("d").repeated(300),
+         QStringLiteral("a ") + QStringLiteral("d").repeated(253)},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("pasted.VPE");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.left(20).toStdString());
+        const QStringList lines = vpe::fileLines(c.description, goodCells());
+        ASSERT_EQ(lines.size(), 43);
+        EXPECT_EQ(lines[0], c.line);
+        EXPECT_EQ(lines.mid(1), goodLines().mid(1));
+
+        vpe::write(path, c.description, goodCells());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(bytes.count('\n'), 43);
+        EXPECT_TRUE(bytes.startsWith(c.line.toLatin1() + "\r\n1\r\n"));
+        const vpe::Parsed back = vpe::read(path);
+        ASSERT_TRUE(back.contents.has_value()) << back.reason.toStdString();
+        EXPECT_EQ(back.contents->description, c.line);
+        EXPECT_EQ(back.contents->cells, goodCells());
+    }
 }
 
 TEST(VpeNames, TheExtensionIsAddedUnlessPresentInAnyCaseAndAFolderIsNoFile)

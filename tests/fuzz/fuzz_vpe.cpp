@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const vpe::Parsed back = vpe::read(copy);
         require(back.contents.has_value(), "a written file reads back");
         require(back.contents->cells == contents.cells, "written cells read back");
-        require(back.contents->description ==
-                    contents.description.left(vpe::DescriptionMaxLength),
+        require(back.contents->description == lines.first(),
                 "the written description reads back");
+        require(!lines.first().contains(QChar('\r')), "a description is saved as one line");
     } catch (const FileError &) {
     }
     return 0;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace kestest;
 
 namespace {
@@ -57,6 +59,38 @@ TEST(TransactionTrace, FileThatCannotBeCreatedIsAnErrorWithAReason)
     QString error;
     EXPECT_FALSE(trace.open(dir.filePath("no-such-folder/trace.txt"), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(TransactionTrace, AFileThatExistsOrALinkIsRefusedAndLeftAsItIs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto writeFile = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    auto contents = [&](const QString &name) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    writeFile("earlier.txt", "an earlier trace\n");
+    writeFile("victim", "someone's file\n");
+    ASSERT_EQ(::symlink("victim", QFile::encodeName(dir.filePath("link.txt")).constData()), 0);
+    ASSERT_EQ(::symlink("nowhere", QFile::encodeName(dir.filePath("dangling.txt")).constData()),
+              0);
+    for (const char *name : {"earlier.txt", "link.txt", "dangling.txt"}) {
+        SCOPED_TRACE(name);
+        TransactionTrace trace;
+        QString error;
+        EXPECT_FALSE(trace.open(dir.filePath(name), &error));
+        EXPECT_EQ(error, "it exists already and was left as it is");
+        // Nothing is written through a refused trace.
+        trace.record(CmdReadEE, 0x01, 0x6B);
+    }
+    EXPECT_EQ(contents("earlier.txt"), "an earlier trace\n");
+    EXPECT_EQ(contents("victim"), "someone's file\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("nowhere")));
 }
 
 class TraceOnBoardTest : public PagesOnBoardTest {

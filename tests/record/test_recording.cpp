@@ -2,10 +2,15 @@
 // a stranger leaves behind.
 #include "record/recording.h"
 
+#include "kes_test_disk.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace live;
 
@@ -200,6 +205,104 @@ TEST(Recording, AnExistingFileIsReplacedOnlyWhenAskedTo)
     ASSERT_TRUE(w.open(path, true)) << w.error().toStdString();
     w.close();
     EXPECT_TRUE(contents(path).startsWith("time,source,link,"));
+}
+
+// Everything in a folder, hidden names and special files too.
+QStringList entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST(Recording, ARowCutByAFullDiskIsTakenBackSoTheFileEndsWithAWholeRow)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("drive.csv");
+    RecordingWriter w;
+    ASSERT_TRUE(w.open(path, false)) << w.error().toStdString();
+    ASSERT_TRUE(w.write(drive()[0]));
+    ASSERT_TRUE(w.write(drive()[1]));
+    const QByteArray whole = contents(path);
+    {
+        // Room for a part of the next row only.
+        kestest::FileSizeLimit fullDisk(rlim_t(whole.size() + 40));
+        ASSERT_TRUE(fullDisk.active());
+        EXPECT_FALSE(w.write(drive()[0]));
+    }
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(w.rows(), 2);
+    EXPECT_TRUE(
+        w.error().startsWith(path + ": the recording stopped, a row could not be written: "))
+        << w.error().toStdString();
+    EXPECT_EQ(contents(path), whole);
+    const RecordingRead read = readRecording(path);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(read.samples.size(), 2u);
+    EXPECT_TRUE(read.note.isEmpty()) << read.note.toStdString();
+}
+
+TEST(Recording, AHeaderThatCannotBeWrittenLeavesNoNewFileAndTheOldOneWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString earlier = dir.filePath("earlier.csv");
+    ASSERT_TRUE(writeBytes(earlier, "an earlier drive\r\n"));
+    RecordingWriter w;
+    {
+        kestest::FileSizeLimit fullDisk(40);
+        ASSERT_TRUE(fullDisk.active());
+        EXPECT_FALSE(w.open(dir.filePath("new.csv"), false));
+        EXPECT_TRUE(w.error().startsWith(dir.filePath("new.csv") + " cannot be written: "))
+            << w.error().toStdString();
+        EXPECT_FALSE(w.open(earlier, true));
+        EXPECT_TRUE(w.error().startsWith(earlier + ": ")) << w.error().toStdString();
+    }
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(entries(dir), QStringList{"earlier.csv"});
+    EXPECT_EQ(contents(earlier), "an earlier drive\r\n");
+}
+
+TEST(Recording, OnlyAnOrdinaryFileIsReplacedAndItKeepsItsMode)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString earlier = dir.filePath("earlier.csv");
+    ASSERT_TRUE(writeBytes(earlier, "an earlier drive\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(earlier, QFile::ReadOwner | QFile::WriteOwner
+                                                   | QFile::ReadGroup | QFile::WriteGroup));
+    RecordingWriter w;
+    ASSERT_TRUE(w.open(earlier, true)) << w.error().toStdString();
+    ASSERT_TRUE(w.write(drive()[0]));
+    w.close();
+    EXPECT_EQ(QFile::permissions(earlier), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                               | QFile::WriteUser | QFile::ReadGroup
+                                               | QFile::WriteGroup);
+    EXPECT_EQ(readRecording(earlier).samples.size(), 1u);
+    EXPECT_EQ(entries(dir), QStringList{"earlier.csv"});
+
+    // A pipe would hold the start up for good; a folder or a write-protected file would be lost.
+    const QString pipe = dir.filePath("pipe.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.csv"));
+    const QString kept = dir.filePath("kept.csv");
+    ASSERT_TRUE(writeBytes(kept, "kept\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadGroup));
+    const struct {
+        QString path;
+        const char *reason;
+    } cases[] = {
+        {pipe, "Not an ordinary file"},
+        {dir.filePath("folder.csv"), "Is a folder"},
+        {kept, "Is write-protected"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_FALSE(w.open(c.path, true));
+        EXPECT_TRUE(w.error().startsWith(c.path + ": " + c.reason)) << w.error().toStdString();
+    }
+    EXPECT_EQ(contents(kept), "kept\r\n");
+    EXPECT_EQ(entries(dir), (QStringList{"earlier.csv", "folder.csv", "kept.csv", "pipe.csv"}));
 }
 
 TEST(Recording, ARowThatCannotBeWrittenStopsTheRecordingAndSaysSo)

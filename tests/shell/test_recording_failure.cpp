@@ -86,11 +86,12 @@ TEST_F(RecordingFailureTest, ARowThatCannotBeWrittenStopsTheRecordingAndIsToldOn
         EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
         EXPECT_TRUE(host.messages[0].text.contains(path)) << host.messages[0].text.toStdString();
 
-        // What was written before stays readable; the row cut short is left out with a note.
+        // What was written before stays readable, and the row cut short was taken back.
+        EXPECT_EQ(QFileInfo(path).size(), whole);
         const live::RecordingRead read = live::readRecording(path);
         ASSERT_TRUE(read.ok) << read.error.toStdString();
         EXPECT_EQ(read.samples.size(), 2u);
-        EXPECT_FALSE(read.note.isEmpty());
+        EXPECT_TRUE(read.note.isEmpty()) << read.note.toStdString();
     }
 }
 
