@@ -76,9 +76,9 @@ bench::Figure median(std::vector<bench::Figure> v)
 
 // ---- Parameter files and the board reset ----------------------------------------------------
 
-// Answers the file dialog with the file's name and its OK button, and every message box with
-// OK, at once; the dialog is shown first, so it lists its folder as it does for the fitter.
-// Keeps the moment OK was pressed.
+// Answers the file dialog with the file's name and its OK button, a question with its default
+// button and every other message box with OK, at once; the dialog is shown first, so it lists
+// its folder as it does for the fitter. Keeps the moment OK was pressed.
 class AnsweringHost : public UiHost {
 public:
     explicit AnsweringHost(QString fileName) : m_fileName(std::move(fileName)) {}
@@ -93,6 +93,9 @@ public:
             return form->result();
         }
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            // A question (the reset's) as Enter answers it.
+            if (box->icon() == QMessageBox::Question && box->defaultButton())
+                return box->standardButton(box->defaultButton());
             if (box->icon() == QMessageBox::Critical) {
                 failure = box->text();
                 ++failures;
