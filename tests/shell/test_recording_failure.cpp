@@ -1,6 +1,8 @@
 // A recording whose file stops taking rows part way through a drive (the disk full, here a limit
 // on the file's size): the recording stops, the file keeps its whole rows, and the fitter is
 // told once, in the window's failure box; while a calibration holds the window, only after it.
+// With the chart open, its own message comes too, and the chart may be closed under both.
+#include "chart/kes_chart.h"
 #include "kes_window_fixture.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,57 @@ TEST_F(RecordingFailureTest, ARowThatCannotBeWrittenStopsTheRecordingAndIsToldOn
         EXPECT_EQ(read.samples.size(), 2u);
         EXPECT_FALSE(read.note.isEmpty());
     }
+}
+
+TEST_F(RecordingFailureTest, TheChartClosedUnderItsMessageAndTheFailureBoxFreesNeitherBox)
+{
+    const QPointer<TChartForm> chart = main->openChart();
+    ASSERT_TRUE(chart);
+    const QString path = work.path(QStringLiteral("full.csv"));
+    ASSERT_TRUE(main->recorder().start(path, false));
+    tick();
+    ASSERT_EQ(main->recorder().rows(), 1);
+    const qint64 whole = QFileInfo(path).size();
+
+    std::vector<std::string> seen;
+    // A calibration holds the window: the chart tells at once, the window waits. While the
+    // chart's box shows, the calibration ends and the window's failure box comes over it.
+    main->NoteBook->setEnabled(false);
+    host.answers["ChartMessage"] = [&](QDialog *) {
+        seen.push_back("chart message");
+        main->NoteBook->setEnabled(true);
+        EXPECT_TRUE(waitUntil([&] { return seen.size() >= 2; }));
+        EXPECT_FALSE(chart) << "the chart was closed under its message";
+    };
+    // Under both boxes the fitter closes the chart window, which frees itself.
+    host.answers["MessageBox"] = [&](QDialog *) {
+        seen.push_back("failure box");
+        ASSERT_TRUE(chart);
+        chart->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    {
+        FileSizeLimit limit(rlim_t(whole + 40));
+        ASSERT_TRUE(limit.ok());
+        for (int i = 0; i < 3; ++i)
+            tick();
+    }
+    EXPECT_FALSE(main->recorder().isRecording());
+    ASSERT_TRUE(waitUntil([&] { return seen.size() >= 2 && host.messages.size() >= 2; }));
+    runEventsFor(2 * TMain::RecordingFailureRetryMs);
+    EXPECT_EQ(seen, (std::vector<std::string>{"chart message", "failure box"}));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(host.messages[0].text.startsWith("The recording stopped"))
+        << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[1].text.contains(path)) << host.messages[1].text.toStdString();
+    EXPECT_FALSE(chart);
+    EXPECT_EQ(main->chartWindow(), nullptr);
+
+    // The window goes on: a tick, and the chart opens again.
+    tick();
+    EXPECT_FALSE(board.transactions().empty());
+    EXPECT_NE(main->openChart(), nullptr);
 }
 
 } // namespace
