@@ -162,13 +162,9 @@ TChartForm::TChartForm(live::LiveFeed &feed, live::Recorder &recorder, ShowModal
     connect(TimeScroll, &QScrollBar::valueChanged, this, &TChartForm::scrolled);
 
     connect(&m_feed, &live::LiveFeed::sampled, this, &TChartForm::take);
+    // A recording that stopped on a row it could not write is told here in the status line; the
+    // main window, which owns the recording, tells it in a box once, never in a calibration.
     connect(&m_recorder, &live::Recorder::recordingChanged, this, &TChartForm::updateRecordState);
-    connect(&m_recorder, &live::Recorder::failed, this, [this](const QString &error) {
-        // Told after the tick that met it, never in the middle of it.
-        QTimer::singleShot(0, this, [this, error] {
-            showMessage(QMessageBox::Critical, QStringLiteral("The recording stopped: %1").arg(error));
-        });
-    });
 
     updateRecordState();
     updateTitle();

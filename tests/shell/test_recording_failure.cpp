@@ -1,7 +1,8 @@
 // A recording whose file stops taking rows part way through a drive (the disk full, here a limit
 // on the file's size): the recording stops, the file keeps its whole rows, and the fitter is
 // told once, in the window's failure box; while a calibration holds the window, only after it.
-// With the chart open, its own message comes too, and the chart may be closed under both.
+// The chart only says so in its status line, and may be closed under its own message and the
+// window's box over it.
 #include "chart/kes_chart.h"
 #include "kes_window_fixture.h"
 #include "record/live_feed.h"
@@ -10,8 +11,11 @@
 #include "shell/notebook.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -54,11 +58,16 @@ TEST_F(RecordingFailureTest, ARowThatCannotBeWrittenStopsTheRecordingAndIsToldOn
     struct Case {
         const char *name;
         bool procedureRunning;   // the notebook is held off, as during a calibration
-    } cases[] = {{"between ticks", false}, {"during a calibration", true}};
+        bool chartOpen;          // its status line tells; it shows no box of its own
+    } cases[] = {{"between ticks", false, false},
+                 {"during a calibration", true, false},
+                 {"during a calibration, the chart open", true, true}};
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         host.messages.clear();
+        if (c.chartOpen)
+            main->openChart();
         const QString path = work.path(QStringLiteral("full-%1.csv").arg(++n));
         ASSERT_TRUE(main->recorder().start(path, false));
         tick();
@@ -88,6 +97,11 @@ TEST_F(RecordingFailureTest, ARowThatCannotBeWrittenStopsTheRecordingAndIsToldOn
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
         EXPECT_TRUE(host.messages[0].text.contains(path)) << host.messages[0].text.toStdString();
+        if (c.chartOpen) {
+            const QString status = main->chartWindow()->StatusLabel->text();
+            EXPECT_TRUE(status.startsWith("Not recording. The last recording stopped"))
+                << status.toStdString();
+        }
 
         // What was written before stays readable; the row cut short is left out with a note.
         const live::RecordingRead read = live::readRecording(path);
@@ -97,7 +111,7 @@ TEST_F(RecordingFailureTest, ARowThatCannotBeWrittenStopsTheRecordingAndIsToldOn
     }
 }
 
-TEST_F(RecordingFailureTest, TheChartClosedUnderItsMessageAndTheFailureBoxFreesNeitherBox)
+TEST_F(RecordingFailureTest, TheChartClosedUnderItsOwnMessageAndTheFailureBoxFreesNeitherBox)
 {
     const QPointer<TChartForm> chart = main->openChart();
     ASSERT_TRUE(chart);
@@ -106,14 +120,26 @@ TEST_F(RecordingFailureTest, TheChartClosedUnderItsMessageAndTheFailureBoxFreesN
     tick();
     ASSERT_EQ(main->recorder().rows(), 1);
     const qint64 whole = QFileInfo(path).size();
+    const QString stranger = work.path(QStringLiteral("stranger.csv"));
+    work.write("stranger.csv", "name,value\r\nx,1\r\n");
 
     std::vector<std::string> seen;
-    // A calibration holds the window: the chart tells at once, the window waits. While the
-    // chart's box shows, the calibration ends and the window's failure box comes over it.
-    main->NoteBook->setEnabled(false);
+    // The fitter opens a file in the chart that is no recording.
+    host.answers["ChartOpenFile"] = [&](QDialog *dialog) {
+        auto *files = static_cast<QFileDialog *>(dialog);
+        files->selectFile(stranger);
+        // As the dialog's own button does.
+        static_cast<QDialog *>(files)->accept();
+    };
+    // While the chart says so, the window's timer goes on and the disk is full: the window's
+    // failure box comes over the chart's.
     host.answers["ChartMessage"] = [&](QDialog *) {
         seen.push_back("chart message");
-        main->NoteBook->setEnabled(true);
+        {
+            FileSizeLimit limit(rlim_t(whole + 40));
+            ASSERT_TRUE(limit.ok());
+            tick();
+        }
         EXPECT_TRUE(waitUntil([&] { return seen.size() >= 2; }));
         EXPECT_FALSE(chart) << "the chart was closed under its message";
     };
@@ -124,19 +150,12 @@ TEST_F(RecordingFailureTest, TheChartClosedUnderItsMessageAndTheFailureBoxFreesN
         chart->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    {
-        FileSizeLimit limit(rlim_t(whole + 40));
-        ASSERT_TRUE(limit.ok());
-        for (int i = 0; i < 3; ++i)
-            tick();
-    }
+    chart->OpenBtn->click();
+
     EXPECT_FALSE(main->recorder().isRecording());
-    ASSERT_TRUE(waitUntil([&] { return seen.size() >= 2 && host.messages.size() >= 2; }));
-    runEventsFor(2 * TMain::RecordingFailureRetryMs);
     EXPECT_EQ(seen, (std::vector<std::string>{"chart message", "failure box"}));
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(host.messages[0].text.startsWith("The recording stopped"))
+    EXPECT_TRUE(host.messages[0].text.contains("stranger.csv cannot be shown"))
         << host.messages[0].text.toStdString();
     EXPECT_TRUE(host.messages[1].text.contains(path)) << host.messages[1].text.toStdString();
     EXPECT_FALSE(chart);
