@@ -93,7 +93,7 @@ public:
             return form->result();
         }
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-            // Each save after the first replaces the file it wrote before.
+            // Each save after the first replaces the file it wrote before, and the reset goes on.
             if (box->icon() == QMessageBox::Question)
                 return QMessageBox::Yes;
             if (box->icon() == QMessageBox::Critical) {

@@ -1,5 +1,7 @@
 #include "calib/procedure_dialog.h"
 
+#include "widgets/wheel_focus.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -28,5 +30,7 @@ void TProcedureDialog::showEvent(QShowEvent *event)
     // Centred on the screen each time it is shown.
     if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
+    // The procedure writes what its controls show: a wheel turn passing over one is no choice.
+    takeWheelOnlyWithFocus(*this);
     QDialog::showEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "chart/strip_view.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
+#include "widgets/message_box.h"
 
 #include <QChart>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -160,13 +162,9 @@ TChartForm::TChartForm(live::LiveFeed &feed, live::Recorder &recorder, ShowModal
     connect(TimeScroll, &QScrollBar::valueChanged, this, &TChartForm::scrolled);
 
     connect(&m_feed, &live::LiveFeed::sampled, this, &TChartForm::take);
+    // A recording that stopped on a row it could not write is told here in the status line; the
+    // main window, which owns the recording, tells it in a box once, never in a calibration.
     connect(&m_recorder, &live::Recorder::recordingChanged, this, &TChartForm::updateRecordState);
-    connect(&m_recorder, &live::Recorder::failed, this, [this](const QString &error) {
-        // Told after the tick that met it, never in the middle of it.
-        QTimer::singleShot(0, this, [this, error] {
-            showMessage(QMessageBox::Critical, QStringLiteral("The recording stopped: %1").arg(error));
-        });
-    });
 
     updateRecordState();
     updateTitle();
@@ -324,31 +322,44 @@ void TChartForm::setPaused(bool paused)
     refresh();
 }
 
-void TChartForm::showMessage(int icon, const QString &text)
+// This window may be closed and freed while one of its dialogs shows (the main window's end, or
+// the fitter under the main window's failure box), so no dialog is its child or on the stack of
+// its handlers, and a handler that showed one touches nothing of the window once it is gone.
+
+int TChartForm::showMessage(int icon, const QString &text, const QString &name,
+                            QMessageBox::StandardButtons buttons,
+                            QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(QMessageBox::Icon(icon), windowTitle(), text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("ChartMessage"));
-    // A file name or a system message is text, never markup.
-    box.setTextFormat(Qt::PlainText);
-    m_showModal(&box);
+    MessageBoxSpec spec;
+    spec.icon = QMessageBox::Icon(icon);
+    spec.title = windowTitle();
+    spec.text = text;
+    spec.objectName = name;
+    spec.buttons = buttons;
+    spec.defaultButton = defaultButton;
+    spec.over = this;
+    return showMessageBox(m_showModal, spec);
 }
 
 QString TChartForm::chooseFile(bool saving)
 {
-    QFileDialog dialog(this, saving ? QStringLiteral("Record into") : QStringLiteral("Open a recording"));
-    dialog.setObjectName(saving ? QStringLiteral("ChartRecordFile") : QStringLiteral("ChartOpenFile"));
+    const QPointer<QFileDialog> dialog = new QFileDialog(
+        nullptr, saving ? QStringLiteral("Record into") : QStringLiteral("Open a recording"));
+    dialog->setObjectName(saving ? QStringLiteral("ChartRecordFile") : QStringLiteral("ChartOpenFile"));
     // Qt's own dialog, so that it goes through showModal like every other.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     // Replacing a file is asked below, where the answer is kept.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Recordings (*.csv)"), QStringLiteral("All files (*)")});
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setNameFilters({QStringLiteral("Recordings (*.csv)"), QStringLiteral("All files (*)")});
     if (saving)
-        dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (m_showModal(&dialog) != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+        dialog->setDefaultSuffix(QStringLiteral("csv"));
+    const ShowModal showModal = m_showModal;
+    const bool accepted = showModal(dialog) == QDialog::Accepted;
+    const QString chosen = accepted && dialog ? dialog->selectedFiles().value(0) : QString();
+    delete dialog.data();
+    return chosen;
 }
 
 void TChartForm::RecordBtnClick()
@@ -357,26 +368,27 @@ void TChartForm::RecordBtnClick()
         m_recorder.stop();
         return;
     }
+    const QPointer<TChartForm> alive(this);
     const QString path = chooseFile(true);
-    if (path.isEmpty())
+    if (!alive || path.isEmpty())
         return;
     bool overwrite = false;
     if (QFileInfo::exists(path)) {
-        QMessageBox ask(QMessageBox::Question, windowTitle(),
+        const int answer =
+            showMessage(QMessageBox::Question,
                         QStringLiteral("%1 exists already. Replace it with the new recording?")
                             .arg(QFileInfo(path).fileName()),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        ask.setObjectName(QStringLiteral("ChartOverwrite"));
-        ask.setDefaultButton(QMessageBox::No);
-        ask.setTextFormat(Qt::PlainText);
-        if (m_showModal(&ask) != QMessageBox::Yes)
+                        QStringLiteral("ChartOverwrite"), QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::No);
+        if (!alive || answer != QMessageBox::Yes)
             return;
         overwrite = true;
     }
     if (!m_recorder.start(path, overwrite))
         showMessage(QMessageBox::Critical,
                     QStringLiteral("The recording did not start: %1").arg(m_recorder.error()));
-    updateRecordState();
+    if (alive)
+        updateRecordState();
 }
 
 void TChartForm::updateRecordState()
@@ -402,8 +414,9 @@ void TChartForm::updateRecordState()
 
 void TChartForm::OpenBtnClick()
 {
+    const QPointer<TChartForm> alive(this);
     const QString path = chooseFile(false);
-    if (!path.isEmpty())
+    if (alive && !path.isEmpty())
         openRecording(path);
 }
 

@@ -5,9 +5,11 @@
 // the recording's Record / Stop, and a recording opened and viewed in the same strips.
 //
 // It only listens to the live feed: it never reads the board. Its dialogs go through the
-// showModal it is given, so a test can answer them.
+// showModal it is given, so a test can answer them, and none of them is owned by the window: it
+// may be closed and freed while one shows.
 #include "chart/chart_buffer.h"
 
+#include <QMessageBox>
 #include <QWidget>
 
 #include <functional>
@@ -96,7 +98,11 @@ private:
     void updateTitle();
     void alignStrips();
     void scheduleAlign();
-    void showMessage(int icon, const QString &text);
+    // A box over this window, owned by none; the button pressed.
+    int showMessage(int icon, const QString &text,
+                    const QString &name = QStringLiteral("ChartMessage"),
+                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     QString chooseFile(bool saving);
 
     live::LiveFeed &m_feed;

@@ -13,6 +13,7 @@
 #include "pages/window_frame.h"
 #include "params/editor_guard.h"
 #include "params/parameter_reads.h"
+#include "widgets/message_box.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -213,14 +213,17 @@ void AsFound::RestoreFound()
         return;
     }
     {
-        QMessageBox ask(QMessageBox::Question, QApplication::applicationName(),
-                        QStringLiteral("Write the values found at connect back to the board? "
-                                       "%1 cell(s) differ and will be written.")
-                            .arg(rows.size()),
-                        QMessageBox::Ok | QMessageBox::Cancel);
-        ask.setObjectName(QStringLiteral("MessageBox"));
-        ask.setTextFormat(Qt::PlainText);
-        if (m_c.frame.showModal(&ask) != QMessageBox::Ok)
+        MessageBoxSpec ask;
+        ask.icon = QMessageBox::Question;
+        ask.title = QApplication::applicationName();
+        ask.text = QStringLiteral("Write the values found at connect back to the board? "
+                                  "%1 cell(s) differ and will be written.")
+                       .arg(rows.size());
+        ask.objectName = QStringLiteral("MessageBox");
+        ask.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        WindowFrame &frame = m_c.frame;
+        if (showMessageBox([&frame](QDialog *box) { return frame.showModal(box); }, ask)
+            != QMessageBox::Ok)
             return;
     }
 

@@ -17,6 +17,9 @@ const QString RefusalText = QStringLiteral(
     "It needs a heading line and then 42 lines, each a whole number from 0 to 255.\n"
     "Nothing was written to the board.");
 
+// Every cell the board holds is replaced, and nothing keeps them: asked first.
+const QString QuestionText = QStringLiteral("Write the 42 defaults of VUPE.DEF to the board?");
+
 QString cutShortText(const BlockWriteOutcome &outcome)
 {
     QString text = QStringLiteral("The reset was cut short: the board stopped answering after %1 "
@@ -41,6 +44,12 @@ void BoardReset::ResetBtnClick()
         files::showFailure(m_c.frame, RefusalText);
         return;
     }
+    if (!files::confirm(m_c.frame, QuestionText, QStringLiteral("ResetQuestion")))
+        return;
+    // The window's timer ran while the question showed: the link may have gone, or a wake may
+    // have left a full read to do.
+    if (!files::mayStart(m_c))
+        return;
     m_c.frame.showWait(m_c.texts.line(TextLine::ResetWait), 0, ResetSteps);
     const BlockWriteOutcome outcome = resetBoard(
         m_c.board, m_c.defaults.table, [this](int step) { m_c.frame.setWaitProgress(step); });

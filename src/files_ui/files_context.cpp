@@ -5,19 +5,26 @@
 #include "link/board_session.h"
 #include "pages/window_frame.h"
 
+#include "widgets/message_box.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 namespace files {
 
 namespace {
-void showBox(WindowFrame &frame, QMessageBox::Icon icon, const QString &text)
+int showBox(WindowFrame &frame, QMessageBox::Icon icon, const QString &text,
+            const QString &objectName,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
-    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    // File names and board texts are text, never markup.
-    box.setTextFormat(Qt::PlainText);
-    frame.showModal(&box);
+    MessageBoxSpec spec;
+    spec.icon = icon;
+    spec.title = QApplication::applicationName();
+    spec.text = text;
+    spec.objectName = objectName;
+    spec.buttons = buttons;
+    spec.defaultButton = defaultButton;
+    return showMessageBox([&frame](QDialog *box) { return frame.showModal(box); }, spec);
 }
 } // namespace
 
@@ -32,12 +39,19 @@ bool mayStart(const FilesContext &c)
 
 void showMessage(WindowFrame &frame, const QString &text)
 {
-    showBox(frame, QMessageBox::NoIcon, text);
+    showBox(frame, QMessageBox::NoIcon, text, QStringLiteral("MessageBox"));
 }
 
 void showFailure(WindowFrame &frame, const QString &text)
 {
-    showBox(frame, QMessageBox::Critical, text);
+    showBox(frame, QMessageBox::Critical, text, QStringLiteral("MessageBox"));
+}
+
+bool confirm(WindowFrame &frame, const QString &question, const QString &objectName)
+{
+    return showBox(frame, QMessageBox::Question, question, objectName,
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
 }
 
 std::optional<vpe::Contents> readCheckedFile(WindowFrame &frame, const QString &fileName)

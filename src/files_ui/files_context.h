@@ -45,6 +45,9 @@ void showMessage(WindowFrame &frame, const QString &text);
 // The same box with the error sign: a file that cannot be read or written, a file turned down,
 // an operation cut short or refused.
 void showFailure(WindowFrame &frame, const QString &text);
+// A Yes/No question before a step that replaces what cannot be got back: Enter answers Yes;
+// No, Esc or closing the question answer no. The answer is true for Yes.
+bool confirm(WindowFrame &frame, const QString &question, const QString &objectName);
 
 // A parameter file read and checked whole, as the load and the comparisons take it: a file that
 // cannot be read or is turned down is shown as a failure and gives no value.

@@ -18,6 +18,7 @@
 #include "widgets/panel.h"
 #include "widgets/picture.h"
 #include "widgets/radiogroup.h"
+#include "widgets/wheel_focus.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -582,6 +583,8 @@ void buildPages(Pages &pages, QTabWidget &notebook, PortResolver portDevice)
     buildReserved(pages.Res, notebook.widget(Page::Reserved));
     buildCalibration(pages.Cal, notebook.widget(Page::Calibration));
     buildVarious(pages.Var, notebook.widget(Page::Various), portDevice);
+    // A wheel turn while scrolling past an editor would write its cell to the board.
+    takeWheelOnlyWithFocus(notebook);
 }
 
 void applyPageTexts(QWidget &root, const QStringList &section, const Dictionary &texts)

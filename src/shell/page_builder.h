@@ -27,7 +27,8 @@ void addPages(QTabWidget &notebook);
 
 // Every control of the six pages in its place, with its design caption and settings, on the
 // pages addPages made; the notebook takes the window's font. The COM entries' tooltips name the
-// device portDevice gives each port (the default rule when it is empty).
+// device portDevice gives each port (the default rule when it is empty). The spins, lists and
+// bars take the mouse wheel only while they have the keyboard focus.
 void buildPages(Pages &pages, QTabWidget &notebook, PortResolver portDevice = {});
 
 // A section of the dictionary on the controls under root: the lines that go straight into a

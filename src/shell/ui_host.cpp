@@ -1,8 +1,9 @@
 #include "shell/ui_host.h"
 
+#include "widgets/message_box.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 
 #include <cstdlib>
 
@@ -13,11 +14,14 @@ int UiHost::execModal(QDialog *dialog)
 
 void UiHost::showFileError(QWidget *parent, const QString &text)
 {
-    // A file name or a system message is text, never markup.
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
-                    parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    // Over the window, not owned by it; a file name or a system message is text, never markup.
+    MessageBoxSpec spec;
+    spec.icon = QMessageBox::Critical;
+    spec.title = QApplication::applicationName();
+    spec.text = text;
+    spec.objectName = QStringLiteral("FileErrorBox");
+    spec.over = parent;
+    showMessageBox([this](QDialog *box) { return execModal(box); }, spec);
 }
 
 void UiHost::endProgram(int exitCode)

@@ -3,6 +3,7 @@
 #include "calib/kes_rpm.h"
 #include "calib/rpm_setting.h"
 #include "pages/pages.h"
+#include "kes_wheel.h"
 #include "procedure_fixture.h"
 #include "widgets/combobox.h"
 #include "widgets/motometr.h"
@@ -95,6 +96,34 @@ TEST_F(RpmSettingTest, OptionIsWrittenOnOpeningAndOncePerRealChange)
     EXPECT_EQ(bench->Sw.RPMOptionCombo->ItemIndex(), ThreeOneItem);
     EXPECT_FALSE(bench->session->reloadPending());
     EXPECT_TRUE(dialog.isHidden());
+}
+
+TEST_F(RpmSettingTest, AWheelTurnOverTheOptionListWithoutTheFocusChoosesNothing)
+{
+    // The dialog active, so that a focus handed over by the wheel would count.
+    dialog.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return dialog.isActiveWindow(); }));
+    SteppingClock clock(10);
+    ClockScope scope(&clock);
+    TComboBox *combo = dialog.RPMOptionCombo;
+    auto turns = [&](bool fromTheMouse) {
+        return [&, fromTheMouse] {
+            if (QWidget *focus = QApplication::focusWidget())
+                focus->clearFocus();
+            for (const int notches : {1, 1, -3})
+                turnWheel(combo, notches, fromTheMouse);
+            EXPECT_FALSE(combo->hasFocus());
+            EXPECT_EQ(combo->ItemIndex(), FourTwoItem);
+        };
+    };
+    PassScript script(board, {turns(true), turns(false), [&] { press(dialog.OkBtn); }});
+    run(backupOfBoard());
+    ASSERT_TRUE(script.done());
+
+    // Only the write of the option as the dialog opened.
+    EXPECT_EQ(writesAndSpeedReads(board.transactions()), "W32=66 W21=97 W22=168 S ");
+    EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x42);
+    EXPECT_EQ(bench->Sw.RPMOptionCombo->ItemIndex(), FourTwoItem);
 }
 
 TEST_F(RpmSettingTest, PanelShowsTheWholeSpeedAndTheNeedleStopsAtTheEndOfTheScale)

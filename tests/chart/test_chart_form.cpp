@@ -66,6 +66,8 @@ protected:
     int answer(QDialog *dialog)
     {
         shown.push_back(dialog->objectName());
+        if (const auto during = whileShown.find(dialog->objectName()); during != whileShown.end())
+            during->second();
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             messages.push_back({box->icon(), box->text()});
             return box->objectName() == "ChartOverwrite" ? overwriteAnswer : QMessageBox::Ok;
@@ -117,6 +119,8 @@ protected:
     int overwriteAnswer = QMessageBox::No;
     std::vector<QString> shown;
     std::vector<Message> messages;
+    // Done while the dialog of that name shows, before it is answered.
+    std::map<QString, std::function<void()>> whileShown;
 };
 
 TEST_F(ChartFormTest, OpensLiveAndDrawsEachSampleAsItComes)
@@ -418,6 +422,56 @@ TEST_F(ChartFormTest, ARecordingThatCannotStartIsTold)
     form->RecordBtn->click();
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ChartFormTest, TheWindowFreedWhileItsDialogShowsTakesNoDialogWithItAndDoesNothingAfter)
+{
+    const QString existing = dir.filePath("kept.csv");
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept\n");
+    }
+    const QString stranger = dir.filePath("stranger.csv");
+    {
+        QFile f(stranger);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("name,value\r\nx,1\r\n");
+    }
+    const struct {
+        const char *dialog;
+        QString chosen;
+        int overwrite;
+        std::function<void(TChartForm *)> act;
+    } cases[] = {
+        {"ChartRecordFile", existing, QMessageBox::Yes, [](TChartForm *f) { f->RecordBtnClick(); }},
+        {"ChartOverwrite", existing, QMessageBox::Yes, [](TChartForm *f) { f->RecordBtnClick(); }},
+        {"ChartMessage", dir.filePath("no-such-folder/drive.csv"), QMessageBox::Yes,
+         [](TChartForm *f) { f->RecordBtnClick(); }},
+        {"ChartOpenFile", stranger, QMessageBox::Yes, [](TChartForm *f) { f->OpenBtnClick(); }},
+        {"ChartMessage", stranger, QMessageBox::Yes, [](TChartForm *f) { f->OpenBtnClick(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        if (!form)
+            SetUp();
+        shown.clear();
+        messages.clear();
+        chosen = c.chosen;
+        overwriteAnswer = c.overwrite;
+        // The window closed and freed under the dialog, as by the main window's end.
+        whileShown = {{c.dialog, [this] { form.reset(); }}};
+        c.act(form.get());
+        EXPECT_FALSE(form);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), c.dialog);
+        // Nothing that the window would have gone on to do: no recording, the file kept.
+        EXPECT_FALSE(recorder.isRecording());
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("kept\n"));
+    }
+    whileShown.clear();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// The board reset against the simulated board: the writes and read-backs on the wire, the gauge,
-// the outcome told, the window read again, and the refusal on an incomplete defaults file.
+// The board reset against the simulated board: the question before it, the writes and
+// read-backs on the wire, the gauge, the outcome told, the window read again, and the refusal on
+// an incomplete defaults file.
 #include "files_fixture.h"
 
 #include "link/board_session.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -33,10 +35,85 @@ const QString CheckFailedText = QStringLiteral(
     "Verifica del reset fallita: alcuni parametri non corrispondono ai valori di default. "
     "Ripetere il reset.");
 
+const QString QuestionText = QStringLiteral("Write the 42 defaults of VUPE.DEF to the board?");
+
+// A key pressed in the question, where the fitter's keys go: its button with the focus.
+void pressKey(QDialog *dialog, Qt::Key key)
+{
+    QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
 class BoardResetTest : public FilesTest {
 protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        // The fitter confirms with Enter, unless a test answers otherwise.
+        answerQuestion([](QDialog *question) { pressKey(question, Qt::Key_Return); });
+    }
     void writeDefaults() override { work.write("VUPE.DEF", defaultsFile(Defaults)); }
+    void answerQuestion(std::function<void(QDialog *)> answer)
+    {
+        host.answers["ResetQuestion"] = std::move(answer);
+    }
+    std::vector<QString> questions() const { return messagesWith(QMessageBox::Question); }
 };
+
+TEST_F(BoardResetTest, AsksFirstAndOnlyYesWritesTheDefaults)
+{
+    const struct {
+        const char *what;
+        std::function<void(QDialog *)> answer;
+        bool written;
+    } cases[] = {
+        {"Enter", [](QDialog *q) { pressKey(q, Qt::Key_Return); }, true},
+        {"Esc", [](QDialog *q) { pressKey(q, Qt::Key_Escape); }, false},
+        {"the question closed", [](QDialog *q) { q->close(); }, false},
+        {"No", [](QDialog *q) { static_cast<QMessageBox *>(q)->button(QMessageBox::No)->click(); },
+         false},
+        {"nothing pressed", [](QDialog *) {}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        putCells(pattern(90, 1));
+        forget();
+        answerQuestion(c.answer);
+        bench->procs.ResetBtnClick();
+        EXPECT_EQ(questions(), std::vector<QString>{QuestionText});
+        EXPECT_TRUE(host.errorReports.empty());
+        if (c.written) {
+            EXPECT_EQ(wireOf(board.transactions()), cellWrites(Defaults) + cellReads() + FullRead);
+            EXPECT_EQ(boardCells(), Defaults);
+            EXPECT_EQ(successes(), std::vector<QString>{DoneText});
+        } else {
+            EXPECT_TRUE(board.transactions().empty()) << board.transactions().size();
+            EXPECT_EQ(boardCells(), pattern(90, 1));
+            EXPECT_TRUE(successes().empty());
+            EXPECT_TRUE(failures().empty());
+        }
+    }
+}
+
+TEST_F(BoardResetTest, ALinkLostWhileTheQuestionShowsWritesNothingAndSaysSo)
+{
+    putCells(pattern(90, 1));
+    forget();
+    answerQuestion([this](QDialog *question) {
+        // The window's timer goes on under the question; its tick finds the board silent.
+        goOffLine();
+        pressKey(question, Qt::Key_Return);
+    });
+    bench->procs.ResetBtnClick();
+    EXPECT_EQ(questions(), std::vector<QString>{QuestionText});
+    EXPECT_TRUE(board.transactions().empty()) << board.transactions().size();
+    EXPECT_EQ(boardCells(), pattern(90, 1));
+    EXPECT_EQ(host.errorReports, std::vector<QString>{bench->line(TextLine::NotOnLine)});
+    EXPECT_TRUE(successes().empty());
+}
 
 TEST_F(BoardResetTest, DefaultsAlreadyOnTheBoardStillGetAllWritesAndSucceed)
 {
@@ -127,6 +204,7 @@ TEST_F(BoardResetTest, RefusedWhenTheDefaultsFileWasIncomplete)
         EXPECT_TRUE(board.transactions().empty());
         EXPECT_EQ(boardCells(), pattern(90, 1));
         EXPECT_TRUE(successes().empty());
+        EXPECT_TRUE(questions().empty()) << "nothing to ask about";
         EXPECT_TRUE(host.errorReports.empty());
         const std::vector<QString> told = failures();
         ASSERT_EQ(told.size(), 1u);

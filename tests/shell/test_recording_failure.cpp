@@ -1,6 +1,9 @@
 // A recording whose file stops taking rows part way through a drive (the disk full, here a limit
 // on the file's size): the recording stops, the file keeps its whole rows, and the fitter is
 // told once, in the window's failure box; while a calibration holds the window, only after it.
+// The chart only says so in its status line, and may be closed under its own message and the
+// window's box over it.
+#include "chart/kes_chart.h"
 #include "kes_window_fixture.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
@@ -8,7 +11,11 @@
 #include "shell/notebook.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -51,11 +58,16 @@ TEST_F(RecordingFailureTest, ARowThatCannotBeWrittenStopsTheRecordingAndIsToldOn
     struct Case {
         const char *name;
         bool procedureRunning;   // the notebook is held off, as during a calibration
-    } cases[] = {{"between ticks", false}, {"during a calibration", true}};
+        bool chartOpen;          // its status line tells; it shows no box of its own
+    } cases[] = {{"between ticks", false, false},
+                 {"during a calibration", true, false},
+                 {"during a calibration, the chart open", true, true}};
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         host.messages.clear();
+        if (c.chartOpen)
+            main->openChart();
         const QString path = work.path(QStringLiteral("full-%1.csv").arg(++n));
         ASSERT_TRUE(main->recorder().start(path, false));
         tick();
@@ -85,6 +97,11 @@ TEST_F(RecordingFailureTest, ARowThatCannotBeWrittenStopsTheRecordingAndIsToldOn
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
         EXPECT_TRUE(host.messages[0].text.contains(path)) << host.messages[0].text.toStdString();
+        if (c.chartOpen) {
+            const QString status = main->chartWindow()->StatusLabel->text();
+            EXPECT_TRUE(status.startsWith("Not recording. The last recording stopped"))
+                << status.toStdString();
+        }
 
         // What was written before stays readable, and the row cut short was taken back.
         EXPECT_EQ(QFileInfo(path).size(), whole);
@@ -93,6 +110,62 @@ TEST_F(RecordingFailureTest, ARowThatCannotBeWrittenStopsTheRecordingAndIsToldOn
         EXPECT_EQ(read.samples.size(), 2u);
         EXPECT_TRUE(read.note.isEmpty()) << read.note.toStdString();
     }
+}
+
+TEST_F(RecordingFailureTest, TheChartClosedUnderItsOwnMessageAndTheFailureBoxFreesNeitherBox)
+{
+    const QPointer<TChartForm> chart = main->openChart();
+    ASSERT_TRUE(chart);
+    const QString path = work.path(QStringLiteral("full.csv"));
+    ASSERT_TRUE(main->recorder().start(path, false));
+    tick();
+    ASSERT_EQ(main->recorder().rows(), 1);
+    const qint64 whole = QFileInfo(path).size();
+    const QString stranger = work.path(QStringLiteral("stranger.csv"));
+    work.write("stranger.csv", "name,value\r\nx,1\r\n");
+
+    std::vector<std::string> seen;
+    // The fitter opens a file in the chart that is no recording.
+    host.answers["ChartOpenFile"] = [&](QDialog *dialog) {
+        auto *files = static_cast<QFileDialog *>(dialog);
+        files->selectFile(stranger);
+        // As the dialog's own button does.
+        static_cast<QDialog *>(files)->accept();
+    };
+    // While the chart says so, the window's timer goes on and the disk is full: the window's
+    // failure box comes over the chart's.
+    host.answers["ChartMessage"] = [&](QDialog *) {
+        seen.push_back("chart message");
+        {
+            FileSizeLimit limit(rlim_t(whole + 40));
+            ASSERT_TRUE(limit.ok());
+            tick();
+        }
+        EXPECT_TRUE(waitUntil([&] { return seen.size() >= 2; }));
+        EXPECT_FALSE(chart) << "the chart was closed under its message";
+    };
+    // Under both boxes the fitter closes the chart window, which frees itself.
+    host.answers["MessageBox"] = [&](QDialog *) {
+        seen.push_back("failure box");
+        ASSERT_TRUE(chart);
+        chart->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    chart->OpenBtn->click();
+
+    EXPECT_FALSE(main->recorder().isRecording());
+    EXPECT_EQ(seen, (std::vector<std::string>{"chart message", "failure box"}));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[0].text.contains("stranger.csv cannot be shown"))
+        << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[1].text.contains(path)) << host.messages[1].text.toStdString();
+    EXPECT_FALSE(chart);
+    EXPECT_EQ(main->chartWindow(), nullptr);
+
+    // The window goes on: a tick, and the chart opens again.
+    tick();
+    EXPECT_FALSE(board.transactions().empty());
+    EXPECT_NE(main->openChart(), nullptr);
 }
 
 } // namespace

@@ -38,19 +38,24 @@ public:
             errorReports.push_back(form->ErrorMemo->toPlainText());
             return QDialog::Rejected;
         }
+        const auto named = answers.find(dialog->objectName());
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             messages.push_back({box->icon(), box->text()});
-            return QMessageBox::Ok;
+            // A box no test answers is taken with OK.
+            if (named == answers.end())
+                return QMessageBox::Ok;
+        } else {
+            otherDialogs.push_back(dialog->objectName());
+            if (named == answers.end())
+                return answer ? answer(dialog) : QDialog::Rejected;
         }
-        otherDialogs.push_back(dialog->objectName());
-        const auto named = answers.find(dialog->objectName());
-        if (named == answers.end())
-            return answer ? answer(dialog) : QDialog::Rejected;
         // Shown first, so that the dialog sees its show event as under a person's eyes; the
-        // result is whatever the answer pressed (rejected when it pressed nothing).
+        // result is whatever the answer pressed (rejected when it pressed nothing). The answer is
+        // copied: it may change the answers while it runs.
+        const std::function<void(QDialog *)> respond = named->second;
         dialog->setResult(QDialog::Rejected);
         dialog->show();
-        named->second(dialog);
+        respond(dialog);
         const int result = dialog->result();
         dialog->hide();
         return result;
@@ -64,9 +69,10 @@ public:
 
     std::vector<QString> errorReports;
     std::vector<QString> otherDialogs;
-    // Message boxes (QMessageBox), with their sign.
+    // Message boxes and questions (QMessageBox), with their sign, answered or not.
     std::vector<Message> messages;
-    // Dialogs answered by object name: the answer fills fields and presses a button.
+    // Dialogs and message boxes answered by object name: the answer fills fields and presses a
+    // button (Enter, Esc or a close of a box work as the fitter's).
     std::map<QString, std::function<void(QDialog *)>> answers;
     std::vector<QString> fileErrors;
     std::vector<int> exitCodes;
