@@ -8,6 +8,7 @@
 #include "link/board_session.h"
 #include "pages/pages.h"
 #include "pages/window_frame.h"
+#include "widgets/message_box.h"
 #include "params/parameter_reads.h"
 
 #include <QApplication>
@@ -148,17 +149,19 @@ bool ParameterFiles::mayReplace(const QString &fileName)
 {
     // The dialog offers the first file of the folder: confirming it at once must not cost a
     // customer's set. Only "Yes" replaces; Enter, Esc and closing the question keep the file.
-    QMessageBox ask(QMessageBox::Question, QApplication::applicationName(),
-                    QCoreApplication::translate("ParameterFiles",
-                                                "%1 exists already.\nReplace it with the "
-                                                "parameters read from the board?")
-                        .arg(QDir::toNativeSeparators(fileName)),
-                    QMessageBox::Yes | QMessageBox::No);
-    ask.setObjectName(QStringLiteral("ReplaceFileQuestion"));
-    ask.setDefaultButton(QMessageBox::No);
-    ask.setEscapeButton(QMessageBox::No);
-    ask.setTextFormat(Qt::PlainText);
-    return m_c.frame.showModal(&ask) == QMessageBox::Yes;
+    MessageBoxSpec ask;
+    ask.icon = QMessageBox::Question;
+    ask.title = QApplication::applicationName();
+    ask.text = QCoreApplication::translate("ParameterFiles",
+                                           "%1 exists already.\nReplace it with the "
+                                           "parameters read from the board?")
+                   .arg(QDir::toNativeSeparators(fileName));
+    ask.objectName = QStringLiteral("ReplaceFileQuestion");
+    ask.buttons = QMessageBox::Yes | QMessageBox::No;
+    ask.defaultButton = QMessageBox::No;
+    WindowFrame &frame = m_c.frame;
+    return showMessageBox([&frame](QDialog *box) { return frame.showModal(box); }, ask)
+        == QMessageBox::Yes;
 }
 
 void ParameterFiles::load(const TFileForm &form)
