@@ -51,24 +51,6 @@ QString refusal(const struct stat &st)
     return QString();
 }
 
-// Writes all of bytes at the file's current offset; false with errno set on failure.
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
 
 QString tr(const char *text)
 {
@@ -431,6 +413,24 @@ void writeLinesAtomically(const QString &fileName, const QStringList &lines, InP
     for (const QString &line : lines)
         bytes += encode1252(line) + "\r\n";
     replaceFile(fileName, bytes, inPlace);
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }
 
 } // namespace textfile

@@ -62,4 +62,8 @@ bool checkReplaceable(const QString &fileName);
 void writeLinesAtomically(const QString &fileName, const QStringList &lines,
                           InPlaceRewrite inPlace = InPlaceRewrite::Allowed);
 
+// Writes all of bytes to the descriptor at its offset, over short writes and interruptions; false
+// with errno set when it fails (ENOSPC when the disk takes nothing more).
+bool writeAll(int fd, const QByteArray &bytes);
+
 } // namespace textfile

@@ -129,24 +129,6 @@ QString systemText(int err)
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
-// All of bytes at the file's offset; false with errno set when the disk takes no more.
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -181,7 +163,7 @@ bool RecordingWriter::open(const QString &path, bool overwrite)
                 cannotWrite(systemText(errno));
             return false;
         }
-        if (!writeAll(fd, header)) {
+        if (!textfile::writeAll(fd, header)) {
             // A recording that never started leaves no file behind.
             const int err = errno;
             ::close(fd);
@@ -200,7 +182,7 @@ bool RecordingWriter::write(const Sample &sample)
         return false;
     // One write of the whole row: a crash leaves at most this row cut short.
     const QByteArray row = (csvRow(sample) + QStringLiteral("\r\n")).toUtf8();
-    if (!writeAll(m_fd, row)) {
+    if (!textfile::writeAll(m_fd, row)) {
         const int err = errno;
         // The part of the row a full disk took is taken back: the file ends with a whole row.
         (void)::ftruncate(m_fd, off_t(m_size));
