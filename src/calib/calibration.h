@@ -61,6 +61,7 @@ public:
     // One pass: every pending window message is dispatched once, so the dialog's buttons act.
     // Off line every read of a pass returns at once, so the pass first waits about one monitor
     // period: the loop does not spin a core, and the memo named below says the board is silent.
+    // After a wake the pass reads the whole parameter map, as the monitor's tick would.
     void pass();
     // The memo that shows the off-line text while the link is down; its own text comes back
     // when the link does.

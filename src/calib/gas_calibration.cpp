@@ -119,6 +119,7 @@ void GasCalibration::setup()
     m_pos = m_crossings = m_turnDown = m_turnUp = m_mid = m_offset = 0;
     m_tpsHigh = m_tpsIdle = 0;
     m_found = m_idleAfterHold = false;
+    m_allStored = true;
     m_shownAbove.reset();
     m_tps = m_lambda = m_stepRaw = m_speed = 0;
 
@@ -195,8 +196,8 @@ void GasCalibration::storeDefaultPositions()
     m_mid = lo + (hi - lo) / 2;
     // The middle lies within the search's own range; ten above it may not.
     const int defMin = std::min(m_mid + DefMinAboveMid, MotorHighest);
-    m_c.board.WriteSyncEE(Cell::Def_MAX, std::uint8_t(m_mid));
-    m_c.board.WriteSyncEE(Cell::Def_Min, std::uint8_t(defMin));
+    store(Cell::Def_MAX, std::uint8_t(m_mid));
+    store(Cell::Def_Min, std::uint8_t(defMin));
     move(defMin);
 }
 
@@ -280,13 +281,12 @@ void GasCalibration::detectTPS()
     cfg = withBits(cfg, Mask::TPSPresent, m_found);
     // The live watch applies the TPS rule with the direction and threshold found: the board's
     // image holds them from these writes on, and the summary's full read confirms them.
-    m_c.board.WriteSyncEE(Cell::ConfigFlags, cfg);
+    store(Cell::ConfigFlags, cfg);
     if (m_found)
-        m_c.board.WriteSyncEE(Cell::Soglia_TPS, std::uint8_t(threshold));
-    m_c.board.WriteSyncEE(Cell::CUTStep, std::uint8_t(m_offset));
+        store(Cell::Soglia_TPS, std::uint8_t(threshold));
+    store(Cell::CUTStep, std::uint8_t(m_offset));
     const std::uint8_t options = read(CmdReadEE, Cell::OptionFlags);
-    m_c.board.WriteSyncEE(Cell::OptionFlags,
-                          withBits(options, Mask::CutOff, m_offset > 0 && m_found));
+    store(Cell::OptionFlags, withBits(options, Mask::CutOff, m_offset > 0 && m_found));
 }
 
 void GasCalibration::showSummary()
@@ -298,11 +298,18 @@ void GasCalibration::showSummary()
     const Dictionary &t = m_c.texts;
     const EnginePage &eng = m_c.pages.Eng;
     const TRadioGroup *tps = eng.RadioTPS;
-    const int defMin = read(CmdReadEE, Cell::Def_Min);
-    const int defMax = read(CmdReadEE, Cell::Def_MAX);
-    const int cutStep = read(CmdReadEE, Cell::CUTStep);
+    // A read without a reply shows what the board record last knew, not a zero.
+    const BoardImage &image = m_c.board.image();
+    const int defMin = read(CmdReadEE, Cell::Def_Min, image.cell(Cell::Def_Min).value);
+    const int defMax = read(CmdReadEE, Cell::Def_MAX, image.cell(Cell::Def_MAX).value);
+    const int cutStep = read(CmdReadEE, Cell::CUTStep, image.cell(Cell::CUTStep).value);
     const QString sep = QStringLiteral(": ");
-    setGasMemo({t.line(TextLine::GasSummary), QString(),
+    // "Written to the board" only when the board answered every write.
+    const QString heading =
+        m_allStored ? t.line(TextLine::GasSummary)
+                    : tr("Gas calibration cut short: the board did not confirm every value "
+                         "written, so it may not hold these values:");
+    setGasMemo({heading, QString(),
                 t.line(TextLine::CalibrationTPSLabel) + sep + tps->itemText(tps->ItemIndex()),
                 eng.Def_Min_Label->text() + sep + decimal(defMin - StepOffset),
                 eng.Def_MAX_Label->text() + sep + decimal(defMax - StepOffset),
@@ -454,6 +461,12 @@ std::uint8_t GasCalibration::read(std::uint8_t cmd, std::uint8_t arg, std::uint8
     m_c.board.ReadSyncData(cmd, arg, value);
     calib::publishReading(m_c, live::Source::GasCalibration, cmd, arg, value);
     return value;
+}
+
+void GasCalibration::store(std::uint8_t cell, std::uint8_t value)
+{
+    if (m_c.board.WriteSyncEE(cell, value) != WriteOutcome::Acknowledged)
+        m_allStored = false;
 }
 
 // Every position sent stays within the motor's range, whatever a cell holds.

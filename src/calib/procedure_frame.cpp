@@ -38,8 +38,13 @@ void ProcedureFrame::pass()
     }
     QCoreApplication::processEvents();
     // A wake during the dispatch brings the link back.
-    if (m_c.board.linkOnLine())
-        showOffLine(false);
+    if (!m_c.board.linkOnLine())
+        return;
+    showOffLine(false);
+    // The monitor timer stays off for the whole procedure, so the full read a wake makes due is
+    // the procedure's own; until it is done no editor writes, the procedure's choices included.
+    if (m_c.board.reloadPending())
+        m_c.reads.InitParameter();
 }
 
 void ProcedureFrame::showOffLine(bool offLine)

@@ -401,6 +401,47 @@ TEST_F(GasCalibrationTest, AnnullaInTheLiveWatchRestoresEveryCellAndGivesTheMoto
     EXPECT_TRUE(dialog->isHidden());
 }
 
+// The board falls silent during the idle hold, before the TPS, the cut-off and the options are
+// stored: the summary does not say they were written, and shows what the board last held.
+TEST_F(GasCalibrationTest, OffLineBeforeTheResultsAreStoredTheSummaryDoesNotSayWritten)
+{
+    release = Release::AfterHold;
+    board.setEeprom(Cell::CUTStep, 10);
+    SteppingClock fast(1000);
+    QStringList summary;
+    onDispatch = [&](Memo m) {
+        if (m == Memo::IdleHold && bench->session->linkOnLine()) {
+            // Its time-out passes at once.
+            setAppClock(&fast);
+            board.silentFrom(board.transactionCount());
+            return true;
+        }
+        if (m == Memo::Other && summary.isEmpty() && !dialog->OkBtn->isHidden()
+            && dialog->GasMemo->toPlainText().contains(QStringLiteral("cut short"))) {
+            summary = memoLines();
+            dialog->OkBtn->click();
+            return true;
+        }
+        return false;
+    };
+    runCalibration();
+    setAppClock(&clock);
+    board.silentFrom(-1);
+
+    ASSERT_TRUE(seen.count(Memo::IdleHold));
+    ASSERT_EQ(summary.size(), 8);
+    EXPECT_EQ(summary[0], "Gas calibration cut short: the board did not confirm every value "
+                          "written, so it may not hold these values:");
+    // The default positions were stored before the drop: 110 and 100, shown less 27; the
+    // cut-off step was not, and the board still holds 10.
+    EXPECT_EQ(summary[3], bench->Eng.Def_Min_Label->text() + ": 83");
+    EXPECT_EQ(summary[4], bench->Eng.Def_MAX_Label->text() + ": 73");
+    EXPECT_EQ(summary[5], bench->Sw.CUTStepLabel->text() + ": 10");
+    EXPECT_EQ(summary[7], bench->line(TextLine::GasKeepOrCancel));
+    EXPECT_EQ(board.eeprom(Cell::CUTStep), 10);
+    EXPECT_FALSE(seen.count(Memo::Summary)) << "the summary of a calibration that was stored";
+}
+
 // At either end of its range the motor stays there: the search goes on with the same
 // position until the fitter gives up.
 TEST_F(GasCalibrationTest, SearchKeepsTheMotorWithin27And227)

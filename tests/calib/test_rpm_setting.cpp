@@ -11,10 +11,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace kestest;
 
@@ -167,6 +171,87 @@ TEST_F(RpmSettingTest, AnnullaWritesEveryCellBackAndTheWindowShowsTheOldOption)
     EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0xA8);
     EXPECT_EQ(bench->Sw.RPMOptionCombo->ItemIndex(), FourTwoItem);
     EXPECT_TRUE(dialog.isHidden());
+}
+
+// Actions from inside a procedure's loop, each once its condition holds at a message dispatch.
+class Steps {
+public:
+    struct Step {
+        std::function<bool()> when;
+        std::function<void()> act;
+    };
+    explicit Steps(std::vector<Step> steps) : m_steps(std::move(steps))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (!done() && m_steps[m_next].when())
+                m_steps[m_next++].act();
+        });
+        m_timer.start(0);
+    }
+    bool done() const { return m_next >= m_steps.size(); }
+
+private:
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    QTimer m_timer;
+};
+
+TEST_F(RpmSettingTest, AfterAWakeInTheLoopThePassReadsTheBoardAndTheNextChoiceIsWritten)
+{
+    SteppingClock clock(10);
+    SteppingClock fast(1000);
+    ClockScope scope(&clock);
+    auto speedReads = [&] {
+        int n = 0;
+        for (const auto &t : board.transactions())
+            n += t.cmd == CmdReadRAM && t.arg == Ram::EngineSpeed;
+        return n;
+    };
+    std::size_t wakeAt = 0;
+    Steps steps({
+        {[&] { return speedReads() >= 3; },
+         [&] {
+             // The board falls silent (the key turned off); its time-out passes at once.
+             setAppClock(&fast);
+             board.silentFrom(board.transactionCount());
+         }},
+        {[&] { return !bench->session->linkOnLine(); },
+         [&] {
+             setAppClock(&clock);
+             board.silentFrom(-1);
+             board.clearTransactions();
+             wakeAt = bench->frame.calls.size();
+             board.sendWake();
+         }},
+        {[&] { return speedReads() >= 3; }, [&] { choose(SixOneItem); }},
+        {[&] { return speedReads() >= 6; }, [&] { press(dialog.OkBtn); }},
+    });
+    run(backupOfBoard());
+    ASSERT_TRUE(steps.done());
+
+    // After the wake: the whole parameter map first, then the choice written, before the Ok.
+    const Wire wire = wireOf(board.transactions());
+    const Wire afterWake = [&] {
+        Wire out;
+        for (const auto &t : wire)
+            if (!(t.first == CmdReadRAM && t.second == Ram::EngineSpeed))
+                out.push_back(t);
+        return out;
+    }();
+    ASSERT_GE(afterWake.size(), FullRead.size());
+    EXPECT_EQ(Wire(afterWake.begin(), afterWake.begin() + long(FullRead.size())), FullRead);
+    EXPECT_EQ(writesAndSpeedReads(board.transactions()), "S W32=97 W21=32 W22=141 S ");
+    EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x61);
+    EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x20);
+    EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0x8D);
+    EXPECT_EQ(bench->Sw.RPMOptionCombo->ItemIndex(), SixOneItem);
+    EXPECT_FALSE(bench->session->reloadPending());
+    // The monitor timer came on only at the end of the procedure.
+    const std::vector<std::string> calls(bench->frame.calls.begin() + long(wakeAt),
+                                         bench->frame.calls.end());
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "timer on"), 1);
+    EXPECT_EQ(calls.back(), "notebook on");
 }
 
 TEST_F(RpmSettingTest, LinkDownInTheLoopPassesIdlyAndSaysSo)
