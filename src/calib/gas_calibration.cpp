@@ -242,9 +242,10 @@ void GasCalibration::backToIdle()
         showLambda(false);
         m_stepRaw = read(CmdReadRAM, Ram::StepMotorPos, m_stepRaw);
         const std::uint8_t steps = std::uint8_t(m_stepRaw - StepOffset);
-        if (m_mid - m_offset > MotorLowest)
-            ++m_offset;
-        move(m_mid - m_offset);
+        // Only a step the board took counts towards the cut-off step.
+        const int offset = m_mid - m_offset > MotorLowest ? m_offset + 1 : m_offset;
+        if (move(m_mid - offset))
+            m_offset = offset;
         showStepValue(steps);
         showSpeed();
         pause();
@@ -379,20 +380,18 @@ void GasCalibration::searchStep(bool above)
     // The side the caption showed before this reading; kept as a flag, so that two sides worded
     // alike in a dictionary cannot count every pass as a crossing.
     const std::optional<bool> before = m_shownAbove;
-    if (above) {
-        m_pos = std::max(m_pos - 1, MotorLowest);
-        move(m_pos);
-        if (before == false) {
-            ++m_crossings;
-            m_turnDown = m_pos;
-        }
-    } else {
-        m_pos = std::min(m_pos + 1, MotorHighest);
-        move(m_pos);
-        if (before == true) {
-            ++m_crossings;
-            m_turnUp = m_pos;
-        }
+    const int next = above ? std::max(m_pos - 1, MotorLowest) : std::min(m_pos + 1, MotorHighest);
+    // Off line the reading is an old one and the step goes nowhere: the search stays where the
+    // motor is, and the next step after the link returns is one step from there.
+    if (!move(next))
+        return;
+    m_pos = next;
+    if (above && before == false) {
+        ++m_crossings;
+        m_turnDown = m_pos;
+    } else if (!above && before == true) {
+        ++m_crossings;
+        m_turnUp = m_pos;
     }
 }
 
@@ -470,11 +469,12 @@ void GasCalibration::store(std::uint8_t cell, std::uint8_t value)
 }
 
 // Every position sent stays within the motor's range, whatever a cell holds.
-void GasCalibration::move(int position)
+bool GasCalibration::move(int position)
 {
     std::uint8_t unused = 0;
     m_c.board.ReadSyncData(CmdStepMotor, std::uint8_t(std::clamp(position, MotorLowest, MotorHighest)),
                            unused);
+    return m_c.board.linkOnLine();
 }
 
 int GasCalibration::result() const

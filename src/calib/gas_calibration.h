@@ -47,7 +47,8 @@ private:
 
     // Every live value read also goes to the feed.
     std::uint8_t read(std::uint8_t cmd, std::uint8_t arg, std::uint8_t last = 0);
-    void move(int position);
+    // True when the board acknowledged the move.
+    bool move(int position);
     // One of the run's results stored; a write the board did not acknowledge is remembered.
     void store(std::uint8_t cell, std::uint8_t value);
     int result() const;

@@ -442,6 +442,82 @@ TEST_F(GasCalibrationTest, OffLineBeforeTheResultsAreStoredTheSummaryDoesNotSayW
     EXPECT_FALSE(seen.count(Memo::Summary)) << "the summary of a calibration that was stored";
 }
 
+// The board falls silent in the middle of the search and comes back with a wake after six
+// passes: those passes moved nothing, so the motor goes on one step at a time from where it was.
+// A mixture point at 110 makes the search walk up from 101 before it turns.
+TEST_F(GasCalibrationTest, OffLinePassesOfTheSearchMoveNothing)
+{
+    mixture(110, 0);
+    SteppingClock fast(1000);
+    int offLinePasses = 0;
+    onSearchPause = [&](int pause) {
+        if (pause != 4)
+            return;
+        setAppClock(&fast);
+        board.silentFrom(board.transactionCount());
+    };
+    fast.afterSleep = [&](std::uint32_t) {
+        if (bench->session->linkOnLine() || ++offLinePasses != 6)
+            return;
+        setAppClock(&clock);
+        board.silentFrom(-1);
+        board.sendWake();
+    };
+    runCalibration();
+    setAppClock(&clock);
+
+    ASSERT_GE(offLinePasses, 6);
+    ASSERT_GE(searchPositions.size(), 8u);
+    for (std::size_t i = 1; i < searchPositions.size(); ++i)
+        EXPECT_LE(std::abs(searchPositions[i] - searchPositions[i - 1]), 1)
+            << "pause " << i << ": " << searchPositions[i - 1] << " to " << searchPositions[i];
+    // Turning at 110 and 111: the middle is 110, the default minimum ten above it.
+    EXPECT_EQ(board.eeprom(Cell::Def_MAX), 110);
+    EXPECT_EQ(board.eeprom(Cell::Def_Min), 120);
+}
+
+// The board falls silent on the way back to idle and comes back after four passes: the cut-off
+// step counts only the steps the board took, and they follow each other one by one.
+TEST_F(GasCalibrationTest, OffLinePassesOnTheWayBackToIdleAddNoCutOffStep)
+{
+    release = Release::AfterHold;
+    SteppingClock fast(1000);
+    int backPauses = 0;
+    int offLinePasses = 0;
+    clock.afterSleep = [&](std::uint32_t) {
+        // The hold itself never pauses: a pause under its memo is one of the way back.
+        if (memo() == Memo::Hold && bench->session->linkOnLine() && ++backPauses == 2) {
+            setAppClock(&fast);
+            board.silentFrom(board.transactionCount());
+            return;
+        }
+        atPause();
+    };
+    fast.afterSleep = [&](std::uint32_t) {
+        if (bench->session->linkOnLine() || ++offLinePasses != 4)
+            return;
+        setAppClock(&clock);
+        board.silentFrom(-1);
+        board.sendWake();
+    };
+    runCalibration();
+    setAppClock(&clock);
+
+    ASSERT_GE(offLinePasses, 4);
+    // The moves between the one to the new default minimum (110) and the idle hold's move back
+    // to it: the way back to idle, from the middle (100) down.
+    const std::vector<int> m = moves();
+    const auto store = std::find(m.begin(), m.end(), 110);
+    ASSERT_NE(store, m.end());
+    const auto idle = std::find(store + 1, m.end(), 110);
+    ASSERT_NE(idle, m.end());
+    const std::vector<int> back(store + 1, idle);
+    ASSERT_FALSE(back.empty());
+    for (std::size_t i = 0; i < back.size(); ++i)
+        EXPECT_EQ(back[i], 99 - int(i)) << "move " << i;
+    EXPECT_EQ(board.eeprom(Cell::CUTStep), int(back.size()));
+}
+
 // At either end of its range the motor stays there: the search goes on with the same
 // position until the fitter gives up.
 TEST_F(GasCalibrationTest, SearchKeepsTheMotorWithin27And227)
