@@ -1,5 +1,6 @@
 #include "calib/gas_calibration.h"
 
+#include "calib/calibration_leftovers.h"
 #include "calib/kes_gas.h"
 #include "calib/live_readings.h"
 #include "core/bit_fields.h"
@@ -337,8 +338,11 @@ void GasCalibration::finish()
     if (cancelled())
         m_frame->restore();
     m_frame->end(&m_dialog);
-    m_c.board.WriteSyncRAM(Ram::LambdaStatus,
-                           read(CmdReadRAM, Ram::LambdaStatus) & ~Mask::GasCalibrationRunning);
+    // Off line the motor stays held until the board's next wake sends the release.
+    if (m_c.board.WriteSyncRAM(Ram::LambdaStatus,
+                               read(CmdReadRAM, Ram::LambdaStatus) & ~Mask::GasCalibrationRunning)
+        != WriteOutcome::Acknowledged)
+        m_c.leftovers.keepRelease();
 }
 
 // ---- what a pass shows ------------------------------------------------------------------------

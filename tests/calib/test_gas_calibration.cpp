@@ -518,6 +518,73 @@ TEST_F(GasCalibrationTest, OffLinePassesOnTheWayBackToIdleAddNoCutOffStep)
     EXPECT_EQ(board.eeprom(Cell::CUTStep), int(back.size()));
 }
 
+// "Annulla" in the live watch with the board off line: nothing is put back and the step motor
+// stays held. At the wake, before anything else, the motor's release goes out, then the five
+// cells the run changed are offered and written back.
+TEST_F(GasCalibrationTest, AnnullaOffLineLeavesTheReleaseAndTheCopyForTheWake)
+{
+    board.setEeprom(Cell::Def_MAX, 90);
+    board.setEeprom(Cell::OptionFlags, 0x1D);
+    board.setEeprom(Cell::CUTStep, 10);
+    board.setEeprom(Cell::Soglia_TPS, 40);
+    SteppingClock fast(1000);
+    bool dropped = false;
+    bool pressed = false;
+    onDispatch = [&](Memo m) {
+        if (m != Memo::Summary)
+            return false;
+        if (!dropped) {
+            dropped = true;
+            setAppClock(&fast);
+            board.silentFrom(board.transactionCount());
+        } else if (!pressed && !bench->session->linkOnLine()) {
+            pressed = true;
+            dialog->AnnullaBtn->click();
+        }
+        return true;
+    };
+    runCalibration();
+    setAppClock(&clock);
+    board.silentFrom(-1);
+    ASSERT_TRUE(pressed);
+
+    // Told which cells still hold the calibration's values; the motor is still the tool's.
+    EXPECT_EQ(board.eeprom(Cell::Def_Min), 110);
+    EXPECT_NE(board.ram(Ram::LambdaStatus) & Mask::GasCalibrationRunning, 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
+    const QString lines = QStringLiteral(
+        "Def_MAX (1): 73 on the board, 63 before the calibration\n"
+        "Def_Min (6): 83 on the board, 74 before the calibration\n"
+        "Soglia_TPS (11): 0.918 Volt on the board, 0.781 Volt before the calibration\n"
+        "CUTStep (27): 0 on the board, 10 before the calibration\n"
+        "OptionFlags (30): 0x15 on the board, 0x1D before the calibration\n");
+    EXPECT_EQ(host.messages[0].text,
+              "The board did not answer, so 5 cell(s) could not be put back to the values from "
+              "before the calibration:\n"
+                  + lines
+                  + "Those values are kept: when the board answers again you will be asked "
+                    "whether to write them back.");
+
+    host.messages.clear();
+    board.clearTransactions();
+    ASSERT_TRUE(wake());
+    const Wire kept = reads(CmdReadEE, {1, 6, 11, 27, 30});
+    const Wire expected =
+        Wire{{CmdReadRAM, Ram::LambdaStatus}, {CmdSetAddress, Ram::LambdaStatus},
+             {CmdWriteRAM, HeatingDone}}
+        + kept + writes({{1, 90}, {6, 101}, {11, 40}, {27, 10}, {30, 0x1D}}) + kept;
+    EXPECT_EQ(wireOf(board.transactions()), expected);
+    EXPECT_EQ(board.ram(Ram::LambdaStatus), HeatingDone);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].icon, QMessageBox::Question);
+    EXPECT_TRUE(host.messages[0].text.contains(lines)) << host.messages[0].text.toStdString();
+    EXPECT_EQ(host.messages[1].text, "The values from before the calibration are back on the "
+                                     "board: 5 cell(s) written and read back.");
+    for (int i = 0; i < Cell::BlockSize; ++i)
+        EXPECT_EQ(board.eeprom(i), before[std::size_t(i)]) << "cell " << i;
+}
+
 // At either end of its range the motor stays there: the search goes on with the same
 // position until the fitter gives up.
 TEST_F(GasCalibrationTest, SearchKeepsTheMotorWithin27And227)

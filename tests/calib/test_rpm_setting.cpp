@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,9 @@ protected:
         procedure.run(backup);
     }
     void choose(int item) { dialog.RPMOptionCombo->setItemIndex(item); }
+    // From the four cylinders with two coils: 6/1 chosen and written, then the board falls
+    // silent (its time-out passing at once on `fast`) and the fitter presses "Annulla".
+    void cancelOffLineAfterSixOne(Clock &clock, Clock &fast);
     void press(QPushButton *button) { button->click(); }
 
     TGiriForm dialog;
@@ -252,6 +257,149 @@ TEST_F(RpmSettingTest, AfterAWakeInTheLoopThePassReadsTheBoardAndTheNextChoiceIs
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "timer on"), 1);
     EXPECT_EQ(calls.back(), "notebook on");
+}
+
+void RpmSettingTest::cancelOffLineAfterSixOne(Clock &clock, Clock &fast)
+{
+    readWith(FourCylindersTwoCoils);
+    host.messages.clear();
+    host.answerBox = nullptr;
+    dialog.show();
+    Steps steps({
+        {[&] { return board.transactionCount() > 0; }, [&] { choose(SixOneItem); }},
+        {[&] { return board.eeprom(Cell::RPMOption) == 0x61; },
+         [&] {
+             setAppClock(&fast);
+             board.silentFrom(board.transactionCount());
+         }},
+        {[&] { return !bench->session->linkOnLine(); }, [&] { press(dialog.AnnullaBtn); }},
+    });
+    run(backupOfBoard());
+    setAppClock(&clock);
+    board.silentFrom(-1);
+    ASSERT_TRUE(steps.done());
+}
+
+// "Annulla" with the board off line: the three option cells the run changed are named, kept, and
+// offered at the wake, before the full read; the fitter's answer decides.
+TEST_F(RpmSettingTest, AnnullaOffLineNamesTheCellsNotPutBackAndTheWakeOffersThem)
+{
+    const QString notPutBack = QStringLiteral(
+        "The board did not answer, so 3 cell(s) could not be put back to the values from before "
+        "the calibration:\n"
+        "RPMConstHigh (21): 32 on the board, 97 before the calibration\n"
+        "RPMConstLow (22): 141 on the board, 168 before the calibration\n"
+        "RPMOption (32): 6 Cil - 1 Bob on the board, 4 Cil - 2 Bob before the calibration\n"
+        "Those values are kept: when the board answers again you will be asked whether to "
+        "write them back.");
+    const QString question = QStringLiteral(
+        "The board answers again. A calibration was cancelled while it was off line, so 3 "
+        "cell(s) still differ from the values before the calibration:\n"
+        "RPMConstHigh (21): 32 on the board, 97 before the calibration\n"
+        "RPMConstLow (22): 141 on the board, 168 before the calibration\n"
+        "RPMOption (32): 6 Cil - 1 Bob on the board, 4 Cil - 2 Bob before the calibration\n"
+        "Write the values from before the calibration back to the board?");
+    const Wire readTheThree = reads(CmdReadEE, {21, 22, 32});
+    struct Case {
+        const char *name;
+        int answer;
+        Wire atWake;
+        std::map<int, int> after;
+        std::vector<QString> afterQuestion;
+    } cases[] = {
+        {"written back", QMessageBox::Ok,
+         readTheThree
+             + Wire{{CmdSetAddress, 21}, {CmdWriteEE, 0x61}, {CmdSetAddress, 22}, {CmdWriteEE, 0xA8},
+                    {CmdSetAddress, 32}, {CmdWriteEE, 0x42}}
+             + readTheThree,
+         FourCylindersTwoCoils,
+         {"The values from before the calibration are back on the board: 3 cell(s) written and "
+          "read back."}},
+        {"kept as they are", QMessageBox::Cancel, readTheThree,
+         {{Cell::RPMOption, 0x61}, {Cell::RPMConstHigh, 0x20}, {Cell::RPMConstLow, 0x8D}}, {}},
+    };
+    SteppingClock clock(10);
+    SteppingClock fast(1000);
+    ClockScope scope(&clock);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!bench->session->linkOnLine()) {
+            ASSERT_NO_FATAL_FAILURE(wakeAndRead());
+        }
+        ASSERT_NO_FATAL_FAILURE(cancelOffLineAfterSixOne(clock, fast));
+
+        // Nothing was put back, and the fitter was told which cells.
+        EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x61);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(host.messages[0].text, notPutBack);
+
+        // The wake: the three cells read, the question, and what the answer does, all before
+        // the full read that follows the wake.
+        host.messages.clear();
+        const int answer = c.answer;
+        host.answerBox = [answer](QMessageBox *) { return answer; };
+        board.clearTransactions();
+        ASSERT_TRUE(wake());
+        EXPECT_EQ(wireOf(board.transactions()), c.atWake);
+        ASSERT_EQ(host.messages.size(), 1 + c.afterQuestion.size());
+        EXPECT_EQ(host.messages[0].icon, QMessageBox::Question);
+        EXPECT_EQ(host.messages[0].text, question);
+        for (std::size_t i = 0; i < c.afterQuestion.size(); ++i)
+            EXPECT_EQ(host.messages[1 + i].text, c.afterQuestion[i]);
+        for (const auto &[cell, value] : c.after)
+            EXPECT_EQ(board.eeprom(cell), value) << "cell " << cell;
+        tick();
+        EXPECT_FALSE(bench->session->reloadPending());
+
+        // Asked once: the next wake has nothing to offer.
+        host.messages.clear();
+        board.clearTransactions();
+        ASSERT_TRUE(wake());
+        EXPECT_TRUE(board.transactions().empty());
+        EXPECT_TRUE(host.messages.empty());
+        tick();
+    }
+}
+
+// The board stops answering at the second cell's value while the copy is written back: the
+// fitter is told how far it got, and the next wake offers what still differs.
+TEST_F(RpmSettingTest, AWriteBackCutShortSaysSoAndTheNextWakeOffersWhatStillDiffers)
+{
+    SteppingClock clock(10);
+    SteppingClock fast(1000);
+    ClockScope scope(&clock);
+    ASSERT_NO_FATAL_FAILURE(cancelOffLineAfterSixOne(clock, fast));
+    // The wake's reads of the three cells, the first write, the second's address: then silence.
+    board.clearTransactions();
+    board.silentFrom(board.transactionCount() + 6);
+    host.messages.clear();
+    setAppClock(&fast);
+    ASSERT_TRUE(wake());
+    setAppClock(&clock);
+    board.silentFrom(-1);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(host.messages[1].text,
+              "Writing back was cut short: the board stopped answering after 1 of 3 writes and 0 "
+              "of 3 read-backs. RPMConstLow (22) may have been stored: its write got no reply. "
+              "The cells not read back are offered again when the board answers again.");
+    EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x61);
+    EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0x8D);
+
+    // The first cell is back; the other two are offered again.
+    host.messages.clear();
+    board.clearTransactions();
+    ASSERT_TRUE(wake());
+    ASSERT_GE(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              "The board answers again. A calibration was cancelled while it was off line, so 2 "
+              "cell(s) still differ from the values before the calibration:\n"
+              "RPMConstLow (22): 141 on the board, 168 before the calibration\n"
+              "RPMOption (32): 6 Cil - 1 Bob on the board, 4 Cil - 2 Bob before the calibration\n"
+              "Write the values from before the calibration back to the board?");
+    for (const auto &[cell, value] : FourCylindersTwoCoils)
+        EXPECT_EQ(board.eeprom(cell), value) << "cell " << cell;
 }
 
 TEST_F(RpmSettingTest, LinkDownInTheLoopPassesIdlyAndSaysSo)

@@ -40,7 +40,7 @@ public:
         }
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             messages.push_back({box->icon(), box->text()});
-            return QMessageBox::Ok;
+            return answerBox ? answerBox(box) : QMessageBox::Ok;
         }
         otherDialogs.push_back(dialog->objectName());
         const auto named = answers.find(dialog->objectName());
@@ -61,6 +61,8 @@ public:
     // When set, answers the modal dialogs other than the error report (a test presses one of
     // their buttons, for example); otherwise they are rejected at once.
     std::function<int(QDialog *)> answer;
+    // When set, answers the message boxes; otherwise each is answered with Ok.
+    std::function<int(QMessageBox *)> answerBox;
 
     std::vector<QString> errorReports;
     std::vector<QString> otherDialogs;
