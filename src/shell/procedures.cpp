@@ -53,6 +53,10 @@ Procedures::~Procedures() = default;
 
 void Procedures::wake()
 {
+    // Inside a procedure the board is the procedure's: its pass reads the board, and a board
+    // half-way through a calibration is no board as found.
+    if (calibrationLeftovers->procedureRunning())
+        return;
     calibrationLeftovers->wake();
     asFound->wake();
 }

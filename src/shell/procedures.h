@@ -63,7 +63,8 @@ public:
     Procedures &operator=(const Procedures &) = delete;
 
     // At each wake of the board, before the full read that follows it: what a calibration's end
-    // could not send first, then the as-found set is due.
+    // could not send first, then the as-found set is due. A wake inside a procedure does
+    // neither.
     void wake();
     // What a calibration procedure works with.
     CalibrationContext calibrationContext();

@@ -1,6 +1,7 @@
 // The RPM setting against the simulated board: the option written when the dialog opens and at
 // every real change, the speed on the panel and the needle, and "Annulla" writing the backup back.
 #include "calib/kes_rpm.h"
+#include "files_ui/as_found.h"
 #include "calib/rpm_setting.h"
 #include "pages/pages.h"
 #include "procedure_fixture.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -278,6 +280,46 @@ void RpmSettingTest::cancelOffLineAfterSixOne(Clock &clock, Clock &fast)
     setAppClock(&clock);
     board.silentFrom(-1);
     ASSERT_TRUE(steps.done());
+}
+
+// A wake inside the procedure, of a board changed while it was off: the procedure reads it, and
+// the set found at connect stays, during the procedure and after it.
+TEST_F(RpmSettingTest, AWakeInsideTheProcedureTakesNoNewAsFoundSet)
+{
+    const std::optional<CellBlock> found = bench->procs.asFound->found();
+    ASSERT_TRUE(found.has_value());
+    const QString file = bench->procs.asFound->keptFile();
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_NE(board.eeprom(Cell::Soglia_Comm), 77);
+    SteppingClock clock(10);
+    SteppingClock fast(1000);
+    ClockScope scope(&clock);
+    Steps steps({
+        {[&] { return board.transactionCount() > 0; },
+         [&] {
+             setAppClock(&fast);
+             board.silentFrom(board.transactionCount());
+         }},
+        {[&] { return !bench->session->linkOnLine(); },
+         [&] {
+             setAppClock(&clock);
+             board.silentFrom(-1);
+             board.setEeprom(Cell::Soglia_Comm, 77);
+             board.clearTransactions();
+             board.sendWake();
+         }},
+        {[&] { return bench->session->linkOnLine() && !bench->session->reloadPending(); },
+         [&] { press(dialog.OkBtn); }},
+    });
+    run(backupOfBoard());
+    ASSERT_TRUE(steps.done());
+    EXPECT_EQ(bench->Sw.Soglia_Comm_Scrollbar->value(), 77) << "the procedure read the board";
+    EXPECT_EQ(bench->procs.asFound->found(), found);
+    EXPECT_EQ(bench->procs.asFound->keptFile(), file);
+    // Nor does a full read after it take one.
+    bench->showPage(Page::Switch);
+    EXPECT_EQ(bench->procs.asFound->found(), found);
+    EXPECT_EQ(bench->procs.asFound->keptFile(), file);
 }
 
 // "Annulla" with the board off line: the three option cells the run changed are named, kept, and
