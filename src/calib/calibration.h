@@ -11,6 +11,7 @@
 #include <optional>
 
 class BoardSession;
+class CalibrationLeftovers;
 class Dictionary;
 class ParameterReads;
 class QDialog;
@@ -36,6 +37,8 @@ struct CalibrationContext {
     SwitchEditors &switchEditors;
     // Where the gas calibration and the lambda acquisition hand each reading they take.
     live::LiveFeed &feed;
+    // What a procedure's end could not send, kept for the board's next wake.
+    CalibrationLeftovers &leftovers;
 };
 
 // The 42 parameter cells as read at the start of a run. A cell whose read got no reply (the
@@ -55,17 +58,24 @@ constexpr int Annulla = 7;
 class ProcedureFrame {
 public:
     ProcedureFrame(const CalibrationContext &context, const EepromBackup &backup);
+    // The procedure has returned.
+    ~ProcedureFrame();
+    ProcedureFrame(const ProcedureFrame &) = delete;
+    ProcedureFrame &operator=(const ProcedureFrame &) = delete;
 
     // Start: the timer and the notebook off for the whole procedure.
     void start();
     // One pass: every pending window message is dispatched once, so the dialog's buttons act.
     // Off line every read of a pass returns at once, so the pass first waits about one monitor
     // period: the loop does not spin a core, and the memo named below says the board is silent.
+    // After a wake the pass reads the whole parameter map, as the monitor's tick would.
     void pass();
     // The memo that shows the off-line text while the link is down; its own text comes back
     // when the link does.
     void showOffLineIn(QPlainTextEdit *memo) { m_offLineMemo = memo; }
-    // Only for a cancelled procedure: the backup written back under the wait dialog.
+    // Only for a cancelled procedure: the backup written back under the wait dialog. The cells
+    // whose write the board did not acknowledge, and that did not already hold their value, are
+    // named to the fitter and kept for the board's next wake.
     void restore();
     // End: the whole parameter map read into the window, the timer and the notebook back on,
     // the dialog hidden.

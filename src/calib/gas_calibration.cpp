@@ -1,5 +1,6 @@
 #include "calib/gas_calibration.h"
 
+#include "calib/calibration_leftovers.h"
 #include "calib/kes_gas.h"
 #include "calib/live_readings.h"
 #include "core/bit_fields.h"
@@ -119,6 +120,7 @@ void GasCalibration::setup()
     m_pos = m_crossings = m_turnDown = m_turnUp = m_mid = m_offset = 0;
     m_tpsHigh = m_tpsIdle = 0;
     m_found = m_idleAfterHold = false;
+    m_allStored = true;
     m_shownAbove.reset();
     m_tps = m_lambda = m_stepRaw = m_speed = 0;
 
@@ -195,8 +197,8 @@ void GasCalibration::storeDefaultPositions()
     m_mid = lo + (hi - lo) / 2;
     // The middle lies within the search's own range; ten above it may not.
     const int defMin = std::min(m_mid + DefMinAboveMid, MotorHighest);
-    m_c.board.WriteSyncEE(Cell::Def_MAX, std::uint8_t(m_mid));
-    m_c.board.WriteSyncEE(Cell::Def_Min, std::uint8_t(defMin));
+    store(Cell::Def_MAX, std::uint8_t(m_mid));
+    store(Cell::Def_Min, std::uint8_t(defMin));
     move(defMin);
 }
 
@@ -241,9 +243,10 @@ void GasCalibration::backToIdle()
         showLambda(false);
         m_stepRaw = read(CmdReadRAM, Ram::StepMotorPos, m_stepRaw);
         const std::uint8_t steps = std::uint8_t(m_stepRaw - StepOffset);
-        if (m_mid - m_offset > MotorLowest)
-            ++m_offset;
-        move(m_mid - m_offset);
+        // Only a step the board took counts towards the cut-off step.
+        const int offset = m_mid - m_offset > MotorLowest ? m_offset + 1 : m_offset;
+        if (move(m_mid - offset))
+            m_offset = offset;
         showStepValue(steps);
         showSpeed();
         pause();
@@ -280,13 +283,12 @@ void GasCalibration::detectTPS()
     cfg = withBits(cfg, Mask::TPSPresent, m_found);
     // The live watch applies the TPS rule with the direction and threshold found: the board's
     // image holds them from these writes on, and the summary's full read confirms them.
-    m_c.board.WriteSyncEE(Cell::ConfigFlags, cfg);
+    store(Cell::ConfigFlags, cfg);
     if (m_found)
-        m_c.board.WriteSyncEE(Cell::Soglia_TPS, std::uint8_t(threshold));
-    m_c.board.WriteSyncEE(Cell::CUTStep, std::uint8_t(m_offset));
+        store(Cell::Soglia_TPS, std::uint8_t(threshold));
+    store(Cell::CUTStep, std::uint8_t(m_offset));
     const std::uint8_t options = read(CmdReadEE, Cell::OptionFlags);
-    m_c.board.WriteSyncEE(Cell::OptionFlags,
-                          withBits(options, Mask::CutOff, m_offset > 0 && m_found));
+    store(Cell::OptionFlags, withBits(options, Mask::CutOff, m_offset > 0 && m_found));
 }
 
 void GasCalibration::showSummary()
@@ -298,11 +300,18 @@ void GasCalibration::showSummary()
     const Dictionary &t = m_c.texts;
     const EnginePage &eng = m_c.pages.Eng;
     const TRadioGroup *tps = eng.RadioTPS;
-    const int defMin = read(CmdReadEE, Cell::Def_Min);
-    const int defMax = read(CmdReadEE, Cell::Def_MAX);
-    const int cutStep = read(CmdReadEE, Cell::CUTStep);
+    // A read without a reply shows what the board record last knew, not a zero.
+    const BoardImage &image = m_c.board.image();
+    const int defMin = read(CmdReadEE, Cell::Def_Min, image.cell(Cell::Def_Min).value);
+    const int defMax = read(CmdReadEE, Cell::Def_MAX, image.cell(Cell::Def_MAX).value);
+    const int cutStep = read(CmdReadEE, Cell::CUTStep, image.cell(Cell::CUTStep).value);
     const QString sep = QStringLiteral(": ");
-    setGasMemo({t.line(TextLine::GasSummary), QString(),
+    // "Written to the board" only when the board answered every write.
+    const QString heading =
+        m_allStored ? t.line(TextLine::GasSummary)
+                    : tr("Gas calibration cut short: the board did not confirm every value "
+                         "written, so it may not hold these values:");
+    setGasMemo({heading, QString(),
                 t.line(TextLine::CalibrationTPSLabel) + sep + tps->itemText(tps->ItemIndex()),
                 eng.Def_Min_Label->text() + sep + decimal(defMin - StepOffset),
                 eng.Def_MAX_Label->text() + sep + decimal(defMax - StepOffset),
@@ -329,8 +338,11 @@ void GasCalibration::finish()
     if (cancelled())
         m_frame->restore();
     m_frame->end(&m_dialog);
-    m_c.board.WriteSyncRAM(Ram::LambdaStatus,
-                           read(CmdReadRAM, Ram::LambdaStatus) & ~Mask::GasCalibrationRunning);
+    // Off line the motor stays held until the board's next wake sends the release.
+    if (m_c.board.WriteSyncRAM(Ram::LambdaStatus,
+                               read(CmdReadRAM, Ram::LambdaStatus) & ~Mask::GasCalibrationRunning)
+        != WriteOutcome::Acknowledged)
+        m_c.leftovers.keepRelease();
 }
 
 // ---- what a pass shows ------------------------------------------------------------------------
@@ -372,20 +384,18 @@ void GasCalibration::searchStep(bool above)
     // The side the caption showed before this reading; kept as a flag, so that two sides worded
     // alike in a dictionary cannot count every pass as a crossing.
     const std::optional<bool> before = m_shownAbove;
-    if (above) {
-        m_pos = std::max(m_pos - 1, MotorLowest);
-        move(m_pos);
-        if (before == false) {
-            ++m_crossings;
-            m_turnDown = m_pos;
-        }
-    } else {
-        m_pos = std::min(m_pos + 1, MotorHighest);
-        move(m_pos);
-        if (before == true) {
-            ++m_crossings;
-            m_turnUp = m_pos;
-        }
+    const int next = above ? std::max(m_pos - 1, MotorLowest) : std::min(m_pos + 1, MotorHighest);
+    // Off line the reading is an old one and the step goes nowhere: the search stays where the
+    // motor is, and the next step after the link returns is one step from there.
+    if (!move(next))
+        return;
+    m_pos = next;
+    if (above && before == false) {
+        ++m_crossings;
+        m_turnDown = m_pos;
+    } else if (!above && before == true) {
+        ++m_crossings;
+        m_turnUp = m_pos;
     }
 }
 
@@ -456,12 +466,19 @@ std::uint8_t GasCalibration::read(std::uint8_t cmd, std::uint8_t arg, std::uint8
     return value;
 }
 
+void GasCalibration::store(std::uint8_t cell, std::uint8_t value)
+{
+    if (m_c.board.WriteSyncEE(cell, value) != WriteOutcome::Acknowledged)
+        m_allStored = false;
+}
+
 // Every position sent stays within the motor's range, whatever a cell holds.
-void GasCalibration::move(int position)
+bool GasCalibration::move(int position)
 {
     std::uint8_t unused = 0;
     m_c.board.ReadSyncData(CmdStepMotor, std::uint8_t(std::clamp(position, MotorLowest, MotorHighest)),
                            unused);
+    return m_c.board.linkOnLine();
 }
 
 int GasCalibration::result() const

@@ -2,6 +2,7 @@
 // The gas calibration: the step-motor positions found and stored, the TPS detected, the cut-off set.
 #include "calib/calibration.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -12,6 +13,8 @@ class QTime;
 class TCalibrationForm;
 
 class GasCalibration {
+    Q_DECLARE_TR_FUNCTIONS(GasCalibration)
+
 public:
     GasCalibration(const CalibrationContext &context, TCalibrationForm &dialog);
     // Runs while the dialog is on show; cancelled, it writes the backup back.
@@ -44,7 +47,10 @@ private:
 
     // Every live value read also goes to the feed.
     std::uint8_t read(std::uint8_t cmd, std::uint8_t arg, std::uint8_t last = 0);
-    void move(int position);
+    // True when the board acknowledged the move.
+    bool move(int position);
+    // One of the run's results stored; a write the board did not acknowledge is remembered.
+    void store(std::uint8_t cell, std::uint8_t value);
     int result() const;
     bool cancelled() const;
     void setGasMemo(std::initializer_list<QString> lines);
@@ -64,6 +70,8 @@ private:
     std::uint8_t m_tpsIdle = 0;
     bool m_found = false;
     bool m_idleAfterHold = false;
+    // Every result written so far got the board's reply.
+    bool m_allStored = true;
     // The side the lambda caption shows, none before the first reading.
     std::optional<bool> m_shownAbove;
     // The last readings: a read that gets no reply leaves them as they were.

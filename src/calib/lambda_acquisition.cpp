@@ -154,15 +154,13 @@ void LambdaAcquisition::sampleWindow(ProcedureFrame &frame)
 void LambdaAcquisition::showResult()
 {
     const bool success = m_tries > 0 && m_fast > m_slow && !m_cancelled;
+    TRadioGroup *probe = m_c.pages.Eng.RadioLambda;
+    int type = -1;
     if (success) {
-        TRadioGroup *probe = m_c.pages.Eng.RadioLambda;
+        type = probeTypeForPeak(m_high, WorkingCopies(m_c.board.image()).LambdaInverted());
         // A different item writes the type through the probe-type editor; the same one writes
         // nothing.
-        probe->setItemIndex(
-            probeTypeForPeak(m_high, WorkingCopies(m_c.board.image()).LambdaInverted()));
-        memoLines({m_c.texts.line(TextLine::LambdaFound), QString(),
-                   probe->itemText(probe->ItemIndex())});
-        m_dialog.OkBtn->setEnabled(true);
+        probe->setItemIndex(type);
     } else {
         m_c.frame.reportError(m_c.texts.line(TextLine::LambdaFailed), ErrorCode::LambdaFailed);
         memoLines({m_c.texts.line(m_fast > m_slow ? TextLine::LambdaNoSwing
@@ -173,6 +171,16 @@ void LambdaAcquisition::showResult()
     // The window now shows the probe type the board holds, and the bar takes the monitor's
     // scale and colours for it.
     m_c.reads.InitParameter();
+    if (success && boardHoldsProbeType(type)) {
+        memoLines({m_c.texts.line(TextLine::LambdaFound), QString(), probe->itemText(type)});
+        m_dialog.OkBtn->setEnabled(true);
+    } else if (success) {
+        // Found, but not on the board: "Ok" would keep nothing.
+        memoLines({tr("Probe recognised, but the board did not confirm that it was written: it "
+                      "may still hold the old type. Check the cable, press Cancel and run the "
+                      "test again. Probe type found:"),
+                   QString(), probe->itemText(type)});
+    }
     const TValueIndicator *monitor = m_c.pages.Mon.LambdaIndicator;
     TValueIndicator *bar = m_dialog.TaraLambdaIndicator;
     bar->setPart1Color(monitor->Part1Color());
@@ -182,6 +190,15 @@ void LambdaAcquisition::showResult()
     bar->setSecondPoint(monitor->SecondPoint());
     bar->setMinValue(monitor->MinValue());
     bar->setMaxValue(monitor->MaxValue());
+}
+
+bool LambdaAcquisition::boardHoldsProbeType(int type) const
+{
+    const BoardImage &image = m_c.board.image();
+    const CellState threshold = image.cell(Cell::SogliaLambda);
+    const CellState flags = image.cell(Cell::ConfigFlags);
+    return m_c.board.linkOnLine() && threshold.current() && flags.current()
+        && probeTypeFor(threshold.value, (flags.value & Mask::LambdaInverted) != 0) == type;
 }
 
 void LambdaAcquisition::liveCheck(ProcedureFrame &frame)

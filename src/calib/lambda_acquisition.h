@@ -2,6 +2,7 @@
 // The lambda acquisition: the fitted probe's type found from its signal and stored.
 #include "calib/calibration.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -31,6 +32,8 @@ int probeTypeForPeak(std::uint8_t high, bool inverted);
 } // namespace lambdaacq
 
 class LambdaAcquisition {
+    Q_DECLARE_TR_FUNCTIONS(LambdaAcquisition)
+
 public:
     LambdaAcquisition(const CalibrationContext &context, TLambdaForm &dialog);
     // Runs while the dialog is on show; cancelled, it writes the backup back.
@@ -45,6 +48,8 @@ private:
     void sampleWindow(ProcedureFrame &frame);
     // The result: the type chosen (written by the probe-type editor) or the reason for failing.
     void showResult();
+    // The board's own cells, as the full read after the write found them, give this type.
+    bool boardHoldsProbeType(int type) const;
     // The live check: the probe against the board's switching point, until Ok or Annulla.
     void liveCheck(ProcedureFrame &frame);
 

@@ -1,5 +1,6 @@
 #include "calib/calibration.h"
 
+#include "calib/calibration_leftovers.h"
 #include "core/dictionary.h"
 #include "link/board_session.h"
 #include "link/clock.h"
@@ -9,6 +10,15 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
+
+namespace {
+// Read, or written and acknowledged, since the last wake or before it.
+bool heldForCertain(const CellState &c)
+{
+    const Known how = c.known == Known::BeforeWake ? c.before : c.known;
+    return how == Known::Read || how == Known::Written;
+}
+} // namespace
 
 bool EepromBackup::complete() const
 {
@@ -23,8 +33,14 @@ ProcedureFrame::ProcedureFrame(const CalibrationContext &context, const EepromBa
 {
 }
 
+ProcedureFrame::~ProcedureFrame()
+{
+    m_c.leftovers.setProcedureRunning(false);
+}
+
 void ProcedureFrame::start()
 {
+    m_c.leftovers.setProcedureRunning(true);
     m_c.frame.setTimerEnabled(false);
     m_c.frame.setNotebookEnabled(false);
 }
@@ -38,8 +54,13 @@ void ProcedureFrame::pass()
     }
     QCoreApplication::processEvents();
     // A wake during the dispatch brings the link back.
-    if (m_c.board.linkOnLine())
-        showOffLine(false);
+    if (!m_c.board.linkOnLine())
+        return;
+    showOffLine(false);
+    // The monitor timer stays off for the whole procedure, so the full read a wake makes due is
+    // the procedure's own; until it is done no editor writes, the procedure's choices included.
+    if (m_c.board.reloadPending())
+        m_c.reads.InitParameter();
 }
 
 void ProcedureFrame::showOffLine(bool offLine)
@@ -64,13 +85,20 @@ void ProcedureFrame::showOffLine(bool offLine)
 void ProcedureFrame::restore()
 {
     m_c.frame.showWait(m_c.texts.line(TextLine::RestoreWait), Cell::FirstAddress, Cell::LastAddress);
+    std::vector<CellWrite> notPutBack;
     for (int i = Cell::FirstAddress; i <= Cell::LastAddress; ++i) {
         // A cell the backup did not get is not written: its value on the board is the only one.
-        if (const auto &value = m_backup.cells[std::size_t(i)])
-            m_c.board.WriteSyncEE(std::uint8_t(i), *value);
+        if (const auto &value = m_backup.cells[std::size_t(i)]) {
+            const CellState before = m_c.board.image().cell(i);
+            if (m_c.board.WriteSyncEE(std::uint8_t(i), *value) != WriteOutcome::Acknowledged
+                && !(heldForCertain(before) && before.value == *value))
+                notPutBack.push_back({quint8(i), *value});
+        }
         m_c.frame.setWaitProgress(i);
     }
     m_c.frame.hideWait();
+    if (!notPutBack.empty())
+        m_c.leftovers.keepUnrestored(notPutBack);
 }
 
 void ProcedureFrame::end(QDialog *dialog)

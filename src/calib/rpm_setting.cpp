@@ -77,6 +77,10 @@ void RpmSetting::followChoice()
         main->setItemIndex(chosen);
     }
     m_c.switchEditors.rpmOptionChanged();
+    // The main list shows what the board holds, also when the write could not be made: so does
+    // the dialog's, and a choice the board never took is not tried again at every pass.
+    if (m_dialog.RPMOptionCombo->ItemIndex() != main->ItemIndex())
+        m_dialog.RPMOptionCombo->setItemIndex(main->ItemIndex());
 }
 
 void RpmSetting::showSpeed(std::uint8_t speed)

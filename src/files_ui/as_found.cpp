@@ -93,6 +93,22 @@ AsFound::AsFound(const FilesContext &context, QString folder)
 {
 }
 
+void AsFound::wake()
+{
+    m_due = true;
+    // The record keeps each value through the wake (as known before it), and the tool's own
+    // writes since, so this is what the board should hold if nobody else has touched it.
+    m_lastKnown.reset();
+    CellBlock known{};
+    for (int cell = Cell::FirstAddress; cell <= Cell::LastAddress; ++cell) {
+        const CellState state = m_c.board.image().cell(cell);
+        if (state.known == Known::Never)
+            return;
+        known[std::size_t(cell)] = state.value;
+    }
+    m_lastKnown = known;
+}
+
 void AsFound::fullReadDone()
 {
     if (!m_due || !m_c.board.linkOnLine())
@@ -105,6 +121,9 @@ void AsFound::fullReadDone()
     if (!cells)
         return;
     m_due = false;
+    // The ignition turned off and on: "as found" still means as at the first connect.
+    if (m_found && m_lastKnown && *cells == *m_lastKnown)
+        return;
     m_found = cells;
     m_keptFile.clear();
     m_keptFileError.clear();

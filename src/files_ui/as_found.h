@@ -31,8 +31,10 @@ public:
     // folder: where the kept files go (made when missing).
     AsFound(const FilesContext &context, QString folder);
 
-    // A wake: the next full read is followed by a new set.
-    void wake() { m_due = true; }
+    // A wake: the next full read reads the block. A board that then holds exactly what the tool
+    // knew it held before this wake is the same board, and keeps its set and file; any other
+    // gets a new set.
+    void wake();
     // After each full read; reads and keeps the set when one is due.
     void fullReadDone();
 
@@ -54,6 +56,9 @@ private:
     FilesContext m_c;
     QString m_folder;
     bool m_due = false;
+    // The 42 cells as the board record knew them at the last wake; none when it did not know
+    // every one.
+    std::optional<CellBlock> m_lastKnown;
     std::optional<CellBlock> m_found;
     QString m_keptFile;
     QString m_keptFileError;

@@ -76,3 +76,10 @@ std::optional<EepromCells> BoardImage::allCells() const
     }
     return out;
 }
+
+BoardImage BoardImage::withCell(int address, const CellState &state) const
+{
+    BoardImage copy = *this;
+    copy.m_eeprom[std::size_t(address & 0xFF)] = state;
+    return copy;
+}

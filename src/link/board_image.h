@@ -45,6 +45,9 @@ public:
     std::optional<EepromCells> allCells() const;
     // Wakes seen since the session began.
     int wakes() const { return m_wakes; }
+    // A copy that takes one cell as known otherwise: what a display shows when a write got no
+    // reply and the tool keeps to what it knew for certain before it.
+    BoardImage withCell(int address, const CellState &state) const;
 
 private:
     using Cells = std::array<CellState, 256>;

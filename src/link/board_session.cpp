@@ -24,28 +24,33 @@ void BoardSession::deviceLost()
 void BoardSession::beginReload()
 {
     m_reloadPending = true;
+    m_filling = true;
 }
 
 void BoardSession::endReload()
 {
     m_reloadPending = false;
+    m_filling = false;
 }
 
-bool BoardSession::holdEditors()
+BoardSession::EditorsHold BoardSession::holdEditors()
 {
-    const bool wasPending = m_reloadPending;
+    const EditorsHold before{m_reloadPending, m_filling};
     m_reloadPending = true;
-    return wasPending;
+    m_filling = true;
+    return before;
 }
 
-void BoardSession::releaseEditors(bool wasPending)
+void BoardSession::releaseEditors(EditorsHold before)
 {
-    m_reloadPending = wasPending;
+    m_reloadPending = before.reloadPending;
+    m_filling = before.filling;
 }
 
 void BoardSession::startOffLine()
 {
     m_reloadPending = false;
+    m_filling = false;
     m_linkOnLine = false;
 }
 

@@ -59,14 +59,22 @@ public:
     // handshake sets it, and the full read and the refreshes hold it while they fill the
     // editors, so that the editors' change events write nothing.
     bool reloadPending() const { return m_reloadPending; }
+    // The controls are being filled by the tool itself (a read, or a control the tool moves), as
+    // opposed to a full read that a wake has made due and that has not begun: a change event
+    // now is the tool's own, not the user's hand.
+    bool fillingEditors() const { return m_filling; }
     // The full read or a refresh starts filling the editors: ReloadPending is set.
     void beginReload();
     // It has filled them, whatever the replies: ReloadPending is clear.
     void endReload();
     // The tool moves a control itself: the editors write nothing until releaseEditors() is
-    // given what this returned, ReloadPending as it was.
-    [[nodiscard]] bool holdEditors();
-    void releaseEditors(bool wasPending);
+    // given what this returned, ReloadPending and the filling as they were.
+    struct EditorsHold {
+        bool reloadPending;
+        bool filling;
+    };
+    [[nodiscard]] EditorsHold holdEditors();
+    void releaseEditors(EditorsHold before);
     // The window's create handler: off line with nothing to reload. The off-line report rule is
     // left as it is.
     void startOffLine();
@@ -119,6 +127,7 @@ private:
     BoardImage m_image;
     bool m_linkOnLine = false;      // LinkOnLine
     bool m_reloadPending = false;   // ReloadPending
+    bool m_filling = false;
     bool m_offlineReported = false;
     std::uint64_t m_started = 0;
 };

@@ -32,11 +32,6 @@ void removeCustomItem(TComboBox *combo, int customItem)
 
 EngineEditors::EngineEditors(const EditorContext &context) : m_c(context) {}
 
-bool EngineEditors::mayWrite()
-{
-    return editorMayWrite(m_c.board, m_c.texts, m_c.frame);
-}
-
 // The bit fields are changed read-modify-write from the board's own byte, so bits another tool
 // or a calibration changed since the last read travel through unchanged.
 bool EngineEditors::readConfigFlags(std::uint8_t &flags)
@@ -47,12 +42,13 @@ bool EngineEditors::readConfigFlags(std::uint8_t &flags)
 
 void EngineEditors::tpsTypeClicked()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
     const int item = m_c.pages.Eng.RadioTPS->ItemIndex();
     std::uint8_t flags = 0;
     if (item >= 0 && readConfigFlags(flags))
-        m_c.board.WriteSyncEE(Cell::ConfigFlags, configFlagsForTPSType(flags, item));
+        change.write(Cell::ConfigFlags, configFlagsForTPSType(flags, item));
     // The TPS type enables or disables controls on several pages and reseeds the switch point:
     // only the full read renews all of that.
     m_c.reads.InitParameter();
@@ -60,18 +56,20 @@ void EngineEditors::tpsTypeClicked()
 
 void EngineEditors::tpsThresholdChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
     QScrollBar *bar = m_c.pages.Eng.Soglia_TPS_Scrollbar;
     const int position = bar->value();
-    m_c.board.WriteSyncEE(Cell::Soglia_TPS, std::uint8_t(position));
+    change.write(Cell::Soglia_TPS, std::uint8_t(position));
     m_c.pages.Eng.Soglia_TPS_Edit->setText(thresholdVoltsText(
         position, m_c.texts.line(TextLine::ThresholdLabel), m_c.texts.line(TextLine::VoltUnit)));
 }
 
 void EngineEditors::probeTypeClicked()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
     const EnginePage &eng = m_c.pages.Eng;
     const int type = eng.RadioLambda->ItemIndex();
@@ -81,28 +79,30 @@ void EngineEditors::probeTypeClicked()
         // shown stays (a custom one becomes the middle style).
         const std::uint8_t threshold =
             drivingStylePreset(type, styleForProbeChange(eng.ComboGuida->ItemIndex()));
-        m_c.board.WriteSyncEE(Cell::Emulation, probeEmulationCode(type));
-        m_c.board.WriteSyncEE(Cell::ConfigFlags, configFlagsForProbeType(flags, type));
-        m_c.board.WriteSyncEE(Cell::SogliaLambda, threshold);
+        change.write(Cell::Emulation, probeEmulationCode(type));
+        change.write(Cell::ConfigFlags, configFlagsForProbeType(flags, type));
+        change.write(Cell::SogliaLambda, threshold);
     }
     m_c.reads.AggiornaParametri();
 }
 
 void EngineEditors::emulationClicked()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
     if (const auto code = emulationCodeFor(m_c.pages.Eng.RadioEmulation->ItemIndex()))
-        m_c.board.WriteSyncEE(Cell::Emulation, *code);
+        change.write(Cell::Emulation, *code);
     m_c.reads.AggiornaParametri();
 }
 
 void EngineEditors::heatingChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
     const int position = m_c.pages.Eng.HeatingScrollbar->value();
-    m_c.board.WriteSyncEE(Cell::Heating, std::uint8_t(position));
+    change.write(Cell::Heating, std::uint8_t(position));
     m_c.pages.Eng.HeatingEdit->setText(
         heatingText(position, m_c.texts.line(TextLine::HeatingUnit)));
 }
@@ -111,41 +111,45 @@ void EngineEditors::heatingChanged()
 // nothing for a text that is no number yet, so each keystroke writes only whole values.
 void EngineEditors::emulationTimeChanged(QSpinBox *spin, std::uint8_t cell)
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
-    m_c.board.WriteSyncEE(cell, times25Raw(spin->value()));
+    change.write(cell, times25Raw(spin->value()));
 }
 
 void EngineEditors::defaultPositionChanged(QSpinBox *spin, std::uint8_t cell)
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
-    m_c.board.WriteSyncEE(cell, defRaw(spin->value()));
+    change.write(cell, defRaw(spin->value()));
 }
 
 void EngineEditors::bandChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
     TComboBox *combo = m_c.pages.Eng.ComboFascia;
     // The custom item (or no selection) stands for what the board holds: nothing to write.
     if (const auto writes = regulationBandWrites(combo->ItemIndex())) {
         removeCustomItem(combo, CustomBand);
         for (const CellWrite &w : *writes)
-            m_c.board.WriteSyncEE(w.address, w.value);
+            change.write(w.address, w.value);
     }
     m_c.reads.AggiornaParametri();
 }
 
 void EngineEditors::styleChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
     const EnginePage &eng = m_c.pages.Eng;
     const int style = eng.ComboGuida->ItemIndex();
     if (style >= 0 && style < CustomStyle) {
         removeCustomItem(eng.ComboGuida, CustomStyle);
-        m_c.board.WriteSyncEE(Cell::SogliaLambda,
+        change.write(Cell::SogliaLambda,
                               drivingStylePreset(eng.RadioLambda->ItemIndex(), style));
     }
     m_c.reads.AggiornaParametri();
@@ -153,7 +157,8 @@ void EngineEditors::styleChanged()
 
 void EngineEditors::boostTimeChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
     EnginePage &eng = m_c.pages.Eng;
     QScrollBar *bar = eng.BoostTimeScrollBar;
@@ -161,13 +166,14 @@ void EngineEditors::boostTimeChanged()
     // the board may get that write twice.
     bar->setValue(boostTimeSnap(bar->value()));
     const int position = bar->value();
-    m_c.board.WriteSyncEE(Cell::BoostTime, boostTimeRaw(position));
+    change.write(Cell::BoostTime, boostTimeRaw(position));
     eng.BoostTimeEdit->setText(boostTimeText(position, m_c.texts.line(TextLine::BoostTimeUnit)));
 }
 
 void EngineEditors::boostStepChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
-    m_c.board.WriteSyncEE(Cell::BoostStep, boostStepRaw(m_c.pages.Eng.BoostStepSpin->value()));
+    change.write(Cell::BoostStep, boostStepRaw(m_c.pages.Eng.BoostStepSpin->value()));
 }

@@ -27,7 +27,6 @@ public:
     void boostStepChanged();
 
 private:
-    bool mayWrite();
     // A fresh read of the configuration flags; false when no reply came.
     bool readConfigFlags(std::uint8_t &flags);
 

@@ -70,13 +70,20 @@ ParameterReads::ParameterReads(BoardSession &board, Pages &pages, SwitchPoints &
 
 bool ParameterReads::readCell(std::uint8_t cell, std::uint8_t &reply)
 {
+    if (m_shown) {
+        const CellState state = m_shown->cell(cell);
+        if (state.known == Known::Never)
+            return false;
+        reply = state.value;
+        return true;
+    }
     m_board.ReadSyncData(CmdReadEE, cell, reply);
     return m_board.linkOnLine();
 }
 
 WorkingCopies ParameterReads::copies() const
 {
-    return WorkingCopies(m_board.image());
+    return WorkingCopies(m_shown ? *m_shown : m_board.image());
 }
 
 QString ParameterReads::text(TextLine line) const
@@ -127,6 +134,20 @@ void ParameterReads::AggiornaCommutatore()
     finish();
 }
 
+void ParameterReads::showBoardImage(const BoardImage &shown)
+{
+    // Held rather than begun: a full read that a wake made due is still due afterwards.
+    const BoardSession::EditorsHold before = m_board.holdEditors();
+    m_shown = &shown;
+    readStepMotorDefaults(false);
+    readEnginePages();
+    readSwitchPage();
+    readEmulation();
+    showCalibrationSummary();
+    m_shown = nullptr;
+    m_board.releaseEditors(before);
+}
+
 void ParameterReads::finish()
 {
     m_board.endReload();
@@ -150,8 +171,9 @@ void ParameterReads::readEnginePages()
     std::uint8_t configFlags = 0;
     const bool flagsRead = readCell(Cell::ConfigFlags, configFlags);
     readTPSAndLambdaThresholds();
-    // The points are seeded only when the flags and the thresholds after them all came.
-    if (flagsRead && m_board.linkOnLine())
+    // The points are seeded only when the flags and the thresholds after them all came from
+    // the board.
+    if (flagsRead && !m_shown && m_board.linkOnLine())
         seedSwitchPoints();
     showProbeType();
     showThrottle();
@@ -269,6 +291,8 @@ void ParameterReads::readHeating(std::uint8_t heating)
     const QString shown = heatingText(heating, text(TextLine::HeatingUnit));
     m_pages.Eng.HeatingScrollbar->setValue(heating);
     m_pages.Eng.HeatingEdit->setText(shown);
+    if (m_shown)
+        return;
     m_pages.Mon.HeatingGauge->setMaxValue(heatingSeconds(heating));
     m_pages.Mon.HeatingGauge->setProgress(0);
     m_pages.Mon.HeatingLabelSec->setText(shown);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+class BoardImage;
 class BoardSession;
 class WindowFrame;
 class WorkingCopies;
@@ -41,6 +42,11 @@ public:
     void AggiornaParametri();
     // The switch page and its meter.
     void AggiornaCommutatore();
+    // The controls of the three parameter pages filled from `shown` (the board image, or a
+    // copy of it) instead of the wire: an editor's change that did not reach the board is put
+    // back, with no transaction. A cell the image never knew leaves its controls; the switch
+    // points, the monitor's gauges and ReloadPending stay as they are.
+    void showBoardImage(const BoardImage &shown);
 
 private:
     // One read of an EEPROM cell; false when no reply came (the link is off line).
@@ -81,4 +87,6 @@ private:
     WindowFrame &m_frame;
     MonitorHooks m_monitor;
     std::function<void()> m_afterFullRead;
+    // While showBoardImage fills the controls: where the cells come from.
+    const BoardImage *m_shown = nullptr;
 };

@@ -18,12 +18,12 @@ ReservedEditors::ReservedEditors(const EditorContext &context, std::function<boo
 }
 
 // Outside the service mode the page is closed, and so are its editors: not even the off-line
-// report.
-bool ReservedEditors::mayWrite()
+// report, nor a control put back.
+bool ReservedEditors::mayWrite(EditorChange &change)
 {
     if (!m_serviceMode || !m_serviceMode())
         return false;
-    return editorMayWrite(m_c.board, m_c.texts, m_c.frame);
+    return change.mayWrite();
 }
 
 QString ReservedEditors::thresholdText(int raw) const
@@ -34,38 +34,42 @@ QString ReservedEditors::thresholdText(int raw) const
 
 void ReservedEditors::speedChanged(QScrollBar *bar, QLineEdit *edit, std::uint8_t cell)
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!mayWrite(change))
         return;
     // The bar's end would be a speed of 0. Moving it off the end raises this handler once more,
     // which writes the same value: the board may get that write twice.
     bar->setValue(speedBarAvoidZero(bar->value()));
     const std::uint8_t raw = speedRaw(bar->value());
-    m_c.board.WriteSyncEE(cell, raw);
+    change.write(cell, raw);
     edit->setText(speedText(raw));
 }
 
 // The layout holds the window spins inside a byte, so the byte written is the value shown.
 void ReservedEditors::windowChanged(QSpinBox *spin, std::uint8_t cell)
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!mayWrite(change))
         return;
-    m_c.board.WriteSyncEE(cell, std::uint8_t(spin->value()));
+    change.write(cell, std::uint8_t(spin->value()));
 }
 
 void ReservedEditors::lambdaThresholdChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!mayWrite(change))
         return;
     const int position = m_c.pages.Res.SogliaLambdaScrollBar->value();
-    m_c.board.WriteSyncEE(Cell::SogliaLambda, std::uint8_t(position));
+    change.write(Cell::SogliaLambda, std::uint8_t(position));
     m_c.pages.Res.SogliaLambdaEdit->setText(thresholdText(position));
 }
 
 void ReservedEditors::tpsHysteresisChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!mayWrite(change))
         return;
     const int position = m_c.pages.Res.TPSHystScrollBar->value();
-    m_c.board.WriteSyncEE(Cell::TPSHyst, std::uint8_t(position));
+    change.write(Cell::TPSHyst, std::uint8_t(position));
     m_c.pages.Res.TPSHystEdit->setText(thresholdText(position));
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class EditorChange;
 class QLineEdit;
 class QScrollBar;
 class QSpinBox;
@@ -24,7 +25,7 @@ public:
     void tpsHysteresisChanged();
 
 private:
-    bool mayWrite();
+    bool mayWrite(EditorChange &change);
     QString thresholdText(int raw) const;
 
     EditorContext m_c;

@@ -19,11 +19,6 @@
 
 SwitchEditors::SwitchEditors(const EditorContext &context) : m_c(context) {}
 
-bool SwitchEditors::mayWrite()
-{
-    return editorMayWrite(m_c.board, m_c.texts, m_c.frame);
-}
-
 // The page shows what the board holds now, not what was sent.
 void SwitchEditors::refresh()
 {
@@ -32,55 +27,61 @@ void SwitchEditors::refresh()
 
 void SwitchEditors::optionClicked(TRadioGroup *radio, std::uint8_t mask)
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
     // From the working copy, the last value of the cell any transaction gave; no item shown, no
     // write.
     if (const auto flags = optionFlagsForItem(WorkingCopies(m_c.board.image()).OptionFlagsCopy(),
                                               mask, radio->ItemIndex()))
-        m_c.board.WriteSyncEE(Cell::OptionFlags, *flags);
+        change.write(Cell::OptionFlags, *flags);
     refresh();
 }
 
 void SwitchEditors::thresholdChanged(QScrollBar *bar, std::uint8_t cell)
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
-    m_c.board.WriteSyncEE(cell, std::uint8_t(bar->value()));
+    change.write(cell, std::uint8_t(bar->value()));
     refresh();
 }
 
 void SwitchEditors::cutStepChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
-    m_c.board.WriteSyncEE(Cell::CUTStep, std::uint8_t(m_c.pages.Sw.CUTStepSpin->value()));
+    change.write(Cell::CUTStep, std::uint8_t(m_c.pages.Sw.CUTStepSpin->value()));
     refresh();
 }
 
 void SwitchEditors::inibitionChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
-    m_c.board.WriteSyncEE(Cell::Inibition, times25Raw(m_c.pages.Sw.InibitionSpin->value()));
+    change.write(Cell::Inibition, times25Raw(m_c.pages.Sw.InibitionSpin->value()));
     refresh();
 }
 
 void SwitchEditors::rpmOptionChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
     // Nothing selected (or not one of the listed items): the refresh puts back the board's.
     if (const auto writes = rpmOptionWrites(m_c.pages.Sw.RPMOptionCombo->ItemIndex())) {
         for (const CellWrite &w : *writes)
-            m_c.board.WriteSyncEE(w.address, w.value);
+            change.write(w.address, w.value);
     }
     refresh();
 }
 
 void SwitchEditors::temperatureChanged()
 {
-    if (!mayWrite())
+    EditorChange change(m_c);
+    if (!change.mayWrite())
         return;
     QScrollBar *bar = m_c.pages.Sw.TempScrollbar;
     std::uint8_t held = 0;
@@ -104,7 +105,7 @@ void SwitchEditors::temperatureChanged()
                     bar->setValue(++p);
             }
         }
-        m_c.board.WriteSyncEE(Cell::SogliaTemp, std::uint8_t(p));
+        change.write(Cell::SogliaTemp, std::uint8_t(p));
     }
     refresh();
 }

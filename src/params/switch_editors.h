@@ -1,6 +1,7 @@
 #pragma once
 // The editors of the "Switch Parameters" page. Each writes its cell at once, behind the editor
-// guard, and then re-reads the page with the switch refresh.
+// guard, and then re-reads the page with the switch refresh; a change that does not reach the
+// board is put back.
 #include "params/editors.h"
 
 #include <cstdint>
@@ -25,7 +26,6 @@ public:
     void temperatureChanged();
 
 private:
-    bool mayWrite();
     // Reads the page back from the board after a write.
     void refresh();
 

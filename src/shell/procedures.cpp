@@ -1,5 +1,6 @@
 #include "shell/procedures.h"
 
+#include "calib/calibration_leftovers.h"
 #include "calib/calibration_run.h"
 #include "pages/pages.h"
 #include "files_ui/as_found.h"
@@ -34,6 +35,8 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
     switchEditors = std::make_unique<SwitchEditors>(editors);
     engineEditors = std::make_unique<EngineEditors>(editors);
     reservedEditors = std::make_unique<ReservedEditors>(editors, parts.serviceMode);
+    calibrationLeftovers =
+        std::make_unique<CalibrationLeftovers>(parts.board, parts.frame, parts.texts);
     calibration = std::make_unique<CalibrationRun>(calibrationContext());
 
     const FilesContext files{parts.board, parts.pages,       parts.texts,
@@ -50,13 +53,18 @@ Procedures::~Procedures() = default;
 
 void Procedures::wake()
 {
+    // Inside a procedure the board is the procedure's: its pass reads the board, and a board
+    // half-way through a calibration is no board as found.
+    if (calibrationLeftovers->procedureRunning())
+        return;
+    calibrationLeftovers->wake();
     asFound->wake();
 }
 
 CalibrationContext Procedures::calibrationContext()
 {
-    return {m_parts.board, m_parts.pages, m_parts.points, m_parts.texts,
-            m_parts.frame, *reads,         *switchEditors, *liveFeed};
+    return {m_parts.board, m_parts.pages,  m_parts.points, m_parts.texts, m_parts.frame,
+            *reads,        *switchEditors, *liveFeed,      *calibrationLeftovers};
 }
 
 // "Switch Parameters"

@@ -13,6 +13,7 @@
 class AsFound;
 class BoardReset;
 class BoardSession;
+class CalibrationLeftovers;
 class CalibrationRun;
 class Dictionary;
 class EngineEditors;
@@ -61,7 +62,9 @@ public:
     Procedures(const Procedures &) = delete;
     Procedures &operator=(const Procedures &) = delete;
 
-    // At each wake of the board, before the full read that follows it.
+    // At each wake of the board, before the full read that follows it: what a calibration's end
+    // could not send first, then the as-found set is due. A wake inside a procedure does
+    // neither.
     void wake();
     // What a calibration procedure works with.
     CalibrationContext calibrationContext();
@@ -124,6 +127,7 @@ public:
     std::unique_ptr<SwitchEditors> switchEditors;
     std::unique_ptr<EngineEditors> engineEditors;
     std::unique_ptr<ReservedEditors> reservedEditors;
+    std::unique_ptr<CalibrationLeftovers> calibrationLeftovers;
     std::unique_ptr<CalibrationRun> calibration;
     std::unique_ptr<ParameterFiles> parameterFiles;
     std::unique_ptr<ParameterReport> report;

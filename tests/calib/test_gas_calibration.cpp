@@ -401,6 +401,190 @@ TEST_F(GasCalibrationTest, AnnullaInTheLiveWatchRestoresEveryCellAndGivesTheMoto
     EXPECT_TRUE(dialog->isHidden());
 }
 
+// The board falls silent during the idle hold, before the TPS, the cut-off and the options are
+// stored: the summary does not say they were written, and shows what the board last held.
+TEST_F(GasCalibrationTest, OffLineBeforeTheResultsAreStoredTheSummaryDoesNotSayWritten)
+{
+    release = Release::AfterHold;
+    board.setEeprom(Cell::CUTStep, 10);
+    SteppingClock fast(1000);
+    QStringList summary;
+    onDispatch = [&](Memo m) {
+        if (m == Memo::IdleHold && bench->session->linkOnLine()) {
+            // Its time-out passes at once.
+            setAppClock(&fast);
+            board.silentFrom(board.transactionCount());
+            return true;
+        }
+        if (m == Memo::Other && summary.isEmpty() && !dialog->OkBtn->isHidden()
+            && dialog->GasMemo->toPlainText().contains(QStringLiteral("cut short"))) {
+            summary = memoLines();
+            dialog->OkBtn->click();
+            return true;
+        }
+        return false;
+    };
+    runCalibration();
+    setAppClock(&clock);
+    board.silentFrom(-1);
+
+    ASSERT_TRUE(seen.count(Memo::IdleHold));
+    ASSERT_EQ(summary.size(), 8);
+    EXPECT_EQ(summary[0], "Gas calibration cut short: the board did not confirm every value "
+                          "written, so it may not hold these values:");
+    // The default positions were stored before the drop: 110 and 100, shown less 27; the
+    // cut-off step was not, and the board still holds 10.
+    EXPECT_EQ(summary[3], bench->Eng.Def_Min_Label->text() + ": 83");
+    EXPECT_EQ(summary[4], bench->Eng.Def_MAX_Label->text() + ": 73");
+    EXPECT_EQ(summary[5], bench->Sw.CUTStepLabel->text() + ": 10");
+    EXPECT_EQ(summary[7], bench->line(TextLine::GasKeepOrCancel));
+    EXPECT_EQ(board.eeprom(Cell::CUTStep), 10);
+    EXPECT_FALSE(seen.count(Memo::Summary)) << "the summary of a calibration that was stored";
+}
+
+// The board falls silent in the middle of the search and comes back with a wake after six
+// passes: those passes moved nothing, so the motor goes on one step at a time from where it was.
+// A mixture point at 110 makes the search walk up from 101 before it turns.
+TEST_F(GasCalibrationTest, OffLinePassesOfTheSearchMoveNothing)
+{
+    mixture(110, 0);
+    SteppingClock fast(1000);
+    int offLinePasses = 0;
+    onSearchPause = [&](int pause) {
+        if (pause != 4)
+            return;
+        setAppClock(&fast);
+        board.silentFrom(board.transactionCount());
+    };
+    fast.afterSleep = [&](std::uint32_t) {
+        if (bench->session->linkOnLine() || ++offLinePasses != 6)
+            return;
+        setAppClock(&clock);
+        board.silentFrom(-1);
+        board.sendWake();
+    };
+    runCalibration();
+    setAppClock(&clock);
+
+    ASSERT_GE(offLinePasses, 6);
+    ASSERT_GE(searchPositions.size(), 8u);
+    for (std::size_t i = 1; i < searchPositions.size(); ++i)
+        EXPECT_LE(std::abs(searchPositions[i] - searchPositions[i - 1]), 1)
+            << "pause " << i << ": " << searchPositions[i - 1] << " to " << searchPositions[i];
+    // Turning at 110 and 111: the middle is 110, the default minimum ten above it.
+    EXPECT_EQ(board.eeprom(Cell::Def_MAX), 110);
+    EXPECT_EQ(board.eeprom(Cell::Def_Min), 120);
+}
+
+// The board falls silent on the way back to idle and comes back after four passes: the cut-off
+// step counts only the steps the board took, and they follow each other one by one.
+TEST_F(GasCalibrationTest, OffLinePassesOnTheWayBackToIdleAddNoCutOffStep)
+{
+    release = Release::AfterHold;
+    SteppingClock fast(1000);
+    int backPauses = 0;
+    int offLinePasses = 0;
+    clock.afterSleep = [&](std::uint32_t) {
+        // The hold itself never pauses: a pause under its memo is one of the way back.
+        if (memo() == Memo::Hold && bench->session->linkOnLine() && ++backPauses == 2) {
+            setAppClock(&fast);
+            board.silentFrom(board.transactionCount());
+            return;
+        }
+        atPause();
+    };
+    fast.afterSleep = [&](std::uint32_t) {
+        if (bench->session->linkOnLine() || ++offLinePasses != 4)
+            return;
+        setAppClock(&clock);
+        board.silentFrom(-1);
+        board.sendWake();
+    };
+    runCalibration();
+    setAppClock(&clock);
+
+    ASSERT_GE(offLinePasses, 4);
+    // The moves between the one to the new default minimum (110) and the idle hold's move back
+    // to it: the way back to idle, from the middle (100) down.
+    const std::vector<int> m = moves();
+    const auto store = std::find(m.begin(), m.end(), 110);
+    ASSERT_NE(store, m.end());
+    const auto idle = std::find(store + 1, m.end(), 110);
+    ASSERT_NE(idle, m.end());
+    const std::vector<int> back(store + 1, idle);
+    ASSERT_FALSE(back.empty());
+    for (std::size_t i = 0; i < back.size(); ++i)
+        EXPECT_EQ(back[i], 99 - int(i)) << "move " << i;
+    EXPECT_EQ(board.eeprom(Cell::CUTStep), int(back.size()));
+}
+
+// "Annulla" in the live watch with the board off line: nothing is put back and the step motor
+// stays held. At the wake, before anything else, the motor's release goes out, then the five
+// cells the run changed are offered and written back.
+TEST_F(GasCalibrationTest, AnnullaOffLineLeavesTheReleaseAndTheCopyForTheWake)
+{
+    board.setEeprom(Cell::Def_MAX, 90);
+    board.setEeprom(Cell::OptionFlags, 0x1D);
+    board.setEeprom(Cell::CUTStep, 10);
+    board.setEeprom(Cell::Soglia_TPS, 40);
+    SteppingClock fast(1000);
+    bool dropped = false;
+    bool pressed = false;
+    onDispatch = [&](Memo m) {
+        if (m != Memo::Summary)
+            return false;
+        if (!dropped) {
+            dropped = true;
+            setAppClock(&fast);
+            board.silentFrom(board.transactionCount());
+        } else if (!pressed && !bench->session->linkOnLine()) {
+            pressed = true;
+            dialog->AnnullaBtn->click();
+        }
+        return true;
+    };
+    runCalibration();
+    setAppClock(&clock);
+    board.silentFrom(-1);
+    ASSERT_TRUE(pressed);
+
+    // Told which cells still hold the calibration's values; the motor is still the tool's.
+    EXPECT_EQ(board.eeprom(Cell::Def_Min), 110);
+    EXPECT_NE(board.ram(Ram::LambdaStatus) & Mask::GasCalibrationRunning, 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
+    const QString lines = QStringLiteral(
+        "Def_MAX (1): 73 on the board, 63 before the calibration\n"
+        "Def_Min (6): 83 on the board, 74 before the calibration\n"
+        "Soglia_TPS (11): 0.918 Volt on the board, 0.781 Volt before the calibration\n"
+        "CUTStep (27): 0 on the board, 10 before the calibration\n"
+        "OptionFlags (30): 0x15 on the board, 0x1D before the calibration\n");
+    EXPECT_EQ(host.messages[0].text,
+              "The board did not answer, so 5 cell(s) could not be put back to the values from "
+              "before the calibration:\n"
+                  + lines
+                  + "Those values are kept: when the board answers again you will be asked "
+                    "whether to write them back.");
+
+    host.messages.clear();
+    board.clearTransactions();
+    ASSERT_TRUE(wake());
+    const Wire kept = reads(CmdReadEE, {1, 6, 11, 27, 30});
+    const Wire expected =
+        Wire{{CmdReadRAM, Ram::LambdaStatus}, {CmdSetAddress, Ram::LambdaStatus},
+             {CmdWriteRAM, HeatingDone}}
+        + kept + writes({{1, 90}, {6, 101}, {11, 40}, {27, 10}, {30, 0x1D}}) + kept;
+    EXPECT_EQ(wireOf(board.transactions()), expected);
+    EXPECT_EQ(board.ram(Ram::LambdaStatus), HeatingDone);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].icon, QMessageBox::Question);
+    EXPECT_TRUE(host.messages[0].text.contains(lines)) << host.messages[0].text.toStdString();
+    EXPECT_EQ(host.messages[1].text, "The values from before the calibration are back on the "
+                                     "board: 5 cell(s) written and read back.");
+    for (int i = 0; i < Cell::BlockSize; ++i)
+        EXPECT_EQ(board.eeprom(i), before[std::size_t(i)]) << "cell " << i;
+}
+
 // At either end of its range the motor stays there: the search goes on with the same
 // position until the fitter gives up.
 TEST_F(GasCalibrationTest, SearchKeepsTheMotorWithin27And227)

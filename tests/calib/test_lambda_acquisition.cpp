@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,11 @@ protected:
     {
         board.withModel([raw](sim::BoardModel &m) { m.holdLambda(raw); });
     }
+
+public:
+    void holdLambdaForTest(std::uint8_t raw) { holdLambda(raw); }
+
+protected:
     QStringList memo() const { return dialog.MemoLambda->toPlainText().split('\n'); }
     QString line(TextLine n) const { return bench->line(n); }
 
@@ -283,6 +289,110 @@ TEST_F(LambdaAcquisitionTest, TwoWindowsWithoutASwingThenOneWithASwingSucceed)
     EXPECT_TRUE(seen.okEnabled);
     EXPECT_TRUE(host.errorReports.empty());
     EXPECT_EQ(bench->Eng.RadioLambda->ItemIndex(), Probe::Mid);
+}
+
+// The probe swings between 20 and 50 every second, whenever the sampling starts: the 0..0.8 V
+// probe.
+void swingingNarrowProbe(LambdaAcquisitionTest *t, int ms);
+
+TEST_F(LambdaAcquisitionTest, AWakeWhileWaitingForSpeedIsReadAndTheTypeFoundIsWritten)
+{
+    // The 0.8..1.6 V probe on the board before the run.
+    configure(PlainFlags, 64);
+    board.setEngineSpeed(20);
+    SteppingClock fast(1000);
+    Clock *driven = nullptr;
+    int stage = 0;
+    // Each stage at a dispatch of the procedure's passes: the board falls silent while the engine
+    // is still slow, comes back with a wake, and the engine is brought up to speed.
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        if (stage == 0 && board.transactionCount() > 0) {
+            driven = &appClock();
+            setAppClock(&fast);
+            board.silentFrom(board.transactionCount());
+            stage = 1;
+        } else if (stage == 1 && !bench->session->linkOnLine()) {
+            setAppClock(driven);
+            board.silentFrom(-1);
+            board.sendWake();
+            stage = 2;
+        } else if (stage == 2 && bench->session->linkOnLine()) {
+            board.setEngineSpeed(35);
+            stage = 3;
+        }
+    });
+    script.start(0);
+    const Seen seen =
+        runToLiveCheck([this](int ms) { swingingNarrowProbe(this, ms); }, DialogResult::Ok);
+    ASSERT_EQ(stage, 3);
+    ASSERT_TRUE(seen.liveCheck);
+    EXPECT_EQ(seen.memo, found(Probe::Low));
+    EXPECT_TRUE(seen.okEnabled);
+    // Written: the emulation code 8 and the low probe's middle preset, 23.
+    EXPECT_EQ(board.eeprom(Cell::Emulation), 8);
+    EXPECT_EQ(board.eeprom(Cell::SogliaLambda), 23);
+    EXPECT_EQ(bench->Eng.RadioLambda->ItemIndex(), Probe::Low);
+    EXPECT_FALSE(bench->session->reloadPending());
+}
+
+TEST_F(LambdaAcquisitionTest, LinkDownAtTheResultFindsTheTypeButDoesNotSayItIsWritten)
+{
+    configure(PlainFlags, 64);
+    SteppingClock fast(1000);
+    bool dropped = false;
+    Seen atResult;
+    // Off line no reading takes the time: the fitter acts at the dispatches. At the live check
+    // the board comes back (the memo said it was off line meanwhile), then the fitter cancels.
+    bool woken = false;
+    QTimer fitter;
+    QObject::connect(&fitter, &QTimer::timeout, [&] {
+        if (atResult.liveCheck || dialog.LambdaStatusLabel->text().isEmpty())
+            return;
+        if (!woken) {
+            woken = true;
+            board.silentFrom(-1);
+            board.sendWake();
+            return;
+        }
+        if (!bench->session->linkOnLine() || memo() == QStringList{line(TextLine::NotOnLine)})
+            return;
+        atResult.liveCheck = true;
+        atResult.memo = memo();
+        atResult.okEnabled = dialog.OkBtn->isEnabled();
+        dialog.setResult(DialogResult::Annulla);
+    });
+    fitter.start(0);
+    // The board falls silent late in the first window, after the probe has swung, and its
+    // time-out passes at once: the result comes off line. The transaction under way, if the
+    // board has begun it, is still answered.
+    runToLiveCheck(
+        [&](int ms) {
+            swingingNarrowProbe(this, ms);
+            if (ms > 8000 && !dropped) {
+                dropped = true;
+                board.silentFrom(board.transactionCount() + 1);
+                setAppClock(&fast);
+            }
+        },
+        DialogResult::Annulla);
+    ASSERT_TRUE(dropped);
+    ASSERT_TRUE(atResult.liveCheck);
+    EXPECT_EQ(atResult.memo,
+              (QStringList{"Probe recognised, but the board did not confirm that it was written: "
+                           "it may still hold the old type. Check the cable, press Cancel and run "
+                           "the test again. Probe type found:",
+                           QString(), bench->Eng.RadioLambda->itemText(Probe::Low)}));
+    EXPECT_FALSE(atResult.okEnabled);
+    // Nothing was written; the window shows the type the board holds, and the cancel has put
+    // the board's cells back.
+    EXPECT_EQ(board.eeprom(Cell::SogliaLambda), 64);
+    EXPECT_EQ(bench->Eng.RadioLambda->ItemIndex(), Probe::Mid);
+}
+
+void swingingNarrowProbe(LambdaAcquisitionTest *t, int ms)
+{
+    t->holdLambdaForTest(std::uint8_t((ms / 1000) % 2 == 0 ? 20 : 50));
 }
 
 TEST_F(LambdaAcquisitionTest, LinkDownWhileWaitingForSpeedPassesIdlyAndSaysSo)

@@ -1,6 +1,7 @@
 // The RPM setting against the simulated board: the option written when the dialog opens and at
 // every real change, the speed on the panel and the needle, and "Annulla" writing the backup back.
 #include "calib/kes_rpm.h"
+#include "files_ui/as_found.h"
 #include "calib/rpm_setting.h"
 #include "pages/pages.h"
 #include "kes_wheel.h"
@@ -11,11 +12,18 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace kestest;
 
@@ -45,6 +53,9 @@ protected:
         procedure.run(backup);
     }
     void choose(int item) { dialog.RPMOptionCombo->setItemIndex(item); }
+    // From the four cylinders with two coils: 6/1 chosen and written, then the board falls
+    // silent (its time-out passing at once on `fast`) and the fitter presses "Annulla".
+    void cancelOffLineAfterSixOne(Clock &clock, Clock &fast);
     void press(QPushButton *button) { button->click(); }
 
     TGiriForm dialog;
@@ -196,6 +207,270 @@ TEST_F(RpmSettingTest, AnnullaWritesEveryCellBackAndTheWindowShowsTheOldOption)
     EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0xA8);
     EXPECT_EQ(bench->Sw.RPMOptionCombo->ItemIndex(), FourTwoItem);
     EXPECT_TRUE(dialog.isHidden());
+}
+
+// Actions from inside a procedure's loop, each once its condition holds at a message dispatch.
+class Steps {
+public:
+    struct Step {
+        std::function<bool()> when;
+        std::function<void()> act;
+    };
+    explicit Steps(std::vector<Step> steps) : m_steps(std::move(steps))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (!done() && m_steps[m_next].when())
+                m_steps[m_next++].act();
+        });
+        m_timer.start(0);
+    }
+    bool done() const { return m_next >= m_steps.size(); }
+
+private:
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    QTimer m_timer;
+};
+
+TEST_F(RpmSettingTest, AfterAWakeInTheLoopThePassReadsTheBoardAndTheNextChoiceIsWritten)
+{
+    SteppingClock clock(10);
+    SteppingClock fast(1000);
+    ClockScope scope(&clock);
+    auto speedReads = [&] {
+        int n = 0;
+        for (const auto &t : board.transactions())
+            n += t.cmd == CmdReadRAM && t.arg == Ram::EngineSpeed;
+        return n;
+    };
+    std::size_t wakeAt = 0;
+    Steps steps({
+        {[&] { return speedReads() >= 3; },
+         [&] {
+             // The board falls silent (the key turned off); its time-out passes at once.
+             setAppClock(&fast);
+             board.silentFrom(board.transactionCount());
+         }},
+        {[&] { return !bench->session->linkOnLine(); },
+         [&] {
+             setAppClock(&clock);
+             board.silentFrom(-1);
+             board.clearTransactions();
+             wakeAt = bench->frame.calls.size();
+             board.sendWake();
+         }},
+        {[&] { return speedReads() >= 3; }, [&] { choose(SixOneItem); }},
+        {[&] { return speedReads() >= 6; }, [&] { press(dialog.OkBtn); }},
+    });
+    run(backupOfBoard());
+    ASSERT_TRUE(steps.done());
+
+    // After the wake: the whole parameter map first, then the choice written, before the Ok.
+    const Wire wire = wireOf(board.transactions());
+    const Wire afterWake = [&] {
+        Wire out;
+        for (const auto &t : wire)
+            if (!(t.first == CmdReadRAM && t.second == Ram::EngineSpeed))
+                out.push_back(t);
+        return out;
+    }();
+    ASSERT_GE(afterWake.size(), FullRead.size());
+    EXPECT_EQ(Wire(afterWake.begin(), afterWake.begin() + long(FullRead.size())), FullRead);
+    EXPECT_EQ(writesAndSpeedReads(board.transactions()), "S W32=97 W21=32 W22=141 S ");
+    EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x61);
+    EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x20);
+    EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0x8D);
+    EXPECT_EQ(bench->Sw.RPMOptionCombo->ItemIndex(), SixOneItem);
+    EXPECT_FALSE(bench->session->reloadPending());
+    // The monitor timer came on only at the end of the procedure.
+    const std::vector<std::string> calls(bench->frame.calls.begin() + long(wakeAt),
+                                         bench->frame.calls.end());
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "timer on"), 1);
+    EXPECT_EQ(calls.back(), "notebook on");
+}
+
+void RpmSettingTest::cancelOffLineAfterSixOne(Clock &clock, Clock &fast)
+{
+    readWith(FourCylindersTwoCoils);
+    host.messages.clear();
+    host.answerBox = nullptr;
+    dialog.show();
+    Steps steps({
+        {[&] { return board.transactionCount() > 0; }, [&] { choose(SixOneItem); }},
+        {[&] { return board.eeprom(Cell::RPMOption) == 0x61; },
+         [&] {
+             setAppClock(&fast);
+             board.silentFrom(board.transactionCount());
+         }},
+        {[&] { return !bench->session->linkOnLine(); }, [&] { press(dialog.AnnullaBtn); }},
+    });
+    run(backupOfBoard());
+    setAppClock(&clock);
+    board.silentFrom(-1);
+    ASSERT_TRUE(steps.done());
+}
+
+// A wake inside the procedure, of a board changed while it was off: the procedure reads it, and
+// the set found at connect stays, during the procedure and after it.
+TEST_F(RpmSettingTest, AWakeInsideTheProcedureTakesNoNewAsFoundSet)
+{
+    const std::optional<CellBlock> found = bench->procs.asFound->found();
+    ASSERT_TRUE(found.has_value());
+    const QString file = bench->procs.asFound->keptFile();
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_NE(board.eeprom(Cell::Soglia_Comm), 77);
+    SteppingClock clock(10);
+    SteppingClock fast(1000);
+    ClockScope scope(&clock);
+    Steps steps({
+        {[&] { return board.transactionCount() > 0; },
+         [&] {
+             setAppClock(&fast);
+             board.silentFrom(board.transactionCount());
+         }},
+        {[&] { return !bench->session->linkOnLine(); },
+         [&] {
+             setAppClock(&clock);
+             board.silentFrom(-1);
+             board.setEeprom(Cell::Soglia_Comm, 77);
+             board.clearTransactions();
+             board.sendWake();
+         }},
+        {[&] { return bench->session->linkOnLine() && !bench->session->reloadPending(); },
+         [&] { press(dialog.OkBtn); }},
+    });
+    run(backupOfBoard());
+    ASSERT_TRUE(steps.done());
+    EXPECT_EQ(bench->Sw.Soglia_Comm_Scrollbar->value(), 77) << "the procedure read the board";
+    EXPECT_EQ(bench->procs.asFound->found(), found);
+    EXPECT_EQ(bench->procs.asFound->keptFile(), file);
+    // Nor does a full read after it take one.
+    bench->showPage(Page::Switch);
+    EXPECT_EQ(bench->procs.asFound->found(), found);
+    EXPECT_EQ(bench->procs.asFound->keptFile(), file);
+}
+
+// "Annulla" with the board off line: the three option cells the run changed are named, kept, and
+// offered at the wake, before the full read; the fitter's answer decides.
+TEST_F(RpmSettingTest, AnnullaOffLineNamesTheCellsNotPutBackAndTheWakeOffersThem)
+{
+    const QString notPutBack = QStringLiteral(
+        "The board did not answer, so 3 cell(s) could not be put back to the values from before "
+        "the calibration:\n"
+        "RPMConstHigh (21): 32 on the board, 97 before the calibration\n"
+        "RPMConstLow (22): 141 on the board, 168 before the calibration\n"
+        "RPMOption (32): 6 Cil - 1 Bob on the board, 4 Cil - 2 Bob before the calibration\n"
+        "Those values are kept: when the board answers again you will be asked whether to "
+        "write them back.");
+    const QString question = QStringLiteral(
+        "The board answers again. A calibration was cancelled while it was off line, so 3 "
+        "cell(s) still differ from the values before the calibration:\n"
+        "RPMConstHigh (21): 32 on the board, 97 before the calibration\n"
+        "RPMConstLow (22): 141 on the board, 168 before the calibration\n"
+        "RPMOption (32): 6 Cil - 1 Bob on the board, 4 Cil - 2 Bob before the calibration\n"
+        "Write the values from before the calibration back to the board?");
+    const Wire readTheThree = reads(CmdReadEE, {21, 22, 32});
+    struct Case {
+        const char *name;
+        int answer;
+        Wire atWake;
+        std::map<int, int> after;
+        std::vector<QString> afterQuestion;
+    } cases[] = {
+        {"written back", QMessageBox::Ok,
+         readTheThree
+             + Wire{{CmdSetAddress, 21}, {CmdWriteEE, 0x61}, {CmdSetAddress, 22}, {CmdWriteEE, 0xA8},
+                    {CmdSetAddress, 32}, {CmdWriteEE, 0x42}}
+             + readTheThree,
+         FourCylindersTwoCoils,
+         {"The values from before the calibration are back on the board: 3 cell(s) written and "
+          "read back."}},
+        {"kept as they are", QMessageBox::Cancel, readTheThree,
+         {{Cell::RPMOption, 0x61}, {Cell::RPMConstHigh, 0x20}, {Cell::RPMConstLow, 0x8D}}, {}},
+    };
+    SteppingClock clock(10);
+    SteppingClock fast(1000);
+    ClockScope scope(&clock);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!bench->session->linkOnLine()) {
+            ASSERT_NO_FATAL_FAILURE(wakeAndRead());
+        }
+        ASSERT_NO_FATAL_FAILURE(cancelOffLineAfterSixOne(clock, fast));
+
+        // Nothing was put back, and the fitter was told which cells.
+        EXPECT_EQ(board.eeprom(Cell::RPMOption), 0x61);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(host.messages[0].text, notPutBack);
+
+        // The wake: the three cells read, the question, and what the answer does, all before
+        // the full read that follows the wake.
+        host.messages.clear();
+        const int answer = c.answer;
+        host.answerBox = [answer](QMessageBox *) { return answer; };
+        board.clearTransactions();
+        ASSERT_TRUE(wake());
+        EXPECT_EQ(wireOf(board.transactions()), c.atWake);
+        ASSERT_EQ(host.messages.size(), 1 + c.afterQuestion.size());
+        EXPECT_EQ(host.messages[0].icon, QMessageBox::Question);
+        EXPECT_EQ(host.messages[0].text, question);
+        for (std::size_t i = 0; i < c.afterQuestion.size(); ++i)
+            EXPECT_EQ(host.messages[1 + i].text, c.afterQuestion[i]);
+        for (const auto &[cell, value] : c.after)
+            EXPECT_EQ(board.eeprom(cell), value) << "cell " << cell;
+        tick();
+        EXPECT_FALSE(bench->session->reloadPending());
+
+        // Asked once: the next wake has nothing to offer.
+        host.messages.clear();
+        board.clearTransactions();
+        ASSERT_TRUE(wake());
+        EXPECT_TRUE(board.transactions().empty());
+        EXPECT_TRUE(host.messages.empty());
+        tick();
+    }
+}
+
+// The board stops answering at the second cell's value while the copy is written back: the
+// fitter is told how far it got, and the next wake offers what still differs.
+TEST_F(RpmSettingTest, AWriteBackCutShortSaysSoAndTheNextWakeOffersWhatStillDiffers)
+{
+    SteppingClock clock(10);
+    SteppingClock fast(1000);
+    ClockScope scope(&clock);
+    ASSERT_NO_FATAL_FAILURE(cancelOffLineAfterSixOne(clock, fast));
+    // The wake's reads of the three cells, the first write, the second's address: then silence.
+    board.clearTransactions();
+    board.silentFrom(board.transactionCount() + 6);
+    host.messages.clear();
+    setAppClock(&fast);
+    ASSERT_TRUE(wake());
+    setAppClock(&clock);
+    board.silentFrom(-1);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(host.messages[1].text,
+              "Writing back was cut short: the board stopped answering after 1 of 3 writes and 0 "
+              "of 3 read-backs. RPMConstLow (22) may have been stored: its write got no reply. "
+              "The cells not read back are offered again when the board answers again.");
+    EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x61);
+    EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0x8D);
+
+    // The first cell is back; the other two are offered again.
+    host.messages.clear();
+    board.clearTransactions();
+    ASSERT_TRUE(wake());
+    ASSERT_GE(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              "The board answers again. A calibration was cancelled while it was off line, so 2 "
+              "cell(s) still differ from the values before the calibration:\n"
+              "RPMConstLow (22): 141 on the board, 168 before the calibration\n"
+              "RPMOption (32): 6 Cil - 1 Bob on the board, 4 Cil - 2 Bob before the calibration\n"
+              "Write the values from before the calibration back to the board?");
+    for (const auto &[cell, value] : FourCylindersTwoCoils)
+        EXPECT_EQ(board.eeprom(cell), value) << "cell " << cell;
 }
 
 TEST_F(RpmSettingTest, LinkDownInTheLoopPassesIdlyAndSaysSo)

@@ -132,6 +132,44 @@ TEST_F(AsFoundTest, AWakeReadsTheBlockOnceAfterItsFirstFullReadAndKeepsItInAFile
     EXPECT_EQ(asFound(), pattern(100, 3));
 }
 
+// The key turned off and on: a board that wakes holding exactly what the tool last knew is the
+// same board, and "as found" still means as at its connect. A board that holds anything else
+// gets a new set.
+TEST_F(AsFoundTest, AWakeOfTheBoardHoldingWhatTheToolKnewKeepsItsSetAndFile)
+{
+    const QDir folder(work.path("as-found"));
+    const Cells cells = startingCells();
+    wakeWith(cells);
+    const QString file = bench->procs.asFound->keptFile();
+    const QStringList files = folder.entryList({"*.VPE"}, QDir::Files);
+    bench->Sw.Soglia_Comm_Scrollbar->setValue(SwitchTo);
+    ASSERT_EQ(board.eeprom(Cell::Soglia_Comm), SwitchTo);
+
+    goOffLine();
+    ASSERT_NO_FATAL_FAILURE(wakeAndRead());
+    // The block was read, and matched.
+    const Wire wire = wireOf(board.transactions());
+    ASSERT_GE(wire.size(), FullRead.size() + 42);
+    EXPECT_EQ(Wire(wire.begin(), wire.begin() + long(FullRead.size() + 42)), FullRead + cellReads());
+    EXPECT_EQ(asFound(), cells);
+    EXPECT_EQ(bench->procs.asFound->keptFile(), file);
+    EXPECT_EQ(folder.entryList({"*.VPE"}, QDir::Files), files);
+    forget();
+    choose("Restore the values found at connect");
+    EXPECT_EQ(writesOnTheWire(), writes({{Cell::Soglia_Comm, SwitchAt}}));
+    EXPECT_EQ(boardCells(), cells);
+
+    // Changed while it was off: another board, as far as the tool can tell.
+    goOffLine();
+    board.setEeprom(Cell::Soglia_Lim, LimiterTo);
+    ASSERT_NO_FATAL_FAILURE(wakeAndRead());
+    Cells changed = cells;
+    changed[Cell::Soglia_Lim] = LimiterTo;
+    EXPECT_EQ(asFound(), changed);
+    EXPECT_NE(bench->procs.asFound->keptFile(), file);
+    EXPECT_EQ(folder.entryList({"*.VPE"}, QDir::Files).size(), files.size() + 1);
+}
+
 TEST_F(AsFoundTest, CompareListsExactlyTheTwoChangedCellsAndRestoreWritesOnlyThose)
 {
     const Cells cells = startingCells();

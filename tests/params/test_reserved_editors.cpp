@@ -207,7 +207,7 @@ TEST_F(ReservedEditorsTest, WithoutTheServiceKeyTheEditorsDoNothingAtAll)
     EXPECT_EQ(wireOf(board.transactions()), writes({{5, 80}}));
 }
 
-TEST_F(ReservedEditorsTest, TimeOutDuringTheWriteStillUpdatesTheText)
+TEST_F(ReservedEditorsTest, TimeOutDuringTheWritePutsTheBarAndItsTextBack)
 {
     SteppingClock clock(1000);
     ClockScope scope(&clock);
@@ -217,7 +217,9 @@ TEST_F(ReservedEditorsTest, TimeOutDuringTheWriteStillUpdatesTheText)
     board.silentFrom(board.transactionCount() + 1);
     bench->Res.SpeedMinOpenScrollBar->setValue(215);
     EXPECT_FALSE(bench->session->linkOnLine());
-    EXPECT_EQ(bench->Res.SpeedMinOpenEdit->text(), "1.000");
+    // Raw 1 as before the write: the bar at 255 - 1, the text 40000 / 1 thousandths.
+    EXPECT_EQ(bench->Res.SpeedMinOpenScrollBar->value(), 254);
+    EXPECT_EQ(bench->Res.SpeedMinOpenEdit->text(), "40.000");
     EXPECT_EQ(board.eeprom(Cell::SpeedMinOpen), 1);
     EXPECT_TRUE(host.errorReports.empty());
     tick();

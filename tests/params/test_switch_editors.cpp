@@ -295,7 +295,7 @@ TEST_F(SwitchEditorsTest, TimeOutInTheRPMOptionWritesStopsTheRestAndClearsTheRel
     EXPECT_FALSE(bench->frame.timerOn);
 }
 
-TEST_F(SwitchEditorsTest, NoBoardAnswerToTheTemperatureReadMovesNothingAndWritesNothing)
+TEST_F(SwitchEditorsTest, NoBoardAnswerToTheTemperatureReadWritesNothingAndPutsTheBarBack)
 {
     // Raw 0 and 1 share 180 degrees: a step taken from a threshold that never came would move
     // the bar on to 2.
@@ -311,7 +311,7 @@ TEST_F(SwitchEditorsTest, NoBoardAnswerToTheTemperatureReadMovesNothingAndWrites
     ASSERT_EQ(record.size(), 1u);
     EXPECT_EQ(record[0].cmd, CmdReadEE);
     EXPECT_EQ(record[0].outcome, sim::Transaction::Outcome::Ignored);
-    EXPECT_EQ(bench->Sw.TempScrollbar->value(), 1) << "the bar stays where the user left it";
+    EXPECT_EQ(bench->Sw.TempScrollbar->value(), 3) << "the bar shows what the board holds";
     EXPECT_EQ(board.eeprom(Cell::SogliaTemp), 3);
     EXPECT_FALSE(bench->session->reloadPending());
     EXPECT_TRUE(host.errorReports.empty()) << "the time-out is shown by the monitor, not reported";

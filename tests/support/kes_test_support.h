@@ -41,9 +41,9 @@ public:
         const auto named = answers.find(dialog->objectName());
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             messages.push_back({box->icon(), box->text()});
-            // A box no test answers is taken with OK.
+            // A box no test answers by name is answered by answerBox, or taken with OK.
             if (named == answers.end())
-                return QMessageBox::Ok;
+                return answerBox ? answerBox(box) : QMessageBox::Ok;
         } else {
             otherDialogs.push_back(dialog->objectName());
             if (named == answers.end())
@@ -66,6 +66,8 @@ public:
     // When set, answers the modal dialogs other than the error report (a test presses one of
     // their buttons, for example); otherwise they are rejected at once.
     std::function<int(QDialog *)> answer;
+    // When set, answers the message boxes; otherwise each is answered with Ok.
+    std::function<int(QMessageBox *)> answerBox;
 
     std::vector<QString> errorReports;
     std::vector<QString> otherDialogs;
