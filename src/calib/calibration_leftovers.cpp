@@ -2,7 +2,6 @@
 
 #include "core/cell_texts.h"
 #include "core/dictionary.h"
-#include "core/text_forms.h"
 #include "files/block_write.h"
 #include "link/board_session.h"
 #include "pages/window_frame.h"

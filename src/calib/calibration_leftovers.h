@@ -32,9 +32,6 @@ public:
     // The end of the gas calibration could not hand the step motor back to the board.
     void keepRelease() { m_releaseDue = true; }
 
-    const std::vector<CellWrite> &unrestored() const { return m_unrestored; }
-    bool releaseDue() const { return m_releaseDue; }
-
     // The board's wake: the release first, then the question about the copy. A wake while the
     // question is open (the board woken again) does nothing more.
     void wake();
