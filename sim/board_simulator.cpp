@@ -33,6 +33,8 @@ const char *outcomeName(Transaction::Outcome o)
         return "  (wrong echo)";
     case Transaction::Outcome::NoArgument:
         return "  (no argument)";
+    case Transaction::Outcome::ReplyLost:
+        return "  (reply lost)";
     }
     return "";
 }
@@ -264,6 +266,7 @@ void BoardSimulator::takeByteLocked(std::uint8_t b, double now)
 void BoardSimulator::beginTransactionLocked(std::uint8_t cmd, double now)
 {
     const int k = m_count++;
+    m_currentK = k;
     m_current = Transaction{now, cmd, 0, 0};
     if (m_silentFrom >= 0 && k >= m_silentFrom) {
         m_current.outcome = Transaction::Outcome::Ignored;
@@ -288,6 +291,12 @@ void BoardSimulator::finishTransactionLocked(std::uint8_t arg, double now)
     m_current.arg = arg;
     sendLocked(arg, now);
     m_current.reply = executeLocked(m_current.cmd, arg);
+    if (m_currentK == m_replyLostAt) {
+        m_current.outcome = Transaction::Outcome::ReplyLost;
+        m_silentFrom = m_currentK + 1;
+        recordLocked(m_current);
+        return;
+    }
     sendLocked(m_current.reply, now + m_replyDelayMs);
     recordLocked(m_current);
 }
@@ -445,6 +454,12 @@ void BoardSimulator::silentFrom(int k)
 {
     std::lock_guard lk(m_mutex);
     m_silentFrom = k;
+}
+
+void BoardSimulator::replyLostAt(int k)
+{
+    std::lock_guard lk(m_mutex);
+    m_replyLostAt = k;
 }
 
 void BoardSimulator::wrongEchoAt(int k)

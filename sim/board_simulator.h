@@ -31,6 +31,7 @@ struct Transaction {
         Ignored,      // board silent: nothing sent back
         WrongEcho,    // the command's echo was falsified
         NoArgument,   // the argument did not come in time; arg and reply are 0
+        ReplyLost,    // echo, echo, carried out, but the reply never went out
     };
     double timeMs;    // when the command byte was taken, ms since start()
     std::uint8_t cmd, arg, reply;
@@ -69,6 +70,9 @@ public:
     void wrongEchoAt(int k);                    // k's command echo is a different byte
     void strayByteBefore(int k, std::uint8_t b); // b goes out just before k's command echo
     void setReplyDelayMs(int ms);               // every reply waits this long
+    // k is carried out (a write stores its value) but its reply is lost, and the board is
+    // silent from then on: the tool cannot know whether the write took.
+    void replyLostAt(int k);
     // A worn EEPROM cell: a write to address echoes its argument as usual, but the cell keeps
     // value instead. A negative value makes the cell sound again.
     void storeWrongValue(int address, int value);
@@ -164,6 +168,8 @@ private:
 
     // Faults.
     int m_silentFrom = -1;
+    int m_replyLostAt = -1;
+    int m_currentK = -1;
     int m_wrongEchoAt = -1;
     int m_strayAt = -1;
     std::uint8_t m_strayByte = 0;

@@ -222,3 +222,35 @@ TEST_F(BlockWriteTest, AWriteCutShortTellsEachCellAsItEnded)
 }
 
 } // namespace
+
+namespace {
+
+// The board stores the tenth value and its reply is lost: the write is told as one that may
+// have been stored, and the board shows that it was.
+TEST_F(BlockWriteTest, AValueStoredWhoseReplyWasLostIsToldAsMayHaveBeenStored)
+{
+    SteppingClock clock(1000);
+    ClockScope scope(&clock);
+    const auto cells = pattern();
+    board.replyLostAt(board.transactionCount() + 19);
+    const BlockWriteOutcome outcome =
+        writeCells(session, blockCellWrites(cells), Verify::ReadBack, recorder());
+    board.replyLostAt(-1);
+    board.silentFrom(-1);
+
+    EXPECT_FALSE(session.linkOnLine());
+    EXPECT_EQ(outcome.acknowledged(), 9);
+    EXPECT_EQ(outcome.readBack(), 0);
+    ASSERT_TRUE(outcome.unconfirmed().has_value());
+    EXPECT_EQ(outcome.unconfirmed()->cell, 9);
+    EXPECT_EQ(session.image().cell(9).known, Known::Unconfirmed);
+    EXPECT_EQ(session.image().cell(9).value, cells[9]);
+    // What "may have been stored" allows for: the board did take it.
+    EXPECT_EQ(board.eeprom(9), cells[9]);
+    EXPECT_EQ(board.eeprom(10), 250);
+    const auto record = board.transactions();
+    ASSERT_GE(record.size(), 20u);
+    EXPECT_EQ(record[19].outcome, sim::Transaction::Outcome::ReplyLost);
+}
+
+} // namespace
