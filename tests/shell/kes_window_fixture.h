@@ -64,19 +64,11 @@ protected:
         board.clearTransactions();
         main->TimerControlTimer();
     }
-    // Takes the link off line the way a board that stops answering does: one tick into silence,
-    // its time-out passed on a stepping clock. The record is left empty.
+    // Off line as a board that stops answering takes it; the record is left empty.
     void goOffLine()
     {
-        {
-            SteppingClock clock(1000);
-            ClockScope scope(&clock);
-            board.silentFrom(board.transactionCount());
-            tick();
-            board.silentFrom(-1);
-        }
+        tickIntoSilence(board, [this] { tick(); });
         ASSERT_FALSE(main->Board->linkOnLine());
-        board.clearTransactions();
     }
 
     WorkDir work;

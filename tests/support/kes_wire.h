@@ -1,7 +1,10 @@
 #pragma once
 // The wire orders the tests compare the simulated board's record of transactions with.
+#include "kes_test_clock.h"
 #include "link/board_session.h"
 #include "sim/board_simulator.h"
+
+#include <functional>
 
 #include <initializer_list>
 #include <utility>
@@ -47,5 +50,19 @@ inline Wire writes(std::initializer_list<std::pair<int, int>> cells)
 inline const Wire FullRead = reads(CmdReadRAM, {0xB5})
                       + reads(CmdReadEE, {1,  6,  16, 17, 5,  4,  10, 9,  2,  7,  3,  8,  14, 15, 19,
                                           20, 11, 12, 13, 13, 23, 31, 26, 25, 27, 28, 30, 32, 29});
+
+// Takes the link off line the way a board that stops answering does: one tick into silence, its
+// time-out passed on a stepping clock. The board answers again afterwards; the record is left empty.
+inline void tickIntoSilence(sim::BoardSimulator &board, const std::function<void()> &tick)
+{
+    {
+        SteppingClock clock(1000);
+        ClockScope scope(&clock);
+        board.silentFrom(board.transactionCount());
+        tick();
+        board.silentFrom(-1);
+    }
+    board.clearTransactions();
+}
 
 } // namespace kestest
