@@ -7,6 +7,7 @@ namespace asfound {
 
 // The kept file of a wake: <folder>/YYYY-MM-DD_HHMMSS.VPE, one per wake, so that several boards
 // on one day each keep their own; "_HHMMSS-2.VPE", "-3" ... when a file of that second exists.
-QString fileNameFor(const QString &folder, const QDateTime &when);
+// extension: another kind of file named like it (".csv" for the connection's journal).
+QString fileNameFor(const QString &folder, const QDateTime &when, const QString &extension = {});
 
 } // namespace asfound

@@ -128,6 +128,8 @@ void AsFound::fullReadDone()
     m_keptFile.clear();
     m_keptFileError.clear();
     const QDateTime now = QDateTime::currentDateTime();
+    if (onNewSet)
+        onNewSet(now);
     const QString fileName = asfound::fileNameFor(m_folder, now);
     try {
         if (!QDir().mkpath(m_folder))

@@ -6,7 +6,9 @@
 #include "files/differences.h"
 #include "files_ui/files_context.h"
 
+#include <QDateTime>
 #include <QDialog>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,10 @@ public:
     void wake();
     // After each full read; reads and keeps the set when one is due.
     void fullReadDone();
+
+    // Told when a wake's read gives a new set (another board, or the first), with the time the
+    // set's file is named by.
+    std::function<void(const QDateTime &when)> onNewSet;
 
     const std::optional<CellBlock> &found() const { return m_found; }
     // The file the last set went to; empty when none was written.

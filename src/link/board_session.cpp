@@ -143,7 +143,49 @@ WriteOutcome BoardSession::writeCell(std::uint8_t writeCmd, std::uint8_t address
 
 WriteOutcome BoardSession::WriteSyncEE(std::uint8_t address, std::uint8_t value)
 {
-    return writeCell(CmdWriteEE, address, value);
+    const CellState before = m_image.cell(address);
+    const WriteOutcome outcome = writeCell(CmdWriteEE, address, value);
+    tellWrite(address, value, before, outcome);
+    return outcome;
+}
+
+void BoardSession::noteNotSent(std::uint8_t cell, std::uint8_t value)
+{
+    tellWrite(cell, value, m_image.cell(cell), WriteOutcome::NotSent);
+}
+
+void BoardSession::tellWrite(std::uint8_t cell, std::uint8_t value, const CellState &before,
+                             WriteOutcome outcome)
+{
+    if (!m_writeObserver.onCellWrite)
+        return;
+    // A write outside any group is a group of its own.
+    std::optional<WriteGroup> own;
+    if (m_groupDepth == 0)
+        own.emplace(*this, ungroupedSource());
+    m_writeObserver.onCellWrite({cell, value, before, outcome, m_groupSource, m_group});
+}
+
+BoardSession::WriteGroup::WriteGroup(BoardSession &board, const QString &source)
+    : m_board(board), m_outer(board.m_groupDepth == 0)
+{
+    ++m_board.m_groupDepth;
+    if (!m_outer)
+        return;   // joins the group it is made in, under that group's name
+    m_board.m_group = ++m_board.m_lastGroup;
+    m_board.m_groupSource = source;
+}
+
+BoardSession::WriteGroup::~WriteGroup()
+{
+    --m_board.m_groupDepth;
+    if (!m_outer)
+        return;
+    const std::uint64_t group = m_board.m_group;
+    m_board.m_group = 0;
+    m_board.m_groupSource.clear();
+    if (m_board.m_writeObserver.onGroupEnd)
+        m_board.m_writeObserver.onGroupEnd(group);
 }
 
 WriteOutcome BoardSession::WriteSyncRAM(std::uint8_t address, std::uint8_t value)

@@ -3,6 +3,7 @@
 // the on-line state. A transaction that times out takes the link off line until the next wake.
 #include "link/board_image.h"
 
+#include <QString>
 #include <QTime>
 #include <cstdint>
 #include <functional>
@@ -110,6 +111,45 @@ public:
         std::function<void(std::uint8_t cmd, std::uint8_t arg, std::optional<std::uint8_t> reply)>;
     void setTransactionObserver(TransactionObserver observer) { m_observer = std::move(observer); }
 
+    // Every cell write goes through this session, and each is told to the write observer with
+    // what the board record held for the cell just before it, so a journal sees every change
+    // whatever feature made it. Writes that belong together are made inside one WriteGroup,
+    // which names them (the editor's control, "load FILE", "reset", ...) and makes them one
+    // step of undo.
+    class WriteGroup {
+    public:
+        WriteGroup(BoardSession &board, const QString &source);
+        ~WriteGroup();
+        WriteGroup(const WriteGroup &) = delete;
+        WriteGroup &operator=(const WriteGroup &) = delete;
+
+    private:
+        BoardSession &m_board;
+        bool m_outer;
+    };
+    // One EEPROM cell write as it ended.
+    struct CellWriteNote {
+        std::uint8_t cell = 0;
+        std::uint8_t value = 0;
+        // What the board record held for the cell just before the write.
+        CellState before;
+        WriteOutcome outcome = WriteOutcome::NotSent;
+        // The group's name and number (numbers count from 1 and never repeat in a session).
+        QString source;
+        std::uint64_t group = 0;
+    };
+    struct WriteObserver {
+        std::function<void(const CellWriteNote &)> onCellWrite;
+        // The outermost group has ended: its writes and the read-backs inside it are done.
+        std::function<void(std::uint64_t group)> onGroupEnd;
+    };
+    void setWriteObserver(WriteObserver observer) { m_writeObserver = std::move(observer); }
+    // A write the tool meant and did not send (refused off line): told to the write observer as
+    // not sent, with nothing on the wire.
+    void noteNotSent(std::uint8_t cell, std::uint8_t value);
+    // The source a write outside any group is told with.
+    static QString ungroupedSource() { return QStringLiteral("write"); }
+
     // Transactions that went on the wire since the session was made (for the figures).
     std::uint64_t transactionsStarted() const { return m_started; }
 
@@ -124,6 +164,13 @@ private:
     TMSComm &m_comm;
     Events m_events;
     TransactionObserver m_observer;
+    WriteObserver m_writeObserver;
+    void tellWrite(std::uint8_t cell, std::uint8_t value, const CellState &before,
+                   WriteOutcome outcome);
+    QString m_groupSource;
+    std::uint64_t m_group = 0;      // the open outermost group; 0 when none is open
+    std::uint64_t m_lastGroup = 0;
+    int m_groupDepth = 0;
     BoardImage m_image;
     bool m_linkOnLine = false;      // LinkOnLine
     bool m_reloadPending = false;   // ReloadPending

@@ -133,10 +133,15 @@ void TMain::buildProcedures()
             ? m_options.asFoundFolder
             : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                   + QStringLiteral("/kestrilon/as-found");
+    const QString journalFolder =
+        !m_options.journalFolder.isEmpty()
+            ? m_options.journalFolder
+            : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                  + QStringLiteral("/kestrilon/journal");
     m_procedures = std::make_unique<Procedures>(ProcedureParts{
         *Board, *this, *this, Texts, State.Points, State.Live, [this] { return State.ServiceMode; },
         [this] { return windowTitle(); }, {State.DefaultTable, State.DefaultsComplete},
-        m_options.printToPdf, asFoundFolder});
+        m_options.printToPdf, asFoundFolder, journalFolder});
     // A row that cannot be written has stopped the recording; the fitter is told once.
     connect(m_procedures->recorder.get(), &live::Recorder::failed, this,
             [this](const QString &error) {

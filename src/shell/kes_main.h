@@ -41,6 +41,8 @@ struct AppOptions {
     QString printToPdf;
     // Where the cells found at each connect are kept; empty for <user data>/kestrilon/as-found.
     QString asFoundFolder;
+    // Where each connection's journal of changes goes; empty for <user data>/kestrilon/journal.
+    QString journalFolder;
     // The device each COM entry opens; empty for KESTRILON_COM<n>, else /dev/ttyS<n-1>.
     PortResolver portResolver;
 };

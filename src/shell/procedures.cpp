@@ -7,7 +7,10 @@
 #include "files_ui/board_reset_click.h"
 #include "files_ui/parameter_files.h"
 #include "files_ui/parameter_report.h"
+#include "core/cell_texts.h"
 #include "core/monitor_rules.h"
+#include "files/as_found_file.h"
+#include "files/journal.h"
 #include "monitor/monitor_polling.h"
 #include "params/editors.h"
 #include "params/engine_editors.h"
@@ -21,6 +24,11 @@
 
 Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
 {
+    journal = std::make_unique<Journal>(cellUnits(parts.texts));
+    journal->attach(parts.board);
+    WindowFrame &frame = parts.frame;
+    // Said once per connection; the board's writes go on and the rows stay in memory.
+    journal->onFileError = [&frame](const QString &error) { files::showFailure(frame, error); };
     liveFeed = std::make_unique<live::LiveFeed>();
     recorder = std::make_unique<live::Recorder>(*liveFeed);
     ParameterReads::MonitorHooks hooks;
@@ -47,6 +55,14 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
     reset = std::make_unique<BoardReset>(files);
     asFound = std::make_unique<AsFound>(files, parts.asFoundFolder);
     reads->setAfterFullRead([this] { asFound->fullReadDone(); });
+    // A new as-found set is a new connection, and its journal is named like the set's file.
+    asFound->onNewSet = [this](const QDateTime &when) {
+        journal->setUnits(cellUnits(m_parts.texts));
+        journal->startConnection(m_parts.journalFolder.isEmpty()
+                                     ? QString()
+                                     : asfound::fileNameFor(m_parts.journalFolder, when,
+                                                            QStringLiteral(".csv")));
+    };
 }
 
 Procedures::~Procedures() = default;

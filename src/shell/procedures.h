@@ -17,6 +17,7 @@ class CalibrationLeftovers;
 class CalibrationRun;
 class Dictionary;
 class EngineEditors;
+class Journal;
 class MonitorPolling;
 class ParameterFiles;
 class ParameterReads;
@@ -53,6 +54,8 @@ struct ProcedureParts {
     QString printToPdf;
     // Where the cells found at each connect are kept.
     QString asFoundFolder;
+    // Where each connection's journal of changes goes.
+    QString journalFolder;
 };
 
 class Procedures {
@@ -120,6 +123,8 @@ public:
     void PrintBtnClick();
 
     // In the order they are made, each on the ones before it.
+    // Every cell write of the session, from the first; a new file at each new as-found set.
+    std::unique_ptr<Journal> journal;
     std::unique_ptr<live::LiveFeed> liveFeed;
     std::unique_ptr<live::Recorder> recorder;
     std::unique_ptr<ParameterReads> reads;

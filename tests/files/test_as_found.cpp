@@ -36,6 +36,7 @@ protected:
     {
         PageBench::Options options = FilesTest::benchOptions();
         options.asFoundFolder = work.path("as-found");
+        options.journalFolder = work.path("journal");
         return options;
     }
     // The cells on the board, then a wake: the full read after it reads them and keeps them as

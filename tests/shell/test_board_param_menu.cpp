@@ -23,6 +23,7 @@ protected:
     {
         AppOptions options;
         options.asFoundFolder = work.path("as-found");
+        options.journalFolder = work.path("journal");
         return options;
     }
     // The menu entry of the board parameter group with this text.

@@ -161,6 +161,7 @@ public:
     struct Options {
         QString printToPdf;
         QString asFoundFolder;
+        QString journalFolder;
     };
 
     // The board's port, as the serial component is told it, and the bench's number for it.
@@ -172,7 +173,7 @@ public:
           procs(ProcedureParts{*session, *this, frame, texts, points, live,
                                [this] { return serviceMode; }, [this] { return caption; },
                                {defaults, defaultsComplete}, options.printToPdf,
-                               options.asFoundFolder})
+                               options.asFoundFolder, options.journalFolder})
     {
         window.setObjectName("PageBench");
         window.setFixedSize(621, 460);
@@ -342,6 +343,7 @@ protected:
     {
         PageBench::Options options;
         options.asFoundFolder = work.path("as-found");
+        options.journalFolder = work.path("journal");
         return options;
     }
 
