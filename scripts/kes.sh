@@ -19,7 +19,7 @@ werror="${KES_WERROR:-OFF}"
 # python3 runs the dictionary checker's tests; poppler-utils (pdftotext) reads the printed
 # report's PDF back in its tests; desktop-file-utils and appstream validate the installed
 # desktop entry and AppStream file; dpkg-dev and file find the package's dependencies.
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev googletest
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools libqt6opengl6-dev libgl-dev libgtest-dev googletest
           xvfb xauth python3 poppler-utils desktop-file-utils appstream dpkg-dev file)
 
 install_missing() {

@@ -67,7 +67,7 @@ QString journalHeaderLine()
 
 QString journalUnknownText()
 {
-    return tr("not known");
+    return QCoreApplication::translate("Journal", "not known");
 }
 
 QString journalTimeText(const QDateTime &time)

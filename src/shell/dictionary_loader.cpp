@@ -1,9 +1,11 @@
 // The dictionary loader: picks the language from VUPE.CFG, reads its section of VUPE.DIZ and
 // relabels the window; the other lines stay in Texts as message texts.
+#include "core/language.h"
 #include "core/textfile.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "shell/page_builder.h"
+#include "shell/translations.h"
 #include "shell/ui_host.h"
 #include "widgets/radiogroup.h"
 
@@ -30,6 +32,9 @@ void TMain::LoadDictionary()
         uiHost().endProgram(ExitLanguageMissing);
         return;
     }
+    // The program's own texts follow the dictionary's language; the section's second line is
+    // the language's name.
+    useLanguage(languageCode(section->value(1)));
     Texts.setSection(*section);
     applyDictionary(*section);
 }
