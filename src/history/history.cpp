@@ -44,15 +44,23 @@ bool History::open()
 
 bool History::reachServer()
 {
-    if (m_server && m_server->alive())
+    // A server that did not answer a moment ago is not asked again at every save.
+    if (m_sinceFailure.isValid() && !m_sinceFailure.hasExpired(m_retryMs))
+        return false;
+    if (m_server && m_server->alive()) {
+        m_sinceFailure.invalidate();
         return true;
+    }
     QString error;
     if (!m_server)
         m_server = Store::open(m_serverUrl, &error);
     else
         error = m_server->lastError();
-    if (m_server && m_server->alive())
+    if (m_server && m_server->alive()) {
+        m_sinceFailure.invalidate();
         return true;
+    }
+    m_sinceFailure.start();
     m_serverOk = false;
     notice(m_serverSaid,
            QCoreApplication::translate(
@@ -87,6 +95,8 @@ bool History::save(Job &job)
         return true;
     }
     m_serverOk = false;
+    if (!m_sinceFailure.isValid())
+        m_sinceFailure.start();
     if (m_server)
         notice(m_serverSaid,
                QCoreApplication::translate(

@@ -7,6 +7,8 @@
 // stored is said, once, and kept in memory by its owner.
 #include "history/store.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 #include <memory>
 
@@ -39,6 +41,10 @@ public:
     Store *reader();
     Store *local() { return m_local.get(); }
 
+    // After the server failed to answer, the next attempt waits this long (each attempt can
+    // block for the connection's time-out); 0 tries at every save.
+    void setRetryIntervalMs(int ms) { m_retryMs = ms; }
+
     // Told once per kind of trouble (the local file, the server) until it is over.
     std::function<void(const QString &text)> onNotice;
 
@@ -53,6 +59,8 @@ private:
     bool m_serverOk = false;
     bool m_localSaid = false;
     bool m_serverSaid = false;
+    int m_retryMs = 30000;
+    QElapsedTimer m_sinceFailure;
 };
 
 } // namespace history

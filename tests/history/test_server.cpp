@@ -124,6 +124,7 @@ TEST_F(ServerTest, TwoProgramsWriteJobsAtOnce)
 TEST_F(ServerTest, AServerLostDuringAJobGetsTheJobWholeAndOnceWhenItIsBack)
 {
     History history(localFile(), server.url());
+    history.setRetryIntervalMs(0);
     QStringList said;
     history.onNotice = [&](const QString &text) { said << text; };
     ASSERT_TRUE(history.open());
@@ -170,6 +171,8 @@ TEST_F(ServerTest, AServerThatDoesNotAnswerAtTheStartLeavesTheLocalFileToWorkWit
     EXPECT_TRUE(history.open());
     Job job = sampleJob(QStringLiteral("NO 000 NE"));
     EXPECT_TRUE(history.save(job));
+    EXPECT_TRUE(history.save(job));
+    EXPECT_EQ(history.queuedCount(), 1);
     EXPECT_EQ(said.size(), 1);
     EXPECT_EQ(history.reader(), history.local());
     EXPECT_EQ(history.reader()->count({}), 1);
