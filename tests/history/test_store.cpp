@@ -2,6 +2,7 @@
 // in place, the list and its filters, the vehicle a board's cells point to, the schema's
 // migrations, and server addresses.
 #include "kes_core_app.h"
+#include "history/job_keeper.h"
 #include "history/store.h"
 
 #include <QSqlDatabase>
@@ -262,6 +263,52 @@ TEST(ServerUrl, TheFormsOfAWorkshopServersAddress)
     parseServerUrl(QStringLiteral("postgresql://kes:secret@server/workshop"), &error);
     EXPECT_FALSE(error.contains(QStringLiteral("secret")));
     EXPECT_TRUE(error.contains(QStringLiteral("pgpass")));
+}
+
+} // namespace
+
+namespace {
+
+// The job of a connection, kept in the history as it grows.
+TEST(JobKeeperTest, TheJobIsStoredAsItGrowsAndAnEarlierVehicleIsOfferedByTheCellsFound)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    History history(dir.filePath(QStringLiteral("h.sqlite")), QString());
+    ASSERT_TRUE(history.open());
+    JobKeeper keeper(history, QStringLiteral("window"));
+    EXPECT_FALSE(keeper.active());
+    keeper.addChange({QDateTime::currentDateTime(), QStringLiteral("TimeHSpin"), 17, 4, 8,
+                      QStringLiteral("stored")});
+    EXPECT_EQ(history.local()->count({}), 0) << "no connection, no job";
+
+    // First visit: found with cells 10.., left with 11.., a vehicle entered on the way.
+    keeper.begin(cellsOf(10), 3, QStringLiteral("Rossi"));
+    EXPECT_FALSE(keeper.earlierVehicle());
+    keeper.addChange({QDateTime::currentDateTime(), QStringLiteral("TimeHSpin"), 17, 27, 28,
+                      QStringLiteral("stored")});
+    keeper.setVehicle({QStringLiteral("AB123CD"), {}, QStringLiteral("Fiat Punto"), 1000});
+    keeper.addCalibration({QDateTime::currentDateTime(), QStringLiteral("gas"),
+                           QStringLiteral("cut-off step 40"), true});
+    keeper.addEvent(QStringLiteral("save"), QStringLiteral("PUNTO.VPE"));
+    keeper.leave(cellsOf(11));
+    const Job first = *keeper.job();
+    auto stored = history.local()->jobByUid(first.uid);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, first);
+    EXPECT_EQ(stored->changes.size(), 1u);
+    EXPECT_EQ(stored->vehicle.plate, "AB123CD");
+    EXPECT_TRUE(stored->end.isValid());
+
+    // The next car's board holds what the first left: its vehicle is offered, not filled in.
+    keeper.begin(cellsOf(11), 3, QStringLiteral("Rossi"));
+    EXPECT_NE(keeper.job()->uid, first.uid);
+    EXPECT_TRUE(keeper.job()->vehicle.empty());
+    const auto offer = keeper.earlierVehicle();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->plate, "AB123CD");
+    EXPECT_EQ(offer->uid, first.uid);
+    EXPECT_EQ(history.local()->count({}), 2);
 }
 
 } // namespace
