@@ -5,24 +5,42 @@
 #include "pages/window_frame.h"
 #include "params/parameter_reads.h"
 
-bool editorMayWrite(BoardSession &board, const Dictionary &texts, WindowFrame &frame)
+#include <QObject>
+
+namespace {
+
+// Ignore also for the tool's own fill; ReportOffline once the report has been asked for.
+GuardAction editorGuard(BoardSession &board, const Dictionary &texts, WindowFrame &frame)
 {
     // The tool's own fill, also one the link dropped under: the monitor shows the drop.
     if (board.fillingEditors())
-        return false;
-    switch (EditorWriteGuard(board.reloadPending(), board.linkOnLine())) {
-    case GuardAction::Write:
-        return true;
-    case GuardAction::ReportOffline:
+        return GuardAction::Ignore;
+    const GuardAction action = EditorWriteGuard(board.reloadPending(), board.linkOnLine());
+    if (action == GuardAction::ReportOffline)
         frame.reportError(texts.line(TextLine::NotOnLine), ErrorCode::NotOnLine);
-        return false;
-    case GuardAction::Ignore:
-        break;
-    }
-    return false;
+    return action;
 }
 
-EditorChange::EditorChange(const EditorContext &context) : m_c(context) {}
+} // namespace
+
+bool editorMayWrite(BoardSession &board, const Dictionary &texts, WindowFrame &frame)
+{
+    return editorGuard(board, texts, frame) == GuardAction::Write;
+}
+
+std::optional<std::uint8_t> lastKnownCell(const BoardSession &board, std::uint8_t address)
+{
+    const CellState cell = board.image().cell(address);
+    if (cell.known == Known::Never)
+        return std::nullopt;
+    return cell.value;
+}
+
+EditorChange::EditorChange(const EditorContext &context, const QObject *control)
+    : m_c(context), m_group(context.board, control->objectName())
+{
+    Q_ASSERT(!control->objectName().isEmpty());
+}
 
 EditorChange::~EditorChange()
 {
@@ -36,13 +54,20 @@ EditorChange::~EditorChange()
     m_c.reads.showBoardImage(shown);
 }
 
-bool EditorChange::mayWrite()
+bool EditorChange::mayWrite(const std::vector<CellWrite> &meant)
 {
     // The tool's own fill raises the change events too; those are neither written nor put back.
     const bool usersHand = !m_c.board.fillingEditors();
-    if (editorMayWrite(m_c.board, m_c.texts, m_c.frame)) {
+    switch (editorGuard(m_c.board, m_c.texts, m_c.frame)) {
+    case GuardAction::Write:
         m_started = true;
         return true;
+    case GuardAction::ReportOffline:
+        for (const CellWrite &w : meant)
+            m_c.board.noteNotSent(w.address, w.value);
+        break;
+    case GuardAction::Ignore:
+        break;
     }
     m_refused = usersHand;
     return false;

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+#include <vector>
+
 namespace {
 
 // The custom fourth item of a preset combo exists only while the board holds values that match
@@ -42,10 +44,14 @@ bool EngineEditors::readConfigFlags(std::uint8_t &flags)
 
 void EngineEditors::tpsTypeClicked()
 {
-    EditorChange change(m_c);
-    if (!change.mayWrite())
+    TRadioGroup *radio = m_c.pages.Eng.RadioTPS;
+    EditorChange change(m_c, radio);
+    const int item = radio->ItemIndex();
+    std::vector<CellWrite> meant;
+    if (const auto known = lastKnownCell(m_c.board, Cell::ConfigFlags); known && item >= 0)
+        meant.push_back({Cell::ConfigFlags, configFlagsForTPSType(*known, item)});
+    if (!change.mayWrite(meant))
         return;
-    const int item = m_c.pages.Eng.RadioTPS->ItemIndex();
     std::uint8_t flags = 0;
     if (item >= 0 && readConfigFlags(flags))
         change.write(Cell::ConfigFlags, configFlagsForTPSType(flags, item));
@@ -56,11 +62,11 @@ void EngineEditors::tpsTypeClicked()
 
 void EngineEditors::tpsThresholdChanged()
 {
-    EditorChange change(m_c);
-    if (!change.mayWrite())
-        return;
     QScrollBar *bar = m_c.pages.Eng.Soglia_TPS_Scrollbar;
+    EditorChange change(m_c, bar);
     const int position = bar->value();
+    if (!change.mayWrite({{Cell::Soglia_TPS, std::uint8_t(position)}}))
+        return;
     change.write(Cell::Soglia_TPS, std::uint8_t(position));
     m_c.pages.Eng.Soglia_TPS_Edit->setText(thresholdVoltsText(
         position, m_c.texts.line(TextLine::ThresholdLabel), m_c.texts.line(TextLine::VoltUnit)));
@@ -68,40 +74,53 @@ void EngineEditors::tpsThresholdChanged()
 
 void EngineEditors::probeTypeClicked()
 {
-    EditorChange change(m_c);
-    if (!change.mayWrite())
-        return;
     const EnginePage &eng = m_c.pages.Eng;
+    EditorChange change(m_c, eng.RadioLambda);
     const int type = eng.RadioLambda->ItemIndex();
+    // The threshold moves to the current style's preset for the new type, so the style shown
+    // stays (a custom one becomes the middle style).
+    const auto threshold = [&] {
+        return drivingStylePreset(type, styleForProbeChange(eng.ComboGuida->ItemIndex()));
+    };
+    std::vector<CellWrite> meant;
+    if (type >= 0) {
+        meant.push_back({Cell::Emulation, probeEmulationCode(type)});
+        if (const auto known = lastKnownCell(m_c.board, Cell::ConfigFlags))
+            meant.push_back({Cell::ConfigFlags, configFlagsForProbeType(*known, type)});
+        meant.push_back({Cell::SogliaLambda, threshold()});
+    }
+    if (!change.mayWrite(meant))
+        return;
     std::uint8_t flags = 0;
     if (type >= 0 && readConfigFlags(flags)) {
-        // The threshold moves to the current style's preset for the new type, so the style
-        // shown stays (a custom one becomes the middle style).
-        const std::uint8_t threshold =
-            drivingStylePreset(type, styleForProbeChange(eng.ComboGuida->ItemIndex()));
         change.write(Cell::Emulation, probeEmulationCode(type));
         change.write(Cell::ConfigFlags, configFlagsForProbeType(flags, type));
-        change.write(Cell::SogliaLambda, threshold);
+        change.write(Cell::SogliaLambda, threshold());
     }
     m_c.reads.AggiornaParametri();
 }
 
 void EngineEditors::emulationClicked()
 {
-    EditorChange change(m_c);
-    if (!change.mayWrite())
+    TRadioGroup *radio = m_c.pages.Eng.RadioEmulation;
+    EditorChange change(m_c, radio);
+    std::vector<CellWrite> writes;
+    if (const auto code = emulationCodeFor(radio->ItemIndex()))
+        writes.push_back({Cell::Emulation, *code});
+    if (!change.mayWrite(writes))
         return;
-    if (const auto code = emulationCodeFor(m_c.pages.Eng.RadioEmulation->ItemIndex()))
-        change.write(Cell::Emulation, *code);
+    for (const CellWrite &w : writes)
+        change.write(w.address, w.value);
     m_c.reads.AggiornaParametri();
 }
 
 void EngineEditors::heatingChanged()
 {
-    EditorChange change(m_c);
-    if (!change.mayWrite())
+    QScrollBar *bar = m_c.pages.Eng.HeatingScrollbar;
+    EditorChange change(m_c, bar);
+    const int position = bar->value();
+    if (!change.mayWrite({{Cell::Heating, std::uint8_t(position)}}))
         return;
-    const int position = m_c.pages.Eng.HeatingScrollbar->value();
     change.write(Cell::Heating, std::uint8_t(position));
     m_c.pages.Eng.HeatingEdit->setText(
         heatingText(position, m_c.texts.line(TextLine::HeatingUnit)));
@@ -111,28 +130,31 @@ void EngineEditors::heatingChanged()
 // nothing for a text that is no number yet, so each keystroke writes only whole values.
 void EngineEditors::emulationTimeChanged(QSpinBox *spin, std::uint8_t cell)
 {
-    EditorChange change(m_c);
-    if (!change.mayWrite())
+    EditorChange change(m_c, spin);
+    const std::uint8_t raw = times25Raw(spin->value());
+    if (!change.mayWrite({{cell, raw}}))
         return;
-    change.write(cell, times25Raw(spin->value()));
+    change.write(cell, raw);
 }
 
 void EngineEditors::defaultPositionChanged(QSpinBox *spin, std::uint8_t cell)
 {
-    EditorChange change(m_c);
-    if (!change.mayWrite())
+    EditorChange change(m_c, spin);
+    const std::uint8_t raw = defRaw(spin->value());
+    if (!change.mayWrite({{cell, raw}}))
         return;
-    change.write(cell, defRaw(spin->value()));
+    change.write(cell, raw);
 }
 
 void EngineEditors::bandChanged()
 {
-    EditorChange change(m_c);
-    if (!change.mayWrite())
-        return;
     TComboBox *combo = m_c.pages.Eng.ComboFascia;
+    EditorChange change(m_c, combo);
     // The custom item (or no selection) stands for what the board holds: nothing to write.
-    if (const auto writes = regulationBandWrites(combo->ItemIndex())) {
+    const auto writes = regulationBandWrites(combo->ItemIndex());
+    if (!change.mayWrite(tableWrites(writes)))
+        return;
+    if (writes) {
         removeCustomItem(combo, CustomBand);
         for (const CellWrite &w : *writes)
             change.write(w.address, w.value);
@@ -142,26 +164,30 @@ void EngineEditors::bandChanged()
 
 void EngineEditors::styleChanged()
 {
-    EditorChange change(m_c);
-    if (!change.mayWrite())
-        return;
     const EnginePage &eng = m_c.pages.Eng;
+    EditorChange change(m_c, eng.ComboGuida);
     const int style = eng.ComboGuida->ItemIndex();
-    if (style >= 0 && style < CustomStyle) {
+    // The custom item (or no selection) stands for what the board holds: nothing to write.
+    std::vector<CellWrite> writes;
+    if (style >= 0 && style < CustomStyle)
+        writes.push_back(
+            {Cell::SogliaLambda, drivingStylePreset(eng.RadioLambda->ItemIndex(), style)});
+    if (!change.mayWrite(writes))
+        return;
+    if (!writes.empty())
         removeCustomItem(eng.ComboGuida, CustomStyle);
-        change.write(Cell::SogliaLambda,
-                              drivingStylePreset(eng.RadioLambda->ItemIndex(), style));
-    }
+    for (const CellWrite &w : writes)
+        change.write(w.address, w.value);
     m_c.reads.AggiornaParametri();
 }
 
 void EngineEditors::boostTimeChanged()
 {
-    EditorChange change(m_c);
-    if (!change.mayWrite())
-        return;
     EnginePage &eng = m_c.pages.Eng;
     QScrollBar *bar = eng.BoostTimeScrollBar;
+    EditorChange change(m_c, bar);
+    if (!change.mayWrite({{Cell::BoostTime, boostTimeRaw(boostTimeSnap(bar->value()))}}))
+        return;
     // Moving the bar to the step raises this handler once more, which writes the same value:
     // the board may get that write twice.
     bar->setValue(boostTimeSnap(bar->value()));
@@ -172,8 +198,10 @@ void EngineEditors::boostTimeChanged()
 
 void EngineEditors::boostStepChanged()
 {
-    EditorChange change(m_c);
-    if (!change.mayWrite())
+    QSpinBox *spin = m_c.pages.Eng.BoostStepSpin;
+    EditorChange change(m_c, spin);
+    const std::uint8_t raw = boostStepRaw(spin->value());
+    if (!change.mayWrite({{Cell::BoostStep, raw}}))
         return;
-    change.write(Cell::BoostStep, boostStepRaw(m_c.pages.Eng.BoostStepSpin->value()));
+    change.write(Cell::BoostStep, raw);
 }

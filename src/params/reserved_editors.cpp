@@ -19,11 +19,11 @@ ReservedEditors::ReservedEditors(const EditorContext &context, std::function<boo
 
 // Outside the service mode the page is closed, and so are its editors: not even the off-line
 // report, nor a control put back.
-bool ReservedEditors::mayWrite(EditorChange &change)
+bool ReservedEditors::mayWrite(EditorChange &change, const std::vector<CellWrite> &meant)
 {
     if (!m_serviceMode || !m_serviceMode())
         return false;
-    return change.mayWrite();
+    return change.mayWrite(meant);
 }
 
 QString ReservedEditors::thresholdText(int raw) const
@@ -34,8 +34,8 @@ QString ReservedEditors::thresholdText(int raw) const
 
 void ReservedEditors::speedChanged(QScrollBar *bar, QLineEdit *edit, std::uint8_t cell)
 {
-    EditorChange change(m_c);
-    if (!mayWrite(change))
+    EditorChange change(m_c, bar);
+    if (!mayWrite(change, {{cell, speedRaw(speedBarAvoidZero(bar->value()))}}))
         return;
     // The bar's end would be a speed of 0. Moving it off the end raises this handler once more,
     // which writes the same value: the board may get that write twice.
@@ -48,28 +48,31 @@ void ReservedEditors::speedChanged(QScrollBar *bar, QLineEdit *edit, std::uint8_
 // The layout holds the window spins inside a byte, so the byte written is the value shown.
 void ReservedEditors::windowChanged(QSpinBox *spin, std::uint8_t cell)
 {
-    EditorChange change(m_c);
-    if (!mayWrite(change))
+    EditorChange change(m_c, spin);
+    const std::uint8_t raw = std::uint8_t(spin->value());
+    if (!mayWrite(change, {{cell, raw}}))
         return;
-    change.write(cell, std::uint8_t(spin->value()));
+    change.write(cell, raw);
 }
 
 void ReservedEditors::lambdaThresholdChanged()
 {
-    EditorChange change(m_c);
-    if (!mayWrite(change))
+    QScrollBar *bar = m_c.pages.Res.SogliaLambdaScrollBar;
+    EditorChange change(m_c, bar);
+    const int position = bar->value();
+    if (!mayWrite(change, {{Cell::SogliaLambda, std::uint8_t(position)}}))
         return;
-    const int position = m_c.pages.Res.SogliaLambdaScrollBar->value();
     change.write(Cell::SogliaLambda, std::uint8_t(position));
     m_c.pages.Res.SogliaLambdaEdit->setText(thresholdText(position));
 }
 
 void ReservedEditors::tpsHysteresisChanged()
 {
-    EditorChange change(m_c);
-    if (!mayWrite(change))
+    QScrollBar *bar = m_c.pages.Res.TPSHystScrollBar;
+    EditorChange change(m_c, bar);
+    const int position = bar->value();
+    if (!mayWrite(change, {{Cell::TPSHyst, std::uint8_t(position)}}))
         return;
-    const int position = m_c.pages.Res.TPSHystScrollBar->value();
     change.write(Cell::TPSHyst, std::uint8_t(position));
     m_c.pages.Res.TPSHystEdit->setText(thresholdText(position));
 }

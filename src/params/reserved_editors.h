@@ -1,12 +1,14 @@
 #pragma once
 // The editors of the "Reserved" page: each writes its cell at once and updates at most its own
 // text. They work only in the service mode, like the page itself.
+#include "core/board_addresses.h"
 #include "params/editors.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class EditorChange;
 class QLineEdit;
@@ -25,7 +27,7 @@ public:
     void tpsHysteresisChanged();
 
 private:
-    bool mayWrite(EditorChange &change);
+    bool mayWrite(EditorChange &change, const std::vector<CellWrite> &meant);
     QString thresholdText(int raw) const;
 
     EditorContext m_c;
