@@ -378,7 +378,7 @@ TEST_F(JournalSourcesTest, AJournalFolderThatCannotBeWrittenDoesNotStopALoadAndI
                       }));
     // One step each.
     EXPECT_EQ(steps().size(), 2u);
-    EXPECT_EQ(QFileInfo(work.path("journal")).isFile(), true);
+    EXPECT_TRUE(QFileInfo(work.path("journal")).isFile()) << "the file in its place left alone";
 }
 
 // A new board is a new connection with a journal of its own, named like its set's file; the same
