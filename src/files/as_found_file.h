@@ -9,7 +9,8 @@ namespace asfound {
 
 // The kept file of a wake: <folder>/YYYY-MM-DD_HHMMSS.VPE, one per wake, so that several boards
 // on one day each keep their own; "_HHMMSS-2.VPE", "-3" ... when a file of that second exists.
-// extension: another kind of file named like it (".csv" for the connection's journal).
+// extension: another kind of file of the folder (a wake whose files go to two folders takes its
+// name from stemFor below).
 QString fileNameFor(const QString &folder, const QDateTime &when, const QString &extension = {});
 
 // A folder and the extension of the files a wake keeps there.
