@@ -49,8 +49,12 @@ BlockWriteOutcome writeCells(BoardSession &board, const std::vector<CellWrite> &
     for (std::size_t i = 0; i < cells.size(); ++i) {
         CellWriteResult &c = outcome.cells[i];
         c.write = board.WriteSyncEE(std::uint8_t(c.cell), c.sent);
-        if (c.write != WriteOutcome::Acknowledged)
+        if (c.write != WriteOutcome::Acknowledged) {
+            // The rest was asked for and never sent: said so, so that none of it goes unrecorded.
+            for (std::size_t j = i + 1; j < cells.size(); ++j)
+                board.noteNotSent(std::uint8_t(outcome.cells[j].cell), outcome.cells[j].sent);
             return outcome;
+        }
         tell(BlockWriteStage::Written, int(i) + 1);
     }
     if (verify == Verify::Skip)

@@ -56,7 +56,8 @@ using BlockWriteProgress = std::function<void(BlockWriteStage stage, int n)>;
 
 // Writes the cells in the order given (ascending cell order, by the board's rule for a block),
 // then, with Verify::ReadBack and only when every write was acknowledged, reads each back.
-// Nothing is retried; once the link drops nothing more is sent.
+// Nothing is retried; once the link drops nothing more is sent, and each cell left is told to the
+// session's write observer as not sent.
 BlockWriteOutcome writeCells(BoardSession &board, const std::vector<CellWrite> &cells,
                              Verify verify, const BlockWriteProgress &progress = {});
 

@@ -88,8 +88,8 @@ QString readCutText(int done)
 
 } // namespace
 
-AsFound::AsFound(const FilesContext &context, QString folder)
-    : m_c(context), m_folder(std::move(folder))
+AsFound::AsFound(const FilesContext &context, QString folder, QString journalFolder)
+    : m_c(context), m_folder(std::move(folder)), m_journalFolder(std::move(journalFolder))
 {
 }
 
@@ -128,9 +128,16 @@ void AsFound::fullReadDone()
     m_keptFile.clear();
     m_keptFileError.clear();
     const QDateTime now = QDateTime::currentDateTime();
+    // One name for the set's file and the journal's, free in both folders.
+    const QString csv = QStringLiteral(".csv");
+    std::vector<asfound::KeptFiles> kept{{m_folder, vpe::Extension}};
+    if (!m_journalFolder.isEmpty())
+        kept.push_back({m_journalFolder, csv});
+    const QString stem = asfound::stemFor(now, kept);
     if (onNewSet)
-        onNewSet(now);
-    const QString fileName = asfound::fileNameFor(m_folder, now);
+        onNewSet(m_journalFolder.isEmpty() ? QString()
+                                           : QDir(m_journalFolder).filePath(stem + csv));
+    const QString fileName = QDir(m_folder).filePath(stem + vpe::Extension);
     try {
         if (!QDir().mkpath(m_folder))
             throw FileError(m_folder, QStringLiteral("%1\nThe folder could not be made.").arg(m_folder));
@@ -253,13 +260,18 @@ void AsFound::RestoreFound()
     for (const CellDifference &d : rows)
         writes.push_back({quint8(d.cell), d.other});
     m_c.frame.showWait(m_c.texts.line(TextLine::LoadWait), 0, 2 * total);
-    const BlockWriteOutcome outcome =
-        writeCells(m_c.board, writes, Verify::ReadBack, [&](BlockWriteStage stage, int n) {
+    BlockWriteOutcome outcome;
+    {
+        // One step of undo, read-backs included, so a cell that kept another value is
+        // journaled as differing.
+        const BoardSession::WriteGroup group(m_c.board, QStringLiteral("restore as found"));
+        outcome = writeCells(m_c.board, writes, Verify::ReadBack, [&](BlockWriteStage stage, int n) {
             if (stage == BlockWriteStage::Written)
                 m_c.frame.setWaitProgress(n);
             else if (stage == BlockWriteStage::ReadBack)
                 m_c.frame.setWaitProgress(total + n);
         });
+    }
     m_c.reads.InitParameter();
     m_c.frame.hideWait();
 

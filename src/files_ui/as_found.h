@@ -30,8 +30,10 @@ public:
 
 class AsFound {
 public:
-    // folder: where the kept files go (made when missing).
-    AsFound(const FilesContext &context, QString folder);
+    // folder: where the kept files go (made when missing); journalFolder: where each
+    // connection's journal goes, named like its set's file (none: the journal is not kept in a
+    // file).
+    AsFound(const FilesContext &context, QString folder, QString journalFolder = {});
 
     // A wake: the next full read reads the block. A board that then holds exactly what the tool
     // knew it held before this wake is the same board, and keeps its set and file; any other
@@ -40,9 +42,10 @@ public:
     // After each full read; reads and keeps the set when one is due.
     void fullReadDone();
 
-    // Told when a wake's read gives a new set (another board, or the first), with the time the
-    // set's file is named by.
-    std::function<void(const QDateTime &when)> onNewSet;
+    // Told when a wake's read gives a new set (another board, or the first): a new connection,
+    // whose journal goes to journalFile (<journalFolder>/<the set file's name>.csv; empty without
+    // a journal folder).
+    std::function<void(const QString &journalFile)> onNewSet;
 
     const std::optional<CellBlock> &found() const { return m_found; }
     // The file the last set went to; empty when none was written.
@@ -61,6 +64,7 @@ private:
 
     FilesContext m_c;
     QString m_folder;
+    QString m_journalFolder;
     bool m_due = false;
     // The 42 cells as the board record knew them at the last wake; none when it did not know
     // every one.

@@ -51,8 +51,14 @@ void BoardReset::ResetBtnClick()
     if (!files::mayStart(m_c))
         return;
     m_c.frame.showWait(m_c.texts.line(TextLine::ResetWait), 0, ResetSteps);
-    const BlockWriteOutcome outcome = resetBoard(
-        m_c.board, m_c.defaults.table, [this](int step) { m_c.frame.setWaitProgress(step); });
+    BlockWriteOutcome outcome;
+    {
+        // One step of undo; its read-backs inside it, so a cell that kept another value is
+        // journaled as differing.
+        const BoardSession::WriteGroup group(m_c.board, QStringLiteral("reset"));
+        outcome = resetBoard(m_c.board, m_c.defaults.table,
+                             [this](int step) { m_c.frame.setWaitProgress(step); });
+    }
     m_c.frame.hideWait();
 
     const QString failed = m_c.texts.line(TextLine::ResetCheckFailed);

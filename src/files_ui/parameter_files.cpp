@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -177,10 +178,17 @@ void ParameterFiles::load(const TFileForm &form)
         return;
 
     m_c.frame.showWait(text(TextLine::LoadWait), Cell::FirstAddress, Cell::LastAddress);
-    // Every cell in the file's order, with no read-back.
-    const BlockWriteOutcome outcome = writeCells(
-        m_c.board, blockCellWrites(contents->cells), Verify::Skip,
-        [this](BlockWriteStage, int n) { m_c.frame.setWaitProgress(Cell::FirstAddress + n - 1); });
+    BlockWriteOutcome outcome;
+    {
+        // The file's cells are one change in the journal and one step of undo.
+        const BoardSession::WriteGroup group(
+            m_c.board, QStringLiteral("load ") + QFileInfo(fileName).fileName());
+        // Every cell in the file's order, with no read-back.
+        outcome = writeCells(m_c.board, blockCellWrites(contents->cells), Verify::Skip,
+                             [this](BlockWriteStage, int n) {
+                                 m_c.frame.setWaitProgress(Cell::FirstAddress + n - 1);
+                             });
+    }
     m_c.reads.InitParameter();
     m_c.frame.hideWait();
     if (!outcome.allWritten()) {

@@ -9,7 +9,6 @@
 #include "files_ui/parameter_report.h"
 #include "core/cell_texts.h"
 #include "core/monitor_rules.h"
-#include "files/as_found_file.h"
 #include "files/journal.h"
 #include "monitor/monitor_polling.h"
 #include "params/editors.h"
@@ -53,15 +52,12 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
     parameterFiles = std::make_unique<ParameterFiles>(files);
     report = std::make_unique<ParameterReport>(files);
     reset = std::make_unique<BoardReset>(files);
-    asFound = std::make_unique<AsFound>(files, parts.asFoundFolder);
+    asFound = std::make_unique<AsFound>(files, parts.asFoundFolder, parts.journalFolder);
     reads->setAfterFullRead([this] { asFound->fullReadDone(); });
     // A new as-found set is a new connection, and its journal is named like the set's file.
-    asFound->onNewSet = [this](const QDateTime &when) {
+    asFound->onNewSet = [this](const QString &journalFile) {
         journal->setUnits(cellUnits(m_parts.texts));
-        journal->startConnection(m_parts.journalFolder.isEmpty()
-                                     ? QString()
-                                     : asfound::fileNameFor(m_parts.journalFolder, when,
-                                                            QStringLiteral(".csv")));
+        journal->startConnection(journalFile);
     };
 }
 

@@ -348,6 +348,38 @@ TEST(AsFoundFileName, IsTheDayAndTimeAndNeverAnExistingFile)
     EXPECT_EQ(asfound::fileNameFor(dir.path(), when), dir.filePath("2026-03-07_090504-3.VPE"));
 }
 
+// The set's file and the connection's journal share their name: a name taken in either folder
+// is taken for both.
+TEST(AsFoundFileName, TheStemIsFreeInEveryFolderGiven)
+{
+    const QDateTime when(QDate(2026, 3, 7), QTime(9, 5, 4));
+    const struct {
+        const char *what;
+        QStringList sets, journals;   // the files already there
+        QString stem;
+    } cases[] = {
+        {"none there", {}, {}, "2026-03-07_090504"},
+        {"a set's file", {"2026-03-07_090504.VPE"}, {}, "2026-03-07_090504-2"},
+        {"a journal only", {}, {"2026-03-07_090504.csv"}, "2026-03-07_090504-2"},
+        {"one of each, another name taken in each",
+         {"2026-03-07_090504.VPE"}, {"2026-03-07_090504-2.csv"}, "2026-03-07_090504-3"},
+        {"another extension does not count", {"2026-03-07_090504.csv"}, {"2026-03-07_090504.VPE"},
+         "2026-03-07_090504"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir sets, journals;
+        ASSERT_TRUE(sets.isValid() && journals.isValid());
+        for (const QString &name : c.sets)
+            QFile(sets.filePath(name)).open(QIODevice::WriteOnly);
+        for (const QString &name : c.journals)
+            QFile(journals.filePath(name)).open(QIODevice::WriteOnly);
+        EXPECT_EQ(asfound::stemFor(when, {{sets.path(), ".VPE"}, {journals.path(), ".csv"}})
+                      .toStdString(),
+                  c.stem.toStdString());
+    }
+}
+
 TEST_F(AsFoundTest, ARestoreCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeenStored)
 {
     const QString cut = QStringLiteral("Restoring was cut short: the board stopped answering after "
