@@ -1,13 +1,15 @@
 // Kestrilon window benchmark against the paced simulated board: the full parameter read, an
-// editor's change with the switch page's read-back, the live tick of the Monitor page, saving and
-// loading a parameter file and the board reset, and the CPU share of a stretch of live polling
-// with the window painting.
-//   build/bench/kes_bench_window [seconds of live polling, default 60]
+// editor's change with the switch page's read-back, editor changes each with its refresh and its
+// row in the journal of changes, the live tick of the Monitor page, saving and loading a
+// parameter file and the board reset, and the CPU share of a stretch of live polling with the
+// window painting.
+//   build/bench/kes_bench_window [seconds of live polling, default 60] [editor changes, default 20]
 #include "core/local_time.h"
 #include "bench_common.h"
 #include "bench_window_setup.h"
 
 #include "files_ui/kes_file.h"
+#include "core/board_addresses.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "record/recording.h"
@@ -25,11 +27,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -72,6 +76,69 @@ bench::Figure median(std::vector<bench::Figure> v)
 {
     std::sort(v.begin(), v.end(), [](auto &a, auto &b) { return a.wallRatio() < b.wallRatio(); });
     return v[v.size() / 2];
+}
+
+// ---- Editor changes and the journal of changes ----------------------------------------------
+
+// The rows in the journal files of the folder (each row one line, each file one header line).
+int journalRows(const QString &folder)
+{
+    int rows = 0;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.csv")}, QDir::Files)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        rows += int(f.readAll().count("\r\n")) - 1;
+    }
+    return rows;
+}
+
+// Editor changes as the fitter makes them, one step of a spin each: the spin's own change signal
+// writes the cell, the switch page is read again and the journal appends the change's row to its
+// CSV file. Each change must add exactly one row; false when one did not. Between the changes,
+// as many bare reads as a change has transactions: the link alone, under the same load.
+bool measureJournaledEdits(TMain &main, const QString &journalFolder, int changes)
+{
+    QSpinBox *spin = main.Sw.CUTStepSpin;
+    std::vector<bench::Figure> edits, bare;
+    bench::Figure total;
+    for (int i = 0; i < changes; ++i) {
+        if (i > 0) {
+            const int transactions =
+                int(std::lround(edits.back().wire / (bench::BytesPerTransaction * bench::ByteMs)));
+            bare.push_back(measure(main, [&] {
+                for (int k = 0; k < transactions; ++k) {
+                    std::uint8_t value = 0;
+                    main.Board->ReadSyncData(CmdReadEE, Cell::CUTStep, value);
+                }
+            }));
+        }
+        const int rows = journalRows(journalFolder);
+        const int step = spin->value() < spin->maximum() ? 1 : -1;
+        edits.push_back(measure(main, [&] { spin->stepBy(step); }));
+        if (journalRows(journalFolder) != rows + 1) {
+            std::fprintf(stderr, "kes_bench_window: editor change %d left %d journal rows, not %d, "
+                                 "in %s\n",
+                         i + 1, journalRows(journalFolder), rows + 1, qPrintable(journalFolder));
+            return false;
+        }
+        total.wall += edits.back().wall;
+        total.cpu += edits.back().cpu;
+        total.wire += edits.back().wire;
+    }
+    const auto worst = std::max_element(edits.begin(), edits.end(), [](auto &a, auto &b) {
+        return a.wallRatio() < b.wallRatio();
+    });
+    std::printf("editor change + refresh + journal row: %d changes of CUTStepSpin, %d journal "
+                "rows\n",
+                changes, journalRows(journalFolder));
+    bench::print("journaled change, median", median(edits), 1.10, 0);
+    bench::print("journaled change, worst", *worst, 0, 0);
+    bench::print("journaled changes, all", total, 1.10, 0);
+    if (!bare.empty())
+        bench::print("as many bare reads, median", median(bare), 0, 0);
+    return true;
 }
 
 // ---- Parameter files and the board reset ----------------------------------------------------
@@ -181,6 +248,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
+    const int changes = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
 
     QProcess board;
     const QString simPath = QCoreApplication::applicationDirPath() + "/../sim/kestrilon-board-sim";
@@ -223,6 +291,8 @@ int main(int argc, char *argv[])
         bench::print("editor change + switch refresh", edits.back(), 1.10, 0);
     }
     bench::print("editor change, median", median(edits), 1.10, 0);
+    if (!measureJournaledEdits(main, options.journalFolder, changes))
+        return 1;
     for (int i = 0; i < 5; ++i) {
         ticks.push_back(measure(main, [&] { main.TimerControlTimer(); }));
         std::printf("live tick: %.1f ms of its 300 ms interval\n", ticks.back().wall);

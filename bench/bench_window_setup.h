@@ -1,6 +1,7 @@
 #pragma once
-// What the window benchmarks share: the program's files in a working directory of their own, and
-// every COM port mapped to the simulated board.
+// What the window benchmarks share: the program's files in a working directory of their own (the
+// files kept at connect and the journal of changes too), and every COM port mapped to the
+// simulated board.
 #include "link/port_resolver.h"
 #include "shell/kes_main.h"
 
@@ -19,6 +20,10 @@ inline AppOptions prepareWindowRun(const QTemporaryDir &work, const QString &dev
     QDir::setCurrent(work.path());
     AppOptions options;
     options.portResolver = onePath(device);
+    // The files kept at connect and the journal of changes stay in the run's folder, out of the
+    // user's data.
+    options.asFoundFolder = work.filePath(QStringLiteral("as-found"));
+    options.journalFolder = work.filePath(QStringLiteral("journal"));
     return options;
 }
 

@@ -11,6 +11,8 @@
 #include "files/block_write.h"
 #include "files/board_reset.h"
 #include "files/differences.h"
+#include "files/journal.h"
+#include "files/as_found_file.h"
 #include "files/report.h"
 #include "files/vpe_format.h"
 #include "link/serial_diagnosis.h"
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTime>
 
@@ -130,6 +133,35 @@ std::optional<CellBlock> loadDefaults(const QString &fileName, int *status)
     return cells;
 }
 
+// The journal of one run's writes: $XDG_DATA_HOME/kestrilon/journal/YYYY-MM-DD_HHMMSS.csv, the
+// file made at its first row, so a run that changes nothing leaves none. A journal that cannot be
+// written is said once and never stops the write.
+class RunJournal {
+public:
+    explicit RunJournal(BoardSession &board) : m_board(board), m_journal(englishCellUnits())
+    {
+        m_journal.attach(board);
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/kestrilon/journal");
+        m_journal.startConnection(
+            asfound::fileNameFor(folder, QDateTime::currentDateTime(), QStringLiteral(".csv")));
+        m_journal.onFileError = [this](const QString &) {
+            say(QStringLiteral("kestrilon-cli: the journal of changes cannot be written to %1: "
+                               "%2; this write is not in it")
+                    .arg(QDir::toNativeSeparators(m_journal.filePath()),
+                         m_journal.fileErrorReason()));
+        };
+    }
+    ~RunJournal() { m_board.setWriteObserver({}); }
+    RunJournal(const RunJournal &) = delete;
+    RunJournal &operator=(const RunJournal &) = delete;
+
+private:
+    BoardSession &m_board;
+    Journal m_journal;
+};
+
 int readCommand(BoardSession &board, const Options &o)
 {
     const BlockRead read = readCells(board);
@@ -153,22 +185,41 @@ int readCommand(BoardSession &board, const Options &o)
     return Done;
 }
 
-int writeCommand(BoardSession &board, const vpe::Contents &contents, const Options &o)
+// The cells as the board holds them before a write, so the journal's rows name the old values.
+// A read cut short is said and nothing is written.
+bool readBeforeWriting(BoardSession &board)
 {
-    // One bar while the cells are written, another while they are read back.
-    std::optional<Progress> bar;
-    bar.emplace("writing", Cell::BlockSize);
-    const BlockWriteOutcome outcome =
-        writeCells(board, blockCellWrites(contents.cells),
-                   o.noVerify ? Verify::Skip : Verify::ReadBack, [&](BlockWriteStage stage, int n) {
-                       if (stage == BlockWriteStage::ReadingBack && n == 1) {
-                           bar.reset();
-                           bar.emplace("reading", Cell::BlockSize);
-                       }
-                       if (stage != BlockWriteStage::ReadingBack)
-                           bar->step(n);
-                   });
-    bar.reset();
+    const BlockRead read = readCells(board);
+    if (read.complete())
+        return true;
+    say(cutShort("reads; nothing was written", read.done()));
+    return false;
+}
+
+int writeCommand(BoardSession &board, const vpe::Contents &contents, const QString &fileName,
+                 const Options &o)
+{
+    RunJournal journal(board);
+    if (!readBeforeWriting(board))
+        return NoAnswer;
+    BlockWriteOutcome outcome;
+    {
+        // One step of the journal, its read-back inside, so a worn cell is told as differing.
+        BoardSession::WriteGroup group(board, QStringLiteral("cli write ") + fileName);
+        // One bar while the cells are written, another while they are read back.
+        std::optional<Progress> bar;
+        bar.emplace("writing", Cell::BlockSize);
+        outcome = writeCells(board, blockCellWrites(contents.cells),
+                             o.noVerify ? Verify::Skip : Verify::ReadBack,
+                             [&](BlockWriteStage stage, int n) {
+                                 if (stage == BlockWriteStage::ReadingBack && n == 1) {
+                                     bar.reset();
+                                     bar.emplace("reading", Cell::BlockSize);
+                                 }
+                                 if (stage != BlockWriteStage::ReadingBack)
+                                     bar->step(n);
+                             });
+    }
     if (!outcome.allWritten()) {
         QString text = cutShort("writes", outcome.acknowledged());
         if (const auto cell = outcome.unconfirmed())
@@ -280,8 +331,12 @@ int reportCommand(BoardSession &board, const Options &o)
 
 int resetCommand(BoardSession &board, const CellBlock &defaults)
 {
+    RunJournal journal(board);
+    if (!readBeforeWriting(board))
+        return NoAnswer;
     BlockWriteOutcome outcome;
     {
+        BoardSession::WriteGroup group(board, QStringLiteral("cli reset"));
         Progress bar("resetting", ResetSteps);
         outcome = resetBoard(board, defaults, [&](int step) { bar.step(step); });
     }
@@ -436,7 +491,11 @@ int runWrite(const Options &o)
     const std::optional<vpe::Contents> contents = loadFile(o.arguments.first(), &status);
     if (!contents)
         return status;
-    return onBoard(o, [&](BoardSession &board) { return writeCommand(board, *contents, o); });
+    // The journal names the file as a fitter knows it, without the folder it was in.
+    const QString fileName = QFileInfo(o.arguments.first()).fileName();
+    return onBoard(o, [&](BoardSession &board) {
+        return writeCommand(board, *contents, fileName, o);
+    });
 }
 
 int runDiff(const Options &o)

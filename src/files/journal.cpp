@@ -117,6 +117,7 @@ void Journal::startConnection(const QString &filePath)
     m_undone.clear();
     m_file.reset();
     m_fileError.clear();
+    m_fileErrorReason.clear();
     m_path = filePath;
 }
 
@@ -172,6 +173,7 @@ void Journal::append(const JournalRow &row)
         m_fileError = tr("The journal of changes cannot be written to %1: %2. The changes are "
                          "kept for this session only.")
                           .arg(QDir::toNativeSeparators(m_path), why);
+        m_fileErrorReason = why;
         m_file.reset();
         if (onFileError)
             onFileError(m_fileError);

@@ -73,6 +73,9 @@ public:
     QString filePath() const { return m_path; }
     // Why the file could not be written; empty while it could.
     QString fileError() const { return m_fileError; }
+    // The reason alone ("Permission denied", "the folder ... could not be made"), for a front end
+    // that words the rest itself; empty while the file could be written.
+    QString fileErrorReason() const { return m_fileErrorReason; }
     // Told once per connection when the file cannot be written; the rows stay in memory.
     std::function<void(const QString &error)> onFileError;
     // Told after the rows of a group have been added.
@@ -112,4 +115,5 @@ private:
     QString m_path;
     std::unique_ptr<QFile> m_file;
     QString m_fileError;
+    QString m_fileErrorReason;
 };

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,13 @@ struct CliRun {
     qint64 elapsedMs = 0;
 };
 
+// Where the runs keep their journal of changes unless a test names a folder: never the user's.
+QString testDataHome()
+{
+    static const QTemporaryDir home;
+    return home.path();
+}
+
 // Without a display, with the standard streams as pipes (so no progress bar is drawn) unless
 // prepare sets the process up otherwise.
 CliRun runCli(const QStringList &arguments, const QStringList &extraEnvironment = {},
@@ -44,6 +52,7 @@ CliRun runCli(const QStringList &arguments, const QStringList &extraEnvironment 
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    env.insert("XDG_DATA_HOME", testDataHome());
     for (const QString &entry : extraEnvironment)
         env.insert(entry.section('=', 0, 0), entry.section('=', 1));
     process.setProcessEnvironment(env);
@@ -355,8 +364,9 @@ TEST_F(Cli_silent_board, AWriteCutShortIsNotReportedAsDone)
     ASSERT_TRUE(start()) << board.lastError();
     const QString in = file("in.VPE");
     ASSERT_TRUE(writeFile(in, vpeBytes("in", patternCells())));
-    // Each cell write is two transactions: five cells, then silence.
-    board.silentFrom(board.transactionCount() + 10);
+    // The 42 reads before the write, then five cell writes (two transactions each), then
+    // silence.
+    board.silentFrom(board.transactionCount() + Cells + 10);
     const CliRun run = runCli({"write", in, "--port", port});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(run.err.contains("after 5 of 42 writes")) << run.err.toStdString();
@@ -549,13 +559,15 @@ TEST_F(Cli_silent_board, AWriteOrResetCutAtTheTenthWriteNamesTheCellThatMayHaveB
     const struct {
         const char *what;
         QStringList arguments;
-        int silentAt;   // two transactions a cell: 18 is the tenth write's address, 19 its value
+        int silentAt;   // after the 42 reads, two transactions a cell: 42 + 18 is the tenth
+                        // write's address, 42 + 19 its value
         QString told;
     } cases[] = {
-        {"write, value without a reply", {"write", in}, 19, writeCut + unconfirmed},
-        {"write, address without a reply", {"write", in}, 18, writeCut},
-        {"reset, value without a reply", {"reset", "--defaults", def}, 19, resetCut + unconfirmed},
-        {"reset, address without a reply", {"reset", "--defaults", def}, 18, resetCut},
+        {"write, value without a reply", {"write", in}, Cells + 19, writeCut + unconfirmed},
+        {"write, address without a reply", {"write", in}, Cells + 18, writeCut},
+        {"reset, value without a reply", {"reset", "--defaults", def}, Cells + 19,
+         resetCut + unconfirmed},
+        {"reset, address without a reply", {"reset", "--defaults", def}, Cells + 18, resetCut},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -583,8 +595,9 @@ TEST_F(Cli_silent_board, AWriteWhoseReadBackIsCutShortIsNotVerified)
     ASSERT_TRUE(start()) << board.lastError();
     const QString in = file("in.VPE");
     ASSERT_TRUE(writeFile(in, vpeBytes("in", patternCells())));
-    // All 42 writes (two transactions each) and ten read-backs answer, then silence.
-    board.silentFrom(board.transactionCount() + 2 * Cells + 10);
+    // The 42 reads before, all 42 writes (two transactions each) and ten read-backs answer, then
+    // silence.
+    board.silentFrom(board.transactionCount() + Cells + 2 * Cells + 10);
     const CliRun run = runCli({"write", in, "--port", port});
     EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("the board stopped answering after 10 of 42 read-backs; the "
@@ -605,8 +618,8 @@ TEST_F(Cli_silent_board, AResetCutShortDuringItsReadBacksSaysHowFarItGot)
         defaults[std::size_t(k)] = 100 + k;
     const QString def = file("VUPE.DEF");
     ASSERT_TRUE(writeFile(def, vpeBytes("defaults", defaults)));
-    // All 42 writes and fifteen read-backs answer, then silence.
-    board.silentFrom(board.transactionCount() + 2 * Cells + 15);
+    // The 42 reads before, all 42 writes and fifteen read-backs answer, then silence.
+    board.silentFrom(board.transactionCount() + Cells + 2 * Cells + 15);
     const CliRun run = runCli({"reset", "--defaults", def, "--port", port});
     EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("the reset was cut short: the board stopped answering after "
@@ -801,6 +814,251 @@ TEST_F(Cli_output, WithoutItsStandardStreamsTheProgramSendsTheBoardOnlyItsReads)
     for (int k = 0; k < Cells; ++k) {
         EXPECT_EQ(seen[std::size_t(k)].cmd, 0x06) << "transaction " << k;
         EXPECT_EQ(seen[std::size_t(k)].arg, k) << "transaction " << k;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// ---- The journal of changes a write or a reset keeps ----
+
+const QString JournalHeader =
+    "time,source,cell,name,old_raw,old_shown,new_raw,new_shown,outcome";
+// ISO 8601 with milliseconds and the UTC offset.
+const QRegularExpression JournalTime(
+    R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d\d\d[+-]\d\d:\d\d$)");
+
+QString journalFolder(const QString &dataHome)
+{
+    return dataHome + "/kestrilon/journal";
+}
+
+// The journal files a run left, by name.
+QStringList journalFiles(const QString &dataHome)
+{
+    return QDir(journalFolder(dataHome)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The file's lines, each ended by CRLF, one line of the result each; a time that is not ISO 8601
+// fails the test, and the rest of each row is kept without it.
+std::string journalLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "cannot open " + path.toStdString();
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.endsWith("\r\n")) << text.toStdString();
+    QStringList lines = text.split("\r\n");
+    lines.removeLast();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString time = lines[i].section(',', 0, 0);
+        EXPECT_TRUE(JournalTime.match(time).hasMatch()) << lines[i].toStdString();
+        lines[i] = lines[i].section(',', 1);
+    }
+    return lines.join('\n').toStdString();
+}
+
+std::string lines(const QStringList &expected)
+{
+    return expected.join('\n').toStdString();
+}
+
+class JournalFixture : public BoardFixture {
+protected:
+    // The board of these tests: the pattern, with TPSHyst 10 and Soglia_Comm 23; the file (and
+    // the defaults) the same but for TPSHyst 5 and Soglia_Comm 25.
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        std::array<int, Cells> changed = patternCells();
+        changed[0x0C] = 5;
+        changed[0x17] = 25;
+        ASSERT_TRUE(writeFile(file("changed.VPE"), vpeBytes("changed", changed)));
+        ASSERT_TRUE(writeFile(file("VUPE.DEF"), vpeBytes("defaults", changed)));
+    }
+    void setBoard()
+    {
+        setPattern();
+        board.setEeprom(0x0C, 10);
+        board.setEeprom(0x17, 23);
+    }
+    struct Command {
+        const char *what;
+        QStringList arguments;
+        QString source;
+    };
+    std::vector<Command> commands() const
+    {
+        return {{"write", {"write", file("changed.VPE")}, "cli write changed.VPE"},
+                {"reset", {"reset", "--defaults", file("VUPE.DEF")}, "cli reset"}};
+    }
+};
+
+using Cli_journal = JournalFixture;
+
+TEST_F(Cli_journal, AWriteOrResetReadsFirstAndJournalsExactlyTheChangedCells)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    for (const Command &c : commands()) {
+        SCOPED_TRACE(c.what);
+        setBoard();
+        QTemporaryDir home;
+        board.clearTransactions();
+        const CliRun run = runCli(c.arguments + QStringList{"--port", port},
+                                  {"XDG_DATA_HOME=" + home.path()});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(board.eeprom(0x0C), 5);
+        EXPECT_EQ(board.eeprom(0x17), 25);
+
+        const QStringList files = journalFiles(home.path());
+        ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+        EXPECT_TRUE(QRegularExpression(R"(^\d{4}-\d\d-\d\d_\d{6}\.csv$)").match(files[0]).hasMatch())
+            << files[0].toStdString();
+        const QString path = journalFolder(home.path()) + "/" + files[0];
+        const QStringList expected = {
+            JournalHeader,
+            c.source + ",12,TPSHyst,10,0.195 Volts,5,0.098 Volts,stored",
+            c.source + ",23,Soglia_Comm,23,2300 RPM,25,2500 RPM,stored",
+        };
+        EXPECT_EQ(journalLines(path), lines(expected));
+
+        // On the wire: the 42 reads, then the 42 writes (address and value), then the read-backs.
+        const std::vector<sim::Transaction> seen = board.transactions();
+        ASSERT_EQ(seen.size(), std::size_t(4 * Cells));
+        for (int k = 0; k < Cells; ++k) {
+            EXPECT_EQ(seen[std::size_t(k)].cmd, 0x06) << "transaction " << k;
+            EXPECT_EQ(seen[std::size_t(k)].arg, k) << "transaction " << k;
+        }
+        EXPECT_EQ(seen[Cells].cmd, 0x01) << "the first write's address";
+        EXPECT_EQ(seen[Cells + 1].cmd, 0x05) << "the first write's value";
+
+        // The same again changes no cell: no row, and no file for it.
+        const CliRun again = runCli(c.arguments + QStringList{"--port", port},
+                                    {"XDG_DATA_HOME=" + home.path()});
+        EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+        EXPECT_EQ(journalFiles(home.path()), files);
+        EXPECT_EQ(journalLines(path), lines(expected));
+    }
+}
+
+TEST_F(Cli_journal, AWornCellIsARowThatDiffers)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    board.storeWrongValue(0x17, 200);   // Soglia_Comm keeps 200 whatever is written
+    const struct {
+        Command command;
+        QString out;
+        QString err;   // the last line on stderr; none for a reset
+    } cases[] = {
+        {commands()[0], "Soglia_Comm  wrote 25, board holds 200\n",
+         "kestrilon-cli: 1 cell(s) read back another value\n"},
+        {commands()[1], "Soglia_Comm  did not take its default 25\n", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command.what);
+        setBoard();
+        QTemporaryDir home;
+        const CliRun run = runCli(c.command.arguments + QStringList{"--port", port},
+                                  {"XDG_DATA_HOME=" + home.path()});
+        // As for any cell that reads back another value.
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out);
+        if (!c.err.isEmpty()) {
+            EXPECT_TRUE(run.err.endsWith(c.err)) << run.err.toStdString();
+        }
+        const QStringList files = journalFiles(home.path());
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(journalLines(journalFolder(home.path()) + "/" + files[0]),
+                  lines({JournalHeader,
+                         c.command.source + ",12,TPSHyst,10,0.195 Volts,5,0.098 Volts,stored",
+                         c.command.source + ",23,Soglia_Comm,23,2300 RPM,25,2500 RPM,differs"}));
+    }
+}
+
+TEST_F(Cli_journal, AJournalThatCannotBeWrittenIsSaidOnceAndStopsNoWrite)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    // A file where the data folder should be: no folder can be made in it, for root either.
+    const QString home = file("not-a-folder");
+    ASSERT_TRUE(writeFile(home, "x"));
+    const QRegularExpression told(
+        "^kestrilon-cli: the journal of changes cannot be written to "
+        + QRegularExpression::escape(home + "/kestrilon/journal/")
+        + R"(\d{4}-\d\d-\d\d_\d{6}\.csv: the folder )"
+        + QRegularExpression::escape(home + "/kestrilon/journal")
+        + " could not be made; this write is not in it$");
+    for (const Command &c : commands()) {
+        SCOPED_TRACE(c.what);
+        setBoard();
+        const CliRun run =
+            runCli(c.arguments + QStringList{"--port", port}, {"XDG_DATA_HOME=" + home});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_EQ(board.eeprom(0x0C), 5);
+        EXPECT_EQ(board.eeprom(0x17), 25);
+        const QStringList said = run.err.split('\n').filter("journal");
+        ASSERT_EQ(said.size(), 1) << run.err.toStdString();
+        EXPECT_TRUE(told.match(said[0]).hasMatch()) << said[0].toStdString();
+    }
+}
+
+TEST_F(Cli_journal, AReadBeforeTheWriteCutShortWritesNothing)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    for (const Command &c : commands()) {
+        SCOPED_TRACE(c.what);
+        setBoard();
+        QTemporaryDir home;
+        board.clearTransactions();
+        board.silentFrom(board.transactionCount() + 10);
+        const CliRun run = runCli(c.arguments + QStringList{"--port", port, "--wait", "5"},
+                                  {"XDG_DATA_HOME=" + home.path()});
+        board.silentFrom(-1);
+        EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith("kestrilon-cli: the board stopped answering after 10 of 42 "
+                                     "reads; nothing was written\n"))
+            << run.err.toStdString();
+        for (const sim::Transaction &t : board.transactions())
+            EXPECT_EQ(t.cmd, 0x06) << "only reads";
+        EXPECT_EQ(board.eeprom(0x0C), 10);
+        EXPECT_EQ(board.eeprom(0x17), 23);
+        EXPECT_TRUE(journalFiles(home.path()).isEmpty());
+    }
+}
+
+TEST_F(Cli_journal, AWriteCutShortJournalsWhatBecameOfTheCellItStopped)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString in = file("pattern.VPE");
+    ASSERT_TRUE(writeFile(in, vpeBytes("pattern", patternCells())));
+    const struct {
+        const char *what;
+        int silentAt;   // after the 42 reads: 18 is the tenth write's address, 19 its value
+        QString row;
+    } cases[] = {
+        // The value went out and no reply came: the board may hold it.
+        {"value without a reply", Cells + 19,
+         "cli write pattern.VPE,9,SpeedMinClose,0,-,66,0.606,unconfirmed"},
+        // The address got no reply, so the value never went.
+        {"address without a reply", Cells + 18,
+         "cli write pattern.VPE,9,SpeedMinClose,0,-,66,0.606,not sent"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Only SpeedMinClose (9) differs from the file among the cells written before the cut.
+        setPattern();
+        board.setEeprom(9, 0);
+        QTemporaryDir home;
+        board.silentFrom(board.transactionCount() + c.silentAt);
+        const CliRun run = runCli({"write", in, "--port", port, "--wait", "5"},
+                                  {"XDG_DATA_HOME=" + home.path()});
+        board.silentFrom(-1);
+        EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+        const QStringList files = journalFiles(home.path());
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(journalLines(journalFolder(home.path()) + "/" + files[0]),
+                  lines({JournalHeader, c.row}));
     }
 }
 

@@ -261,6 +261,10 @@ TEST_F(JournalTest, AFolderThatCannotBeWrittenIsToldOnceAndStopsNoWrite)
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains(path())) << told[0].toStdString();
     EXPECT_EQ(journal.fileError(), told[0]);
+    // The reason alone, for a front end that words the message itself.
+    EXPECT_EQ(journal.fileErrorReason().toStdString(),
+              "the folder " + QDir::toNativeSeparators(dir.filePath("journal")).toStdString()
+                  + " could not be made");
     EXPECT_EQ(journal.rows().size(), 2u) << "the rows stay in memory";
 }
 
