@@ -86,7 +86,7 @@ const std::vector<Migration> &migrations()
              " origin TEXT NOT NULL DEFAULT '',"
              " pc TEXT NOT NULL DEFAULT '',"
              " changes_count INTEGER NOT NULL DEFAULT 0)",
-             "CREATE INDEX jobs_started ON jobs (started_at)",
+             "CREATE INDEX jobs_started ON jobs (started_at, id)",
              "CREATE INDEX jobs_plate ON jobs (plate, started_at)",
              "CREATE INDEX jobs_vin ON jobs (vin)",
              "CREATE INDEX jobs_as_left ON jobs (as_left)",
@@ -507,6 +507,31 @@ std::vector<JobSummary> Store::list(const JobFilter &filter, int limit, int offs
         q.addBindValue(v);
     q.addBindValue(limit);
     q.addBindValue(offset);
+    std::vector<JobSummary> out;
+    if (!q.exec()) {
+        m_error = q.lastError().text();
+        return out;
+    }
+    while (q.next())
+        out.push_back(summaryOf(q));
+    return out;
+}
+
+std::vector<JobSummary> Store::listAfter(const JobFilter &filter, const JobSummary &last,
+                                         int limit)
+{
+    QVariantList values;
+    QString where = whereOf(filter, values);
+    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "))
+             + QStringLiteral("(started_at, id) < (?, ?)");
+    values << timeText(last.start) << last.id;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QString::fromLatin1(SummaryColumns) + where
+              + QStringLiteral(" ORDER BY started_at DESC, id DESC LIMIT ?"));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    q.addBindValue(limit);
     std::vector<JobSummary> out;
     if (!q.exec()) {
         m_error = q.lastError().text();

@@ -48,6 +48,9 @@ public:
     bool save(Job &job);
     // Newest first.
     std::vector<JobSummary> list(const JobFilter &filter, int limit, int offset);
+    // The next page after `last` (a summary of the page before): the index walks on from where
+    // the page before ended, so the thousandth page costs what the first does.
+    std::vector<JobSummary> listAfter(const JobFilter &filter, const JobSummary &last, int limit);
     int count(const JobFilter &filter);
     std::optional<Job> job(qint64 id);
     std::optional<Job> jobByUid(const QString &uid);

@@ -142,11 +142,25 @@ TEST_F(StoreTest, TheListIsNewestFirstAndFiltersByPlateVinAndDay)
     EXPECT_EQ(plates(byDays(QDate(2026, 11, 3), QDate(2026, 11, 5))),
               QStringList({"ZZ999ZZ", "ab-124 xy"}));
     EXPECT_EQ(store->count(byDays(QDate(2026, 11, 2), QDate())), 3);
-    // Pages.
+    // Pages, by number and after the last row of the page before; two jobs of one moment
+    // are told apart by their numbers.
     const auto page = store->list({}, 2, 1);
     ASSERT_EQ(page.size(), 2u);
     EXPECT_EQ(page[0].plate, "ZZ999ZZ");
     EXPECT_EQ(page[1].plate, "ab-124 xy");
+    make("SAME01", "", 5);
+    EXPECT_EQ(plates({}), QStringList({"", "SAME01", "ZZ999ZZ", "ab-124 xy", "AB123CD"}));
+    QStringList walked;
+    std::vector<JobSummary> part = store->list({}, 2, 0);
+    while (!part.empty()) {
+        for (const JobSummary &s : part)
+            walked << s.plate;
+        part = store->listAfter({}, part.back(), 2);
+    }
+    EXPECT_EQ(walked, plates({}));
+    const auto after = store->listAfter(byPlate("ab"), store->list(byPlate("ab"), 1, 0).at(0), 5);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].plate, "AB123CD");
 }
 
 TEST_F(StoreTest, TextsThatLookLikeSqlAreKeptAsTheyAre)
