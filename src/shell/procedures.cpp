@@ -7,6 +7,7 @@
 #include "files_ui/board_reset_click.h"
 #include "files_ui/parameter_files.h"
 #include "files_ui/parameter_report.h"
+#include "files_ui/undo.h"
 #include "core/cell_texts.h"
 #include "core/monitor_rules.h"
 #include "files/as_found_file.h"
@@ -54,6 +55,11 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
     report = std::make_unique<ParameterReport>(files);
     reset = std::make_unique<BoardReset>(files);
     asFound = std::make_unique<AsFound>(files, parts.asFoundFolder);
+    undo = std::make_unique<BoardUndo>(files, *journal);
+    journal->onRowsAdded = [this] {
+        if (onJournalChanged)
+            onJournalChanged();
+    };
     reads->setAfterFullRead([this] { asFound->fullReadDone(); });
     // A new as-found set is a new connection, and its journal is named like the set's file.
     asFound->onNewSet = [this](const QDateTime &when) {
@@ -62,6 +68,8 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
                                      ? QString()
                                      : asfound::fileNameFor(m_parts.journalFolder, when,
                                                             QStringLiteral(".csv")));
+        if (onJournalChanged)
+            onJournalChanged();
     };
 }
 
@@ -196,3 +204,4 @@ void Procedures::ResetBtnClick() { reset->ResetBtnClick(); }
 void Procedures::LoadBtnClick() { parameterFiles->LoadBtnClick(); }
 void Procedures::SaveBtnClick() { parameterFiles->SaveBtnClick(); }
 void Procedures::PrintBtnClick() { report->PrintBtnClick(); }
+void Procedures::Undo() { undo->Undo(); }
