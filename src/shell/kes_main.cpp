@@ -10,6 +10,7 @@
 #include "files_ui/files_context.h"
 #include "files_ui/parameter_files.h"
 #include "files_ui/parameter_report.h"
+#include "files/journal.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "monitor/monitor_polling.h"
@@ -269,6 +270,11 @@ void TMain::attachCalibrationDialogs(const CalibrationDialogs &dialogs)
 AsFound &TMain::asFound()
 {
     return *m_procedures->asFound;
+}
+
+const Journal &TMain::journal() const
+{
+    return *m_procedures->journal;
 }
 
 live::LiveFeed &TMain::liveFeed()

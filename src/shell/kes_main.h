@@ -20,6 +20,7 @@
 #include <optional>
 
 class AsFound;
+class Journal;
 namespace live {
 class LiveFeed;
 class Recorder;
@@ -178,6 +179,8 @@ public:
     std::unique_ptr<QMenu> makeBoardParamMenu();
     void BoardParamMenuRequested(const QPoint &pos);
     AsFound &asFound();
+    // This connection's changes to the board.
+    const Journal &journal() const;
     // The live values of every tick and calibration reading, and the recording kept of them.
     live::LiveFeed &liveFeed();
     live::Recorder &recorder();
