@@ -57,10 +57,12 @@ TChangesForm::TChangesForm(const Journal &journal, const Dictionary &texts, QWid
     CloseBtn = new QPushButton(tr("Close"), this);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
+    CloseBtn->setDefault(true);
     buttons->addWidget(CloseBtn);
     layout->addLayout(buttons);
     resize(720, 360);
     refresh();
+    CloseBtn->setFocus();
 }
 
 void TChangesForm::refresh()

@@ -204,4 +204,11 @@ void Procedures::ResetBtnClick() { reset->ResetBtnClick(); }
 void Procedures::LoadBtnClick() { parameterFiles->LoadBtnClick(); }
 void Procedures::SaveBtnClick() { parameterFiles->SaveBtnClick(); }
 void Procedures::PrintBtnClick() { report->PrintBtnClick(); }
-void Procedures::Undo() { undo->Undo(); }
+void Procedures::Undo()
+{
+    // A calibration procedure has the board to itself until it ends, and a box over its dialog
+    // would hold its passes up: the key does nothing then (the table of changes stays open).
+    if (calibrationLeftovers->procedureRunning())
+        return;
+    undo->Undo();
+}

@@ -11,6 +11,7 @@
 #include "files_ui/changes_form.h"
 #include "files_ui/kes_file.h"
 #include "files_ui/undo.h"
+#include "calib/calibration_leftovers.h"
 #include "link/board_session.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
@@ -264,6 +265,25 @@ TEST_F(UndoTest, WhileTheWindowIsBeingFilledAfterAWakeTheUndoIsRefusedAndSaid)
     EXPECT_EQ(view(journal().rows().back()),
               (RowView{Undo, Cell::TimeH, std::nullopt, 4, JournalOutcome::NotSent}))
         << "the wake has made every value one from before it";
+}
+
+TEST_F(UndoTest, WhileACalibrationProcedureHasTheBoardTheUndoDoesNothing)
+{
+    readWith({{Cell::TimeH, 4}});
+    {
+        BoardSession::WriteGroup group(*bench->session, QStringLiteral("TimeHSpin"));
+        bench->Eng.TimeHSpin->setValue(250);
+    }
+    const std::size_t before = journal().rows().size();
+    forget();
+    bench->procs.calibrationLeftovers->setProcedureRunning(true);
+    bench->procs.Undo();
+    bench->procs.calibrationLeftovers->setProcedureRunning(false);
+    EXPECT_TRUE(board.transactions().empty());
+    EXPECT_EQ(board.eeprom(Cell::TimeH), 10);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(journal().rows().size(), before);
+    EXPECT_EQ(bench->procs.undo->nextSource(), QStringLiteral("TimeHSpin")) << "still to be undone";
 }
 
 TEST_F(UndoTest, AnUndoCutShortByADropSaysWhatBecameOfItAndStaysToBeUndone)
@@ -539,6 +559,15 @@ TEST_F(UndoInWindowTest, TheChangesTableShowsTheConnectionsRowsAndFollowsThem)
     ASSERT_EQ(table->rowCount(), 3);
     EXPECT_EQ(rowTexts(table, 2).mid(1),
               (QStringList{"RadioCUTOFF", "30  OptionFlags", "0x1D", "0x15", "stored"}));
+
+    // Ctrl+Z over the table is the board's undo too, and its row comes at once.
+    form->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return form->isActiveWindow(); }));
+    QTest::keyClick(form->findChild<QTableWidget *>("ChangesTable"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board.eeprom(Cell::OptionFlags), 0x1D);
+    ASSERT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(rowTexts(table, 3).mid(1),
+              (QStringList{"undo", "30  OptionFlags", "0x15", "0x1D", "stored"}));
 
     auto *close = form->findChild<QPushButton *>("CloseBtn");
     ASSERT_NE(close, nullptr);
