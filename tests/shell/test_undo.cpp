@@ -467,6 +467,12 @@ TEST_F(UndoInWindowTest, CtrlZInAFocusedSpinIsTheBoardsUndoNotTheSpinsTextUndo)
               (RowView{Undo, Cell::TimeH, 100, 10, JournalOutcome::Stored}));
     board.clearTransactions();
 
+    // The key held down repeats: that undoes nothing more.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"), true);
+    QApplication::sendEvent(spin, &repeat);
+    EXPECT_TRUE(board.transactions().empty());
+    EXPECT_EQ(spin->value(), 250);
+
     // Again: the change before it.
     QTest::keyClick(spin, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(writesIn(board.transactions()), writes({{Cell::TimeH, 1}}));
