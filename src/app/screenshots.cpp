@@ -1,6 +1,7 @@
 #include "app/screenshots.h"
 
 #include "chart/kes_chart.h"
+#include "files_ui/changes_form.h"
 #include "link/board_session.h"
 #include "shell/kes_errr.h"
 #include "shell/kes_main.h"
@@ -13,6 +14,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -59,6 +62,45 @@ bool takeDialogScreenshots(TMain *main, const QString &dir)
         }
     }
     return true;
+}
+
+// With the demo board only (it writes to the board): two settings changed on their pages and
+// the last one undone, then the table of changes saved as DIR/changes.png and closed.
+bool takeChangesScreenshot(TMain *main, const QString &dir)
+{
+    if (!main->Board->linkOnLine()) {
+        std::fprintf(stderr, "kestrilon: off line, so no picture of the changes\n");
+        return true;
+    }
+    const auto settle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(ScreenshotSettleMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    // Each named as its editor names its step.
+    main->NoteBook->setCurrentIndex(Page::Engine);
+    {
+        BoardSession::WriteGroup group(*main->Board, main->Eng.TimeHSpin->objectName());
+        main->Eng.TimeHSpin->stepBy(4);
+    }
+    settle();
+    main->NoteBook->setCurrentIndex(Page::Switch);
+    {
+        BoardSession::WriteGroup group(*main->Board, main->Sw.Soglia_Comm_Scrollbar->objectName());
+        QScrollBar *bar = main->Sw.Soglia_Comm_Scrollbar;
+        bar->setValue(bar->value() + 2);
+    }
+    settle();
+    main->Undo();
+    main->NoteBook->setCurrentIndex(Page::Various);
+    TChangesForm *form = main->openChanges();
+    settle();
+    const QString file = QDir(dir).filePath(QStringLiteral("changes.png"));
+    const bool saved = form->grab().save(file);
+    if (!saved)
+        std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+    form->close();
+    return saved;
 }
 
 QWidget *visibleWindow(const char *name)
@@ -155,9 +197,9 @@ bool takeChartScreenshot(TMain *main, const QString &dir)
 
 } // namespace
 
-void takeScreenshots(TMain *main, const QString &dir, int delayMs)
+void takeScreenshots(TMain *main, const QString &dir, int delayMs, bool demoBoard)
 {
-    QTimer::singleShot(delayMs, main, [main, dir] {
+    QTimer::singleShot(delayMs, main, [main, dir, demoBoard] {
         static const char *names[Page::Count] = {"monitor",  "switch",      "engine",
                                                  "reserved", "calibration", "various"};
         if (!QDir().mkpath(dir)) {
@@ -184,8 +226,9 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs)
             }
         }
         const bool dialogs = takeDialogScreenshots(main, dir);
+        const bool changes = !demoBoard || takeChangesScreenshot(main, dir);
         const bool calibration = takeCalibrationScreenshots(main, dir);
-        QCoreApplication::exit(dialogs && calibration ? 0 : 1);
+        QCoreApplication::exit(dialogs && changes && calibration ? 0 : 1);
     });
 }
 

@@ -8,6 +8,7 @@ class TMain;
 constexpr int DefaultScreenshotDelayMs = 4000;
 
 // After delayMs: the chart window, service mode on, then each page in turn saved as
-// DIR/page-<n>-<name>.png, then the dialogs; the program ends (status 0, or 1 when a picture
-// could not be written) when the last one is written.
-void takeScreenshots(TMain *main, const QString &dir, int delayMs);
+// DIR/page-<n>-<name>.png, then the dialogs (with the demo board also the table of changes,
+// after two changes made and one undone); the program ends (status 0, or 1 when a picture could
+// not be written) when the last one is written.
+void takeScreenshots(TMain *main, const QString &dir, int delayMs, bool demoBoard);

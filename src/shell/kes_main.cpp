@@ -6,9 +6,11 @@
 #include "core/textfile.h"
 #include "files_ui/as_found.h"
 #include "files_ui/board_reset_click.h"
+#include "files_ui/changes_form.h"
 #include "files_ui/files_context.h"
 #include "files_ui/parameter_files.h"
 #include "files_ui/parameter_report.h"
+#include "files/journal.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "monitor/monitor_polling.h"
@@ -56,6 +58,8 @@ TMain::~TMain()
     qApp->removeEventFilter(this);
     // It listens to the feed and the recorder this window owns.
     delete m_chart.data();
+    // It shows the journal of the procedures, which go before this window's children.
+    delete m_changes.data();
     if (MSComm)
         MSComm->ClosePort();
 }
@@ -268,6 +272,11 @@ AsFound &TMain::asFound()
     return *m_procedures->asFound;
 }
 
+const Journal &TMain::journal() const
+{
+    return *m_procedures->journal;
+}
+
 live::LiveFeed &TMain::liveFeed()
 {
     return *m_procedures->liveFeed;
@@ -325,6 +334,24 @@ void TMain::NoteBookChange(int newPage, bool &allowChange)
 
 bool TMain::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl+Z is the board's undo wherever the focus is: a spin's or an edit's own text undo
+    // would move the control, and so write to the board. Claimed at the shortcut override, the
+    // key comes here as a key press, which no control then sees.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (widget && key->matches(QKeySequence::Undo)
+            && (widget->window() == this || (m_changes && widget->window() == m_changes))) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            // A key held down would walk back through the whole journal.
+            if (!key->isAutoRepeat())
+                Undo();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
         // Seen once, by the widget the key was sent to, while it belongs to this window.
@@ -360,6 +387,8 @@ void TMain::FormClose()
     // A chart window left open would keep the program running without its main window.
     if (m_chart)
         m_chart->close();
+    if (m_changes)
+        m_changes->close();
     MSComm->ClosePort();
 }
 

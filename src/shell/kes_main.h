@@ -20,6 +20,7 @@
 #include <optional>
 
 class AsFound;
+class Journal;
 namespace live {
 class LiveFeed;
 class Recorder;
@@ -33,6 +34,7 @@ class QTimer;
 class TMSComm;
 class TNoteBook;
 class TChartForm;
+class TChangesForm;
 
 struct AppOptions {
     // The key that opens the service mode (the "Reserved" page).
@@ -169,11 +171,16 @@ public:
     void LoadBtnClick();
     void SaveBtnClick();
     void PrintBtnClick();
+    // Ctrl+Z anywhere in the window, whatever control has the focus, and the board parameter
+    // group's "Undo" entry: the last change of this connection written back.
+    void Undo();
     // The board parameter group's context menu: compare with a file or with the cells found at
-    // connect, and put those back.
+    // connect, and put those back; this connection's changes, and the undo of the last one.
     std::unique_ptr<QMenu> makeBoardParamMenu();
     void BoardParamMenuRequested(const QPoint &pos);
     AsFound &asFound();
+    // This connection's changes to the board.
+    const Journal &journal() const;
     // The live values of every tick and calibration reading, and the recording kept of them.
     live::LiveFeed &liveFeed();
     live::Recorder &recorder();
@@ -182,6 +189,10 @@ public:
     TChartForm *openChart();
     TChartForm *chartWindow() const;
     std::unique_ptr<QMenu> makeMonitorMenu();
+    // The table of this connection's changes: made on the first call, raised on the next ones,
+    // following the journal while it is open; gone when it is closed.
+    TChangesForm *openChanges();
+    TChangesForm *changesWindow() const;
     void MonitorMenuRequested(const QPoint &pos);
     // A recording that stopped for a row it could not write is told in a failure box; while a
     // calibration procedure holds the window, the box waits, looking again this often.
@@ -207,6 +218,7 @@ private:
     AppOptions m_options;
     std::unique_ptr<Procedures> m_procedures;
     QPointer<TChartForm> m_chart;
+    QPointer<TChangesForm> m_changes;
     std::optional<QString> m_recordingFailure;   // to be shown, once
     bool m_creating = false;
     std::optional<QString> m_createError;

@@ -7,12 +7,17 @@
 #include "shell/ui_host.h"
 
 #include "files_ui/as_found.h"
+#include "files_ui/changes_form.h"
+#include "files_ui/undo.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
 #include "shell/procedures.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QMenu>
+
+#include <optional>
 
 // "Switch Parameters"
 void TMain::RadioEmergenzaClick() { m_procedures->RadioEmergenzaClick(); }
@@ -60,6 +65,7 @@ void TMain::ResetBtnClick() { m_procedures->ResetBtnClick(); }
 void TMain::LoadBtnClick() { m_procedures->LoadBtnClick(); }
 void TMain::SaveBtnClick() { m_procedures->SaveBtnClick(); }
 void TMain::PrintBtnClick() { m_procedures->PrintBtnClick(); }
+void TMain::Undo() { m_procedures->Undo(); }
 
 std::unique_ptr<QMenu> TMain::makeBoardParamMenu()
 {
@@ -71,6 +77,14 @@ std::unique_ptr<QMenu> TMain::makeBoardParamMenu()
                     [this] { m_procedures->asFound->CompareWithFound(); });
     menu->addAction(QStringLiteral("Restore the values found at connect"), this,
                     [this] { m_procedures->asFound->RestoreFound(); });
+    menu->addSeparator();
+    menu->addAction(tr("Changes..."), this, [this] { openChanges(); });
+    // Named by what it would undo, as the journal calls it.
+    const std::optional<QString> next = m_procedures->undo->nextSource();
+    QAction *undo = menu->addAction((next ? tr("Undo %1").arg(*next) : tr("Undo"))
+                                        + QStringLiteral("\tCtrl+Z"),
+                                    this, [this] { Undo(); });
+    undo->setEnabled(next.has_value());
     return menu;
 }
 
@@ -90,6 +104,29 @@ TChartForm *TMain::openChart()
 TChartForm *TMain::chartWindow() const
 {
     return m_chart.data();
+}
+
+TChangesForm *TMain::openChanges()
+{
+    if (!m_changes) {
+        m_changes = new TChangesForm(*m_procedures->journal, Texts, this);
+        m_changes->setAttribute(Qt::WA_DeleteOnClose);
+        m_procedures->onJournalChanged = [this] {
+            if (m_changes)
+                m_changes->refresh();
+        };
+    } else {
+        m_changes->refresh();
+    }
+    m_changes->show();
+    m_changes->raise();
+    m_changes->activateWindow();
+    return m_changes;
+}
+
+TChangesForm *TMain::changesWindow() const
+{
+    return m_changes.data();
 }
 
 std::unique_ptr<QMenu> TMain::makeMonitorMenu()

@@ -7,6 +7,7 @@
 #include "files_ui/board_reset_click.h"
 #include "files_ui/parameter_files.h"
 #include "files_ui/parameter_report.h"
+#include "files_ui/undo.h"
 #include "core/cell_texts.h"
 #include "core/monitor_rules.h"
 #include "files/journal.h"
@@ -53,11 +54,18 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
     report = std::make_unique<ParameterReport>(files);
     reset = std::make_unique<BoardReset>(files);
     asFound = std::make_unique<AsFound>(files, parts.asFoundFolder, parts.journalFolder);
+    undo = std::make_unique<BoardUndo>(files, *journal);
+    journal->onRowsAdded = [this] {
+        if (onJournalChanged)
+            onJournalChanged();
+    };
     reads->setAfterFullRead([this] { asFound->fullReadDone(); });
     // A new as-found set is a new connection, and its journal is named like the set's file.
     asFound->onNewSet = [this](const QString &journalFile) {
         journal->setUnits(cellUnits(m_parts.texts));
         journal->startConnection(journalFile);
+        if (onJournalChanged)
+            onJournalChanged();
     };
 }
 
@@ -192,3 +200,11 @@ void Procedures::ResetBtnClick() { reset->ResetBtnClick(); }
 void Procedures::LoadBtnClick() { parameterFiles->LoadBtnClick(); }
 void Procedures::SaveBtnClick() { parameterFiles->SaveBtnClick(); }
 void Procedures::PrintBtnClick() { report->PrintBtnClick(); }
+void Procedures::Undo()
+{
+    // A calibration procedure has the board to itself until it ends, and a box over its dialog
+    // would hold its passes up: the key does nothing then (the table of changes stays open).
+    if (calibrationLeftovers->procedureRunning())
+        return;
+    undo->Undo();
+}

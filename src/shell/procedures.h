@@ -12,6 +12,7 @@
 
 class AsFound;
 class BoardReset;
+class BoardUndo;
 class BoardSession;
 class CalibrationLeftovers;
 class CalibrationRun;
@@ -122,6 +123,10 @@ public:
     void SaveBtnClick();
     void PrintBtnClick();
 
+    // Ctrl+Z and the board parameter group's "Undo" entry: the last change of this connection
+    // not yet undone is written back.
+    void Undo();
+
     // In the order they are made, each on the ones before it.
     // Every cell write of the session, from the first; a new file at each new as-found set.
     std::unique_ptr<Journal> journal;
@@ -138,6 +143,10 @@ public:
     std::unique_ptr<ParameterReport> report;
     std::unique_ptr<BoardReset> reset;
     std::unique_ptr<AsFound> asFound;
+    std::unique_ptr<BoardUndo> undo;
+
+    // Told when the journal's rows have changed: rows added, or a new connection begun.
+    std::function<void()> onJournalChanged;
 
 private:
     ProcedureParts m_parts;

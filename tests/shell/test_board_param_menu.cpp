@@ -1,5 +1,6 @@
-// The main window's context menu of the board parameter group: its three entries, and each
-// running its own operation on the cells found at connect.
+// The main window's context menu of the board parameter group: its entries, and each of the
+// first three running its own operation on the cells found at connect (the journal's entries
+// are tested with the undo).
 #include "kes_window_fixture.h"
 
 #include "core/board_addresses.h"
@@ -39,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(BoardParamMenuTest, TheMenuOffersTheThreeEntries)
+TEST_F(BoardParamMenuTest, TheMenuOffersItsEntries)
 {
     EXPECT_EQ(main->Var.BoardParamGroup->contextMenuPolicy(), Qt::CustomContextMenu);
     const std::unique_ptr<QMenu> menu = main->makeBoardParamMenu();
@@ -48,7 +49,8 @@ TEST_F(BoardParamMenuTest, TheMenuOffersTheThreeEntries)
         texts << a->text();
     EXPECT_EQ(texts, (QStringList{"Compare with a file...",
                                   "Compare with the values found at connect",
-                                  "Restore the values found at connect"}));
+                                  "Restore the values found at connect", "",
+                                  "Changes...", "Undo\tCtrl+Z"}));
 }
 
 TEST_F(BoardParamMenuTest, EachEntryRunsItsOwnOperation)

@@ -1,0 +1,108 @@
+#include "files_ui/changes_form.h"
+
+#include "core/cell_texts.h"
+#include "files/journal.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString outcomeText(JournalOutcome outcome)
+{
+    switch (outcome) {
+    case JournalOutcome::Stored:
+        return TChangesForm::tr("stored");
+    case JournalOutcome::Unconfirmed:
+        return TChangesForm::tr("unconfirmed");
+    case JournalOutcome::Differs:
+        return TChangesForm::tr("differs");
+    case JournalOutcome::NotSent:
+        break;
+    }
+    return TChangesForm::tr("not sent");
+}
+
+} // namespace
+
+TChangesForm::TChangesForm(const Journal &journal, const Dictionary &texts, QWidget *parent)
+    : QDialog(parent), m_journal(journal), m_texts(texts)
+{
+    setObjectName(QStringLiteral("ChangesForm"));
+    setWindowTitle(tr("Changes"));
+    auto *layout = new QVBoxLayout(this);
+    CaptionLabel = new QLabel(this);
+    CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
+    CaptionLabel->setTextFormat(Qt::PlainText);
+    CaptionLabel->setWordWrap(true);
+    layout->addWidget(CaptionLabel);
+
+    ChangesTable = new QTableWidget(0, 6, this);
+    ChangesTable->setObjectName(QStringLiteral("ChangesTable"));
+    ChangesTable->setHorizontalHeaderLabels(
+        {tr("Time"), tr("What"), tr("Cell"), tr("From"), tr("To"), tr("Outcome")});
+    ChangesTable->verticalHeader()->hide();
+    ChangesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ChangesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ChangesTable->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(ChangesTable);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    CloseBtn = new QPushButton(tr("Close"), this);
+    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
+    CloseBtn->setDefault(true);
+    buttons->addWidget(CloseBtn);
+    layout->addLayout(buttons);
+    resize(720, 360);
+    refresh();
+    CloseBtn->setFocus();
+}
+
+void TChangesForm::refresh()
+{
+    const std::vector<JournalRow> &rows = m_journal.rows();
+    const CellUnits units = cellUnits(m_texts);
+    QString caption = rows.empty()
+                          ? tr("No change has been made to the board since it was connected.")
+                          : tr("%n change(s) made to the board since it was connected, the newest "
+                               "last.",
+                               nullptr, int(rows.size()));
+    if (!m_journal.fileError().isEmpty())
+        caption += QLatin1Char('\n') + m_journal.fileError();
+    else if (!m_journal.filePath().isEmpty())
+        caption += QLatin1Char('\n')
+                   + tr("Journal: %1").arg(QDir::toNativeSeparators(m_journal.filePath()));
+    CaptionLabel->setText(caption);
+
+    ChangesTable->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const JournalRow &row = rows[std::size_t(r)];
+        const QString texts[] = {
+            row.time.toString(QStringLiteral("HH:mm:ss")),
+            row.source,
+            QStringLiteral("%1  %2").arg(row.cell, 2).arg(cellName(row.cell)),
+            row.oldRaw ? cellShownText(row.cell, *row.oldRaw, units) : journalUnknownText(),
+            cellShownText(row.cell, row.newRaw, units),
+            outcomeText(row.outcome),
+        };
+        for (int c = 0; c < int(std::size(texts)); ++c) {
+            auto *item = new QTableWidgetItem(texts[c]);
+            if (c == TimeColumn)
+                item->setToolTip(journalTimeText(row.time));
+            if (c == OutcomeColumn && row.outcome != JournalOutcome::Stored)
+                item->setForeground(Qt::darkRed);
+            ChangesTable->setItem(r, c, item);
+        }
+    }
+    ChangesTable->resizeColumnsToContents();
+    ChangesTable->horizontalHeader()->setStretchLastSection(true);
+    if (!rows.empty())
+        ChangesTable->scrollToBottom();
+}
