@@ -7,6 +7,7 @@
 #include "bench_window_setup.h"
 
 #include "chart/kes_chart.h"
+#include "chart/live_history.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "record/live_feed.h"
@@ -84,8 +85,9 @@ int main(int argc, char *argv[])
             writer.write(sampleAt(start.addMSecs(qint64(k) * 300), k));
         writer.close();
         live::LiveFeed feed;
+        chart::LiveHistory history(feed);
         live::Recorder recorder(feed);
-        TChartForm chart(feed, recorder, [](QDialog *) { return 0; });
+        TChartForm chart(history, recorder, [](QDialog *) { return 0; });
         chart.show();
         for (int span = 0; span < 3; ++span) {
             chart.SpanCombo->setCurrentIndex(span);
@@ -103,8 +105,9 @@ int main(int argc, char *argv[])
     // Memory: flat however many samples come.
     {
         live::LiveFeed feed;
+        chart::LiveHistory history(feed);
         live::Recorder recorder(feed);
-        TChartForm chart(feed, recorder, [](QDialog *) { return 0; });
+        TChartForm chart(history, recorder, [](QDialog *) { return 0; });
         chart.show();
         const QDateTime start = QDateTime::currentDateTime();
         double at6000 = 0;

@@ -117,4 +117,19 @@ Replace it with the parameters read from the board?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>workfolder</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lacks %2, and none of these folders holds a copy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

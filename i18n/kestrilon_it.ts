@@ -117,4 +117,19 @@ Replace it with the parameters read from the board?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>workfolder</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>La cartella %1 non può essere creata.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>Non è stato possibile copiare %1 in %2.</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2, and none of these folders holds a copy:</source>
+        <translation>%1 non contiene %2, e nessuna di queste cartelle ne ha una copia:</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,7 @@
 #include "record/recording.h"
 #include "shell/app_forms.h"
 #include "shell/kes_main.h"
+#include "shell/ui_host.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,9 +57,15 @@ int KestrilonApp::exec()
     if (o.userFolder) {
         const QString folder = workfolder::userFolder();
         const workfolder::SeedResult seeded = workfolder::seed(
-            folder, workfolder::installedDataFolder(QCoreApplication::applicationDirPath()));
-        for (const QString &line : seeded.error.split('\n', Qt::SkipEmptyParts))
-            std::fprintf(stderr, "kestrilon: %s\n", qPrintable(line));
+            folder, workfolder::dataFolders(QCoreApplication::applicationDirPath()));
+        // A folder without its files would only open on a file error; the fitter is told
+        // which files, and everywhere they were looked for, instead.
+        if (!seeded.ok) {
+            for (const QString &line : seeded.error.split('\n', Qt::SkipEmptyParts))
+                std::fprintf(stderr, "kestrilon: %s\n", qPrintable(line));
+            uiHost().showFileError(nullptr, seeded.error);
+            return 1;
+        }
         if (!QDir::setCurrent(folder)) {
             std::fprintf(stderr, "kestrilon: cannot work in %s\n", qPrintable(folder));
             return 1;
@@ -101,6 +108,15 @@ int KestrilonApp::exec()
 
     m_forms = std::make_unique<AppForms>(window);
     TMain &main = m_forms->main();
+    // Without its dictionary the window would show the figures of its design as if read. The
+    // window has said why (the file, or the language without a section); the start ends here.
+    if (!main.Texts.isLoaded()) {
+        std::fprintf(stderr,
+                     "kestrilon: no dictionary was loaded from VUPE.DIZ and VUPE.CFG in %s; "
+                     "the window was not opened\n",
+                     qPrintable(QDir::toNativeSeparators(QDir::currentPath())));
+        return 1;
+    }
     if (o.traceFile)
         m_trace.watch(*main.Board);
     // Before the event loop runs, so the first tick is already a row.

@@ -14,8 +14,9 @@ const char ListPortsHelp[] = "Print the device of COM1..COM4 and the serial devi
 // The options as --help lists them, in its order.
 struct Definitions {
     QCommandLineOption userFolder{"user-folder",
-                                  "Work in the per-user folder, copying into it the installed "
-                                  "VUPE.DIZ, VUPE.DEF and VUPE.CFG it does not hold yet."};
+                                  "Work in the per-user folder, copying into it the shipped "
+                                  "VUPE.DIZ, VUPE.DEF and VUPE.CFG it does not hold yet (run "
+                                  "from the build tree: those of the source tree's data/)."};
     QCommandLineOption demo{"demo", "Run against the simulated board built into the program."};
     QCommandLineOption demoStatus{"demo-status",
                                   "Board status of the simulated board: 1 (factory) for the RPM "

@@ -1,5 +1,6 @@
 #include "app/working_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,23 @@
 #endif
 
 namespace workfolder {
+
+namespace {
+
+// The build tree knows its source tree: a program started from where it was built takes the
+// files of the tree it was built from, never an older installed copy.
+bool inBuildTree(const QString &executableFolder)
+{
+#ifdef KES_BUILD_DIR
+    const QString build = QFileInfo(QStringLiteral(KES_BUILD_DIR)).canonicalFilePath();
+    return !build.isEmpty() && QFileInfo(executableFolder).canonicalFilePath() == build;
+#else
+    Q_UNUSED(executableFolder);
+    return false;
+#endif
+}
+
+} // namespace
 
 QStringList dataFileNames()
 {
@@ -30,34 +48,71 @@ QString installedDataFolder(const QString &executableFolder)
                            QStringLiteral(KES_DATA_FROM_BIN));
 }
 
-SeedResult seed(const QString &folder, const QString &dataFolder)
+QStringList dataFolders(const QString &executableFolder)
+{
+    QStringList folders;
+#ifdef KES_SOURCE_DATA_DIR
+    if (inBuildTree(executableFolder))
+        folders << QDir::cleanPath(QStringLiteral(KES_SOURCE_DATA_DIR));
+    else
+#endif
+        folders << installedDataFolder(executableFolder);
+    // The user's own data folder is where the files go, not where they come from.
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    for (const QString &system : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        if (QDir::cleanPath(system) == QDir::cleanPath(own))
+            continue;
+        const QString folder = QDir::cleanPath(system + QStringLiteral("/kestrilon"));
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
+SeedResult seed(const QString &folder, const QStringList &dataFolders)
 {
     SeedResult result;
     if (!QDir().mkpath(folder)) {
         result.ok = false;
-        result.error = QStringLiteral("cannot create the folder %1").arg(folder);
+        result.error = QCoreApplication::translate("workfolder", "The folder %1 cannot be created.")
+                           .arg(QDir::toNativeSeparators(folder));
         return result;
     }
-    QStringList errors;
+    QStringList failures;
     const QDir to(folder);
-    const QDir from(dataFolder);
     for (const QString &name : dataFileNames()) {
         const QString target = to.filePath(name);
         if (QFileInfo::exists(target))
             continue;
-        const QString source = from.filePath(name);
-        if (!QFileInfo::exists(source)) {
-            errors << QStringLiteral("%1 is missing, and there is no %2 to copy").arg(target, source);
+        QString source;
+        for (const QString &from : dataFolders) {
+            if (QFileInfo(QDir(from).filePath(name)).isFile()) {
+                source = QDir(from).filePath(name);
+                break;
+            }
+        }
+        if (source.isEmpty()) {
+            result.missing << name;
             continue;
         }
         if (!QFile::copy(source, target)) {
-            errors << QStringLiteral("cannot copy %1 to %2").arg(source, target);
+            failures << QCoreApplication::translate("workfolder", "%1 could not be copied to %2.")
+                            .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target));
             continue;
         }
         result.copied << name;
     }
-    result.ok = errors.isEmpty();
-    result.error = errors.join(QLatin1Char('\n'));
+    QStringList lines;
+    if (!result.missing.isEmpty()) {
+        lines << QCoreApplication::translate("workfolder",
+                                             "%1 lacks %2, and none of these folders holds a copy:")
+                     .arg(QDir::toNativeSeparators(folder), result.missing.join(QStringLiteral(", ")));
+        for (const QString &from : dataFolders)
+            lines << QStringLiteral("    ") + QDir::toNativeSeparators(from);
+    }
+    lines << failures;
+    result.ok = lines.isEmpty();
+    result.error = lines.join(QLatin1Char('\n'));
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "chart/kes_chart.h"
 
+#include "chart/live_history.h"
 #include "chart/strip_view.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
@@ -60,10 +61,10 @@ std::vector<StripSpec> stripSpecs()
 
 } // namespace
 
-TChartForm::TChartForm(live::LiveFeed &feed, live::Recorder &recorder, ShowModal showModal,
+TChartForm::TChartForm(chart::LiveHistory &history, live::Recorder &recorder, ShowModal showModal,
                        QWidget *parent)
-    : QWidget(parent, Qt::Window), m_feed(feed), m_recorder(recorder),
-      m_showModal(std::move(showModal))
+    : QWidget(parent, Qt::Window), m_history(history), m_recorder(recorder),
+      m_showModal(std::move(showModal)), m_live(history.buffer())
 {
     setObjectName(QStringLiteral("ChartForm"));
     resize(1040, 800);
@@ -161,7 +162,12 @@ TChartForm::TChartForm(live::LiveFeed &feed, live::Recorder &recorder, ShowModal
     connect(LiveBtn, &QPushButton::clicked, this, &TChartForm::showLive);
     connect(TimeScroll, &QScrollBar::valueChanged, this, &TChartForm::scrolled);
 
-    connect(&m_feed, &live::LiveFeed::sampled, this, &TChartForm::take);
+    connect(&m_history, &chart::LiveHistory::appended, this, &TChartForm::takeLast);
+    // The row count of a running recording moves on with every sample, folded or not.
+    connect(&m_history.feed(), &live::LiveFeed::sampled, this, [this] {
+        if (m_recorder.isRecording())
+            updateRecordState();
+    });
     // A recording that stopped on a row it could not write is told here in the status line; the
     // main window, which owns the recording, tells it in a box once, never in a calibration.
     connect(&m_recorder, &live::Recorder::recordingChanged, this, &TChartForm::updateRecordState);
@@ -189,21 +195,16 @@ std::pair<qint64, qint64> TChartForm::viewRange() const
     return {m_right - spanMs(), m_right};
 }
 
-void TChartForm::take(const live::Sample &sample)
+void TChartForm::takeLast()
 {
-    if (m_recorder.isRecording())
-        updateRecordState();
-    for (const chart::ChartPoint &point : m_folder.take(chart::toPoint(sample))) {
-        m_live.push(point);
-        if (following()) {
-            const auto [from, to] = viewRange();
-            for (StripView *s : Strips)
-                s->appendLast(m_live, from, to);
-            if (m_cursor)
-                updateCursorLabel();
-        } else if (!m_file && !m_zoom) {
-            updateScroll();
-        }
+    if (following()) {
+        const auto [from, to] = viewRange();
+        for (StripView *s : Strips)
+            s->appendLast(m_live, from, to);
+        if (m_cursor)
+            updateCursorLabel();
+    } else if (!m_file && !m_zoom) {
+        updateScroll();
     }
 }
 

@@ -4,7 +4,8 @@
 // 5 or 30 minutes, pause, zoom with the mouse and a cursor that reads the values at its time;
 // the recording's Record / Stop, and a recording opened and viewed in the same strips.
 //
-// It only listens to the live feed: it never reads the board. Its dialogs go through the
+// It shows the live history the program keeps from its start (so what came before the window
+// opened is there) and never reads the board. Its dialogs go through the
 // showModal it is given, so a test can answer them, and none of them is owned by the window: it
 // may be closed and freed while one shows.
 #include "chart/chart_buffer.h"
@@ -31,6 +32,7 @@ struct Sample;
 } // namespace live
 
 namespace chart {
+class LiveHistory;
 class StripView;
 }
 
@@ -38,7 +40,7 @@ class TChartForm : public QWidget {
     Q_OBJECT
 public:
     using ShowModal = std::function<int(QDialog *)>;
-    TChartForm(live::LiveFeed &feed, live::Recorder &recorder, ShowModal showModal,
+    TChartForm(chart::LiveHistory &history, live::Recorder &recorder, ShowModal showModal,
                QWidget *parent = nullptr);
     ~TChartForm() override;
 
@@ -89,7 +91,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void take(const live::Sample &sample);
+    // The history's newest point: drawn at once while the view follows live.
+    void takeLast();
     void refresh();
     void updateScroll();
     void scrolled(int value);
@@ -105,11 +108,10 @@ private:
                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     QString chooseFile(bool saving);
 
-    live::LiveFeed &m_feed;
+    chart::LiveHistory &m_history;
     live::Recorder &m_recorder;
     ShowModal m_showModal;
-    chart::ChartBuffer m_live;
-    chart::ReadingFolder m_folder;
+    const chart::ChartBuffer &m_live;
     std::unique_ptr<chart::ChartBuffer> m_file;
     QString m_filePath;
     bool m_paused = false;

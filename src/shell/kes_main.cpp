@@ -200,9 +200,7 @@ void TMain::FormCreate()
         if (m_createError)
             throw FileError(QString(), *m_createError);
 
-        Mon.ConnectionPanel->setCaption("-");
-        Mon.FuelPanel->setCaption("-");
-        Mon.StatusPanel->setCaption("-");
+        clearStatePanels();
 
         State.DefaultsComplete = false;
         const settings::DefaultsFile defaults = settings::readDefaultsFile();
@@ -215,11 +213,22 @@ void TMain::FormCreate()
         copyIndicatorColours(*this);
     } catch (const FileError &error) {
         m_creating = false;
+        // Past the dictionary the window still opens, as far as it was set up; its state panels
+        // must not show the figures of the form design ("WARN") as if the board had said them.
+        if (Texts.isLoaded())
+            clearStatePanels();
         uiHost().showFileError(this, m_createError ? *m_createError : error.text());
         m_createError.reset();
         return;
     }
     m_creating = false;
+}
+
+void TMain::clearStatePanels()
+{
+    Mon.ConnectionPanel->setCaption("-");
+    Mon.FuelPanel->setCaption("-");
+    Mon.StatusPanel->setCaption("-");
 }
 
 void TMain::reportFileError(const FileError &error)

@@ -213,6 +213,8 @@ private:
     // A handler that runs inside the create handler hands a file error back to it, so that the
     // rest of the create handler is skipped; at other times the error is shown at once.
     void reportFileError(const class FileError &error);
+    // "-" in the connection, fuel and status panels: nothing has been read yet.
+    void clearStatePanels();
     void showRecordingFailure();
 
     AppOptions m_options;

@@ -91,7 +91,7 @@ std::unique_ptr<QMenu> TMain::makeBoardParamMenu()
 TChartForm *TMain::openChart()
 {
     if (!m_chart) {
-        m_chart = new TChartForm(*m_procedures->liveFeed, *m_procedures->recorder,
+        m_chart = new TChartForm(*m_procedures->liveHistory, *m_procedures->recorder,
                                  [](QDialog *dialog) { return uiHost().execModal(dialog); });
         m_chart->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -2,6 +2,7 @@
 
 #include "calib/calibration_leftovers.h"
 #include "calib/calibration_run.h"
+#include "chart/live_history.h"
 #include "pages/pages.h"
 #include "files_ui/as_found.h"
 #include "files_ui/board_reset_click.h"
@@ -30,6 +31,7 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
     // Said once per connection; the board's writes go on and the rows stay in memory.
     journal->onFileError = [&frame](const QString &error) { files::showFailure(frame, error); };
     liveFeed = std::make_unique<live::LiveFeed>();
+    liveHistory = std::make_unique<chart::LiveHistory>(*liveFeed);
     recorder = std::make_unique<live::Recorder>(*liveFeed);
     ParameterReads::MonitorHooks hooks;
     MonitorState &state = parts.live;

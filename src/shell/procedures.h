@@ -31,6 +31,9 @@ struct MonitorState;
 struct Pages;
 struct SwitchPoints;
 
+namespace chart {
+class LiveHistory;
+}
 namespace live {
 class LiveFeed;
 class Recorder;
@@ -131,6 +134,8 @@ public:
     // Every cell write of the session, from the first; a new file at each new as-found set.
     std::unique_ptr<Journal> journal;
     std::unique_ptr<live::LiveFeed> liveFeed;
+    // What the chart window shows when it opens: the feed from the start, its last 30 minutes.
+    std::unique_ptr<chart::LiveHistory> liveHistory;
     std::unique_ptr<live::Recorder> recorder;
     std::unique_ptr<ParameterReads> reads;
     std::unique_ptr<MonitorPolling> monitor;

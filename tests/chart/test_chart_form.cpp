@@ -1,7 +1,8 @@
-// The chart window on a feed of its own: it takes samples, keeps its buffer bounded, breaks its
+// The chart window on a feed and a history of its own: it takes samples, keeps its buffer bounded, breaks its
 // lines where the link was down, pauses, zooms with the mouse, reads the values at the cursor,
 // records and opens recordings; its dialogs are answered here.
 #include "chart/kes_chart.h"
+#include "chart/live_history.h"
 #include "chart/strip_view.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
@@ -55,8 +56,15 @@ class ChartFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TChartForm>(feed, recorder, [this](QDialog *d) { return answer(d); });
+        makeForm();
         form->show();
+    }
+    // A window on a history that holds nothing yet.
+    void makeForm()
+    {
+        form.reset();
+        history = std::make_unique<LiveHistory>(feed);
+        form = std::make_unique<TChartForm>(*history, recorder, [this](QDialog *d) { return answer(d); });
     }
     void TearDown() override
     {
@@ -113,6 +121,7 @@ protected:
     };
     live::LiveFeed feed;
     live::Recorder recorder{feed};
+    std::unique_ptr<LiveHistory> history;
     std::unique_ptr<TChartForm> form;
     QTemporaryDir dir;
     QString chosen;                              // the file the file dialogs choose
@@ -152,7 +161,7 @@ TEST_F(ChartFormTest, LinesBreakAcrossOffLineAndNotReadWithABandOffLine)
         std::size_t bands;
     };
     for (const Case c : {Case{live::Link::OffLine, 1}, Case{live::Link::NotRead, 0}}) {
-        form = std::make_unique<TChartForm>(feed, recorder, [this](QDialog *d) { return answer(d); });
+        makeForm();
         publish(0, 5);
         publish(5, 8, c.gap);
         publish(8, 12);
@@ -188,6 +197,69 @@ TEST_F(ChartFormTest, KeepsAtMostTheLongestSpanAndDrawsOnlyTheSpanShown)
         EXPECT_EQ(drawnPoints(Trace::Lambda), c.points) << c.span;
         EXPECT_EQ(form->viewRange().second - form->viewRange().first, TChartForm::SpanMs[c.span]);
     }
+}
+
+TEST_F(ChartFormTest, AWindowOpenedLaterShowsWhatTheFeedBroughtBeforeIt)
+{
+    form.reset();
+    // Ten live ticks, 0 .. 2.7 s, then a gas calibration's readings of the engine speed every
+    // 100 ms from 3.0 s (2000, 2100 .. 2500 rpm), then a live tick at 3.6 s: the readings fold
+    // into the 300 ms steps starting at 3.0 s and 3.3 s, each with its latest reading.
+    publish(0, 10);
+    for (int j = 0; j < 6; ++j) {
+        live::Sample s;
+        s.time = Start.addMSecs(3000 + 100 * j);
+        s.source = live::Source::GasCalibration;
+        s[Channel::EngineSpeed] = live::Reading{std::uint8_t(20 + j), ""};
+        feed.publish(s);
+    }
+    publish(12, 13);
+    form = std::make_unique<TChartForm>(*history, recorder, [this](QDialog *d) { return answer(d); });
+    form->show();
+
+    ASSERT_EQ(form->liveBuffer().size(), 13u);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(form->liveBuffer()[std::size_t(k)].ms, ms(k)) << k;
+    EXPECT_EQ(form->liveBuffer()[10].ms, ms(10));   // 3.0 s
+    EXPECT_EQ(form->liveBuffer()[11].ms, ms(11));   // 3.3 s
+    EXPECT_EQ(form->liveBuffer()[12].ms, ms(12));   // 3.6 s
+    // One line of the engine speed through all of them, as drawn when the window opened.
+    const auto runs = drawn(Trace::EngineSpeed);
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_EQ(runs[0].size(), 13);
+    EXPECT_EQ(runs[0][0], QPointF(double(ms(0)), 1000.0));
+    EXPECT_EQ(runs[0][9], QPointF(double(ms(9)), 1900.0));
+    EXPECT_EQ(runs[0][10], QPointF(double(ms(10)), 2200.0));
+    EXPECT_EQ(runs[0][11], QPointF(double(ms(11)), 2500.0));
+    EXPECT_EQ(runs[0][12], QPointF(double(ms(12)), 2200.0));
+    EXPECT_EQ(form->viewRange(), std::pair(ms(12) - 60'000, ms(12)));
+
+    // Closed and opened again, the window shows the same history and goes on from it.
+    form = std::make_unique<TChartForm>(*history, recorder, [this](QDialog *d) { return answer(d); });
+    publish(13, 15);
+    EXPECT_EQ(form->liveBuffer().size(), 15u);
+    EXPECT_EQ(drawnPoints(Trace::EngineSpeed), 15u);
+}
+
+TEST_F(ChartFormTest, WithNoWindowOpenTheHistoryKeepsOnlyTheLast30Minutes)
+{
+    form.reset();
+    // 35 minutes of ticks every 300 ms: 7000 of them. 30 minutes are 6000 ticks; the first
+    // 1000 (the first 5 minutes) are gone.
+    publish(0, 7000);
+    EXPECT_EQ(history->buffer().size(), 6000u);
+    EXPECT_EQ(history->buffer().front().ms, ms(1000));
+    EXPECT_EQ(history->buffer().back().ms, ms(6999));
+    // A tick more pushes the oldest out, and no more is ever held.
+    publish(7000, 7001);
+    EXPECT_EQ(history->buffer().size(), 6000u);
+    EXPECT_EQ(history->buffer().front().ms, ms(1001));
+
+    form = std::make_unique<TChartForm>(*history, recorder, [this](QDialog *d) { return answer(d); });
+    form->SpanCombo->setCurrentIndex(2);
+    EXPECT_EQ(form->viewRange(), std::pair(ms(7000) - 30 * 60'000, ms(7000)));
+    // The 30 minutes shown, both ends in it: all 6000 ticks, no more.
+    EXPECT_EQ(drawnPoints(Trace::Lambda), 6000u);
 }
 
 TEST_F(ChartFormTest, PauseHoldsTheViewWhileSamplesGoOnAndUnpausingReturnsToLive)

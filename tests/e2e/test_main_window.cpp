@@ -226,13 +226,18 @@ TEST_F(MainWindowTest, SettingsThatCannotBeRewrittenAtStartUpSkipTheRest)
     }
 
     // The port choice opened its port before the rewrite failed; the rest of start-up was
-    // skipped, the error shown once and the old file kept.
+    // skipped (the defaults were not read), the error shown once and the old file kept.
     EXPECT_TRUE(main->MSComm->IsOpen());
     EXPECT_EQ(main->MSComm->Port(), 3);
     ASSERT_EQ(host.fileErrors.size(), 1u);
     EXPECT_TRUE(host.fileErrors[0].contains("VUPE.CFG"));
-    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), "OFF LINE") << "the panels were not reset";
+    EXPECT_FALSE(main->State.DefaultsComplete);
     EXPECT_EQ(work.read("VUPE.CFG"), "13\r\n");
+    // The window opens with the dictionary's texts, and its state panels say that nothing was
+    // read rather than the form design's "OFF LINE", "---" and "WARN".
+    EXPECT_EQ(main->windowTitle(), "Kestrilon - Ver 1.5");
+    for (TPanel *p : {main->Mon.ConnectionPanel, main->Mon.FuelPanel, main->Mon.StatusPanel})
+        EXPECT_EQ(p->Caption(), "-") << p->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, MissingSettingsFileStopsAtTheDictionary)

@@ -1,6 +1,7 @@
 // The chart window in the main window on line with the simulated board: F2 and the Monitor
 // page's context menu open one window, and the live tick's wire traffic is the same with the
 // chart open as without it.
+#include "chart/chart_buffer.h"
 #include "chart/kes_chart.h"
 #include "kes_window_fixture.h"
 #include "record/live_feed.h"
@@ -89,6 +90,38 @@ TEST_F(ChartWindowTest, TheTicksWireTrafficIsTheSameWithTheChartOpenAndAfterItCl
     tick();
     EXPECT_EQ(wireOf(board.transactions()), alone);
     EXPECT_TRUE(main->TimerControl->interval() == 300);
+}
+
+TEST_F(ChartWindowTest, OpenedLateItShowsTheFeedFromBeforeItWasOpened)
+{
+    ASSERT_EQ(main->chartWindow(), nullptr);
+    // Five moments as the tick publishes them, an hour ahead of the ticks run so far, 300 ms
+    // apart, at 1000 .. 1400 rpm.
+    const QDateTime first = QDateTime::currentDateTime().addSecs(3600);
+    for (int k = 0; k < 5; ++k) {
+        live::Sample s;
+        s.time = first.addMSecs(300 * k);
+        s[live::Channel::EngineSpeed] = live::Reading{std::uint8_t(10 + k), ""};
+        main->liveFeed().publish(s);
+    }
+    pressF2();
+    TChartForm *chart = main->chartWindow();
+    ASSERT_NE(chart, nullptr);
+    const chart::ChartBuffer &b = chart->liveBuffer();
+    ASSERT_GE(b.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        const chart::ChartPoint &p = b[b.size() - 5 + std::size_t(k)];
+        EXPECT_EQ(p.ms, first.addMSecs(300 * k).toMSecsSinceEpoch()) << k;
+        EXPECT_EQ(p[chart::Trace::EngineSpeed], 1000.0 + 100 * k) << k;
+    }
+    EXPECT_EQ(chart->viewRange().second, first.addMSecs(1200).toMSecsSinceEpoch());
+
+    // Closed, the program keeps the history; the next window shows it again.
+    const std::size_t kept = b.size();
+    closeChart();
+    main->liveFeed().publish(live::Sample{});
+    chart = main->openChart();
+    EXPECT_EQ(chart->liveBuffer().size(), kept + 1);
 }
 
 TEST_F(ChartWindowTest, ClosingTheMainWindowClosesTheChartAndTheRecordingGoesOnWithoutIt)
