@@ -108,6 +108,11 @@ void TMain::buildFrame()
         if (!TimerControl->isActive() && NoteBook->isEnabled())
             TimerControl->start();
     };
+    // Shown at once, also inside a procedure that holds the timer.
+    events.onOffLine = [this] {
+        if (m_procedures)
+            m_procedures->monitor->linkDown();
+    };
     Board = std::make_unique<BoardSession>(*MSComm, std::move(events));
     Board->attach();
 
@@ -115,7 +120,10 @@ void TMain::buildFrame()
     // the board's next wake brings the link on line.
     MSComm->setReopenWhenLost(true);
     MSComm->OnDeviceLost = [this](TMSComm *) {
+        const bool wasOnLine = Board->linkOnLine();
         Board->deviceLost();
+        if (wasOnLine)
+            m_procedures->monitor->linkDown();
         if (TimerControl->isActive())
             TimerControlTimer();   // shows it, and the timer waits for the wake
     };
@@ -186,6 +194,8 @@ void TMain::FormCreate()
         State.LanguageLoading = false;
 
         Board->startOffLine();
+        // Until a board answers, the Monitor's figures are the design's, not readings.
+        m_procedures->monitor->showStale();
 
         // Built once here, so no tick ever pays for it.
         TemperatureTable();

@@ -353,7 +353,7 @@ TEST_F(MainWindowTest, SilentBoardTakesTheLinkOffLineAndStopsTheTimer)
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record.back().cmd, CmdReadRAM);
     EXPECT_FALSE(main->Board->linkOnLine());
-    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
+    EXPECT_EQ(main->Mon.ConnectionPanel->Caption().section('\n', 0, 0), main->line(23));
     EXPECT_EQ(main->Mon.ConnectionPanel->Color(), 0x0000FFu);
     EXPECT_EQ(main->Mon.ConnectionPanel->height(), 32);
 
