@@ -97,6 +97,13 @@ Replace it with the parameters read from the board?</source>
     </message>
 </context>
 <context>
+    <name>TErrorForm</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TransactionTrace</name>
     <message>
         <source>it exists already and was left as it is</source>
