@@ -342,6 +342,9 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             && (widget == QApplication::focusWidget() || widget == this)) {
             const auto *key = static_cast<QKeyEvent *>(event);
             FormKeyDown(key->key(), key->modifiers());
+            // Taken here, so that a spin box or a bar with the focus does not page its value too.
+            if (NoteBook->isEnabled() && NoteBook->stepPageFor(key->key(), key->modifiers()))
+                return true;
         }
     }
     return QWidget::eventFilter(watched, event);
