@@ -122,7 +122,7 @@ void TMain::buildFrame()
     MSComm->OnDeviceLost = [this](TMSComm *) {
         const bool wasOnLine = Board->linkOnLine();
         Board->deviceLost();
-        if (wasOnLine)
+        if (wasOnLine && m_procedures)
             m_procedures->monitor->linkDown();
         if (TimerControl->isActive())
             TimerControlTimer();   // shows it, and the timer waits for the wake
