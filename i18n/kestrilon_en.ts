@@ -80,10 +80,26 @@ Write the values from before the calibration back to the board?</source>
     </message>
 </context>
 <context>
+    <name>MonitorPolling</name>
+    <message>
+        <source>%1
+since %2</source>
+        <extracomment>The connection panel off line, on two lines: the dictionary&apos;s word for off line, then the time of day the link went down.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ParameterFiles</name>
     <message>
         <source>%1 exists already.
 Replace it with the parameters read from the board?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TErrorForm</name>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

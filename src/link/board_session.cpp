@@ -18,6 +18,8 @@ BoardSession::BoardSession(TMSComm &comm, Events events)
 
 void BoardSession::deviceLost()
 {
+    if (m_linkOnLine)
+        m_offLineSince = appClock().timeOfDay();
     m_linkOnLine = false;
 }
 
@@ -52,6 +54,7 @@ void BoardSession::startOffLine()
     m_reloadPending = false;
     m_filling = false;
     m_linkOnLine = false;
+    m_offLineSince = appClock().timeOfDay();
 }
 
 bool BoardSession::takeOfflineReport()
@@ -71,6 +74,7 @@ bool BoardSession::runPhase(Phase phase, std::uint8_t expected, std::uint8_t *re
 {
     Clock &clock = appClock();
     const QTime start = clock.timeOfDay();
+    m_lastReading = start;
     for (;;) {
         // Block on the descriptor for a short slice at most: the byte is taken as soon as it
         // arrives, an idle wait costs no processor time, and no window message is dispatched.
@@ -89,7 +93,8 @@ bool BoardSession::runPhase(Phase phase, std::uint8_t expected, std::uint8_t *re
         }
         // The time-out is tested after the byte, so an echo taken in the poll that sees the
         // time-out still fails the phase.
-        if (DiffTime(start, clock.timeOfDay()) > PhaseTimeoutMs)
+        m_lastReading = clock.timeOfDay();
+        if (DiffTime(start, m_lastReading) > PhaseTimeoutMs)
             return false;
         if (done)
             return true;
@@ -126,6 +131,8 @@ void BoardSession::ReadSyncData(std::uint8_t cmd, std::uint8_t arg, std::uint8_t
         return;
     }
     m_linkOnLine = false;
+    // The reading that saw the time-out: the clock is not read again for it.
+    m_offLineSince = m_lastReading;
     if (m_events.onOffLine)
         m_events.onOffLine();
 }

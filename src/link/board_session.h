@@ -79,6 +79,9 @@ public:
     // The window's create handler: off line with nothing to reload. The off-line report rule is
     // left as it is.
     void startOffLine();
+    // The time of day (by the app clock) the link last went off line: its time-out, the device
+    // lost while on line, or the window's start. Invalid before any of them.
+    QTime offLineSince() const { return m_offLineSince; }
 
     // For tests and benches only: on line without the wake handshake, so that transactions go
     // on the wire to a board that never wakes. ReloadPending, the image and the owner are left
@@ -173,6 +176,8 @@ private:
     int m_groupDepth = 0;
     BoardImage m_image;
     bool m_linkOnLine = false;      // LinkOnLine
+    QTime m_offLineSince;
+    QTime m_lastReading;            // the clock's last reading in a transaction
     bool m_reloadPending = false;   // ReloadPending
     bool m_filling = false;
     bool m_offlineReported = false;

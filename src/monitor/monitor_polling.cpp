@@ -17,8 +17,10 @@
 #include "widgets/panel.h"
 #include "widgets/picture.h"
 #include "widgets/radiogroup.h"
+#include "widgets/stale_look.h"
 #include "widgets/valueind.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -81,9 +83,12 @@ void MonitorPolling::tick(bool livePageShown)
     // A pending full read comes first, whatever page is on show.
     if (m_board.reloadPending() && m_board.linkOnLine())
         m_reads.InitParameter();
-    if (m_board.linkOnLine() && livePageShown)
+    if (m_board.linkOnLine() && livePageShown) {
         liveTick();
-    else if (m_board.linkOnLine())
+        // Every value on show has been read again.
+        if (m_board.linkOnLine())
+            showLive();
+    } else if (m_board.linkOnLine())
         keepAlive();
     // Also when the link dropped during this tick.
     if (!m_board.linkOnLine())
@@ -122,16 +127,72 @@ void MonitorPolling::keepAlive()
 // Off line: shown, and the timer waits for the next wake.
 void MonitorPolling::showOffLine()
 {
+    linkDown();
+    m_frame.setTimerEnabled(false);
+}
+
+void MonitorPolling::linkDown()
+{
+    showStale();
     TPanel *panel = m_pages.Mon.ConnectionPanel;
     panel->setColor(Bgr::Red);
     panel->resize(panel->width(), FullHeight);
-    panel->setCaption(text(TextLine::OffLine));
-    m_frame.setTimerEnabled(false);
+    m_offLineShown = true;
+    showOffLineCaption();
+}
+
+void MonitorPolling::showOffLineCaption()
+{
+    const QTime since = m_board.offLineSince();
+    if (!since.isValid()) {
+        m_pages.Mon.ConnectionPanel->setCaption(text(TextLine::OffLine));
+        return;
+    }
+    //: The connection panel off line, on two lines: the dictionary's word for off line, then the
+    //: time of day the link went down.
+    m_pages.Mon.ConnectionPanel->setCaption(
+        QCoreApplication::translate("MonitorPolling", "%1\nsince %2")
+            .arg(text(TextLine::OffLine), since.toString(QStringLiteral("HH:mm:ss"))));
+}
+
+void MonitorPolling::languageChanged()
+{
+    if (m_offLineShown)
+        showOffLineCaption();
+}
+
+void MonitorPolling::showStale()
+{
+    for (QWidget *w : liveValues())
+        setStale(w, true);
+}
+
+void MonitorPolling::showLive()
+{
+    for (QWidget *w : liveValues())
+        setStale(w, false);
+}
+
+std::vector<QWidget *> MonitorPolling::liveValues() const
+{
+    const MonitorPage &mon = m_pages.Mon;
+    const CalibrationPage &cal = m_pages.Cal;
+    return {mon.FuelPanel,         mon.StatusPanel,        mon.RPMMonitor,
+            mon.RPMPanel,          mon.CUTOFFPanel,        mon.StepMoveIndicator,
+            mon.StepMPanel,        mon.TPSIndicator,       mon.TPS_Volts_Panel,
+            mon.TPS_Status_Panel,  mon.LambdaIndicator,    mon.Lam_Label_Vol,
+            mon.LambdaStatusLabel, mon.LambdaFIndicator,   mon.LamF_Label_Vol,
+            mon.LambdaFStatusLabel, mon.VaporizerIndicator, mon.VaporizerLabelTemp,
+            mon.HeatingGauge,      mon.HeatingLabelSec,    cal.InfoRPM,
+            cal.InfoRPMEdit,       cal.InfoLambdaIndicator, cal.InfoLambdaLabel,
+            cal.InfoTPSIndicator,  cal.InfoTPSLabel,       cal.InfoStepIndicator,
+            cal.InfoStep,          cal.DES_Led,            cal.DES_Comm};
 }
 
 void MonitorPolling::showConnection()
 {
     TPanel *panel = m_pages.Mon.ConnectionPanel;
+    m_offLineShown = false;
     panel->setColor(Bgr::Lime);
     panel->setCaption(text(TextLine::OnLine));
     panel->resize(panel->width(),

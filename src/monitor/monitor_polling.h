@@ -3,12 +3,15 @@
 // "Monitor" or "Calibration" page is on show it reads the live values and shows them on both
 // pages; on the other pages it keeps the board awake; off line it shows so and stops the timer.
 // Every tick hands one sample of what it read, and of what the window showed of it, to the feed.
+// Off line the live values are shown stale (greyed) until a live tick has read them all again.
 #include "core/dictionary.h"
 #include "record/live_sample.h"
 
 #include <cstdint>
+#include <vector>
 
 class BoardSession;
+class QWidget;
 class ParameterReads;
 class WindowFrame;
 struct MonitorState;
@@ -29,6 +32,13 @@ public:
 
     // One tick, and its sample. livePageShown: the "Monitor" or the "Calibration" page is on show.
     void tick(bool livePageShown);
+    // The link has gone off line, by whatever way: the live values are shown stale at once and
+    // the connection panel says since when. The timer is left as it is.
+    void linkDown();
+    // Only the live values shown stale: at the window's start, before any board was heard.
+    void showStale();
+    // The dictionary's language has changed: an off-line panel says so in the new one.
+    void languageChanged();
 
 private:
     // One read; false when no reply came: the link is off line and the tick reads no more.
@@ -43,6 +53,11 @@ private:
     void showOffLine();
 
     void showConnection();
+    void showLive();
+    void showOffLineCaption();
+    // Every control that shows a value the ticks read, on the "Monitor" page and in the
+    // "Calibration" page's monitor.
+    std::vector<QWidget *> liveValues() const;
     bool showFuel();
     bool showThrottle();
     bool showLambda(std::uint8_t &raw);
@@ -65,4 +80,6 @@ private:
     ParameterReads &m_reads;
     live::LiveFeed &m_feed;
     live::Sample m_sample;
+    // The connection panel says off line (and since when), not "-" or on line.
+    bool m_offLineShown = false;
 };

@@ -2,9 +2,11 @@
 // relabels the window; the other lines stay in Texts as message texts.
 #include "core/language.h"
 #include "core/textfile.h"
+#include "monitor/monitor_polling.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "shell/page_builder.h"
+#include "shell/procedures.h"
 #include "shell/translations.h"
 #include "shell/ui_host.h"
 #include "widgets/radiogroup.h"
@@ -37,6 +39,7 @@ void TMain::LoadDictionary()
     useLanguage(languageCode(section->value(1)));
     Texts.setSection(*section);
     applyDictionary(*section);
+    m_procedures->monitor->languageChanged();
 }
 
 void TMain::applyDictionary(const QStringList &section)

@@ -3,13 +3,16 @@
 
 class BoardSession;
 class QPlainTextEdit;
+class QPushButton;
 
-// The error report: one read-only memo, closed with the window's close box.
+// The error report: one read-only memo, whose text can be read, selected and scrolled, and a
+// button that closes it (as do Esc and the window's close box).
 class TErrorForm : public QDialog {
     Q_OBJECT
 public:
     explicit TErrorForm(QWidget *parent = nullptr);
     QPlainTextEdit *ErrorMemo;
+    QPushButton *CloseBtn;
 
 private:
     void FormCreate();

@@ -112,6 +112,11 @@ void TMain::buildFrame()
         if (!TimerControl->isActive() && NoteBook->isEnabled())
             TimerControl->start();
     };
+    // Shown at once, also inside a procedure that holds the timer.
+    events.onOffLine = [this] {
+        if (m_procedures)
+            m_procedures->monitor->linkDown();
+    };
     Board = std::make_unique<BoardSession>(*MSComm, std::move(events));
     Board->attach();
 
@@ -119,7 +124,10 @@ void TMain::buildFrame()
     // the board's next wake brings the link on line.
     MSComm->setReopenWhenLost(true);
     MSComm->OnDeviceLost = [this](TMSComm *) {
+        const bool wasOnLine = Board->linkOnLine();
         Board->deviceLost();
+        if (wasOnLine && m_procedures)
+            m_procedures->monitor->linkDown();
         if (TimerControl->isActive())
             TimerControlTimer();   // shows it, and the timer waits for the wake
     };
@@ -190,6 +198,8 @@ void TMain::FormCreate()
         State.LanguageLoading = false;
 
         Board->startOffLine();
+        // Until a board answers, the Monitor's figures are the design's, not readings.
+        m_procedures->monitor->showStale();
 
         // Built once here, so no tick ever pays for it.
         TemperatureTable();
@@ -368,6 +378,9 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             && (widget == QApplication::focusWidget() || widget == this)) {
             const auto *key = static_cast<QKeyEvent *>(event);
             FormKeyDown(key->key(), key->modifiers());
+            // Taken here, so that a spin box or a bar with the focus does not page its value too.
+            if (NoteBook->isEnabled() && NoteBook->stepPageFor(key->key(), key->modifiers()))
+                return true;
         }
     }
     return QWidget::eventFilter(watched, event);

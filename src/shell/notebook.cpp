@@ -1,5 +1,6 @@
 #include "shell/notebook.h"
 
+#include <QKeyEvent>
 #include <QTabBar>
 
 TNoteBook::TNoteBook(QWidget *parent) : QTabWidget(parent)
@@ -23,4 +24,16 @@ TNoteBook::TNoteBook(QWidget *parent) : QTabWidget(parent)
         setCurrentIndex(m_current);
         m_reverting = false;
     });
+}
+
+bool TNoteBook::stepPageFor(int key, Qt::KeyboardModifiers modifiers)
+{
+    if ((key != Qt::Key_PageDown && key != Qt::Key_PageUp)
+        || (modifiers & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    const bool forward = key == Qt::Key_PageDown;
+    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                  forward ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+    QTabWidget::keyPressEvent(&tab);
+    return true;
 }

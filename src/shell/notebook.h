@@ -9,6 +9,10 @@ class TNoteBook : public QTabWidget {
 public:
     explicit TNoteBook(QWidget *parent = nullptr);
     std::function<void(int newPage, bool &allowChange)> OnChange;
+    // Ctrl+PageDown and Ctrl+PageUp step to the next and the previous page by the very step
+    // Ctrl+Tab and Ctrl+Shift+Tab take, OnChange's refusal included. True when the key was one
+    // of them.
+    bool stepPageFor(int key, Qt::KeyboardModifiers modifiers);
 
 private:
     int m_current = -1;

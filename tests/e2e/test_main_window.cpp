@@ -1,6 +1,7 @@
 // The main window from start-up on, in a temporary working directory, against the simulated
 // board on a pseudo-terminal.
 #include "app/demo_board.h"
+#include "kes_live_values.h"
 #include "kes_test_disk.h"
 #include "kes_test_support.h"
 #include "link/board_session.h"
@@ -215,6 +216,18 @@ TEST_F(MainWindowTest, MissingDefaultsFileSkipsTheRestOfStartUp)
     EXPECT_TRUE(host.errorReports.empty());
 }
 
+// The design's figures ("RPM: 1000", "TPS: 1,5 Volts") are no readings: greyed from the start,
+// live once the board has answered a live tick.
+TEST_F(MainWindowTest, StartsWithTheLiveValuesGreyedUntilTheBoardAnswers)
+{
+    boardOnPort(2);
+    create();
+    EXPECT_EQ(namesWhere(*main, LiveValueNames, false), std::vector<std::string>{});
+    EXPECT_EQ(namesWhere(*main, NeverStaleNames, true), std::vector<std::string>{});
+    goOnLine();
+    EXPECT_TRUE(waitUntil([&] { return namesWhere(*main, LiveValueNames, true).empty(); }));
+}
+
 TEST_F(MainWindowTest, SettingsThatCannotBeRewrittenAtStartUpSkipTheRest)
 {
     boardOnPort(3);
@@ -358,7 +371,7 @@ TEST_F(MainWindowTest, SilentBoardTakesTheLinkOffLineAndStopsTheTimer)
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record.back().cmd, CmdReadRAM);
     EXPECT_FALSE(main->Board->linkOnLine());
-    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
+    EXPECT_EQ(main->Mon.ConnectionPanel->Caption().section('\n', 0, 0), main->line(23));
     EXPECT_EQ(main->Mon.ConnectionPanel->Color(), 0x0000FFu);
     EXPECT_EQ(main->Mon.ConnectionPanel->height(), 32);
 

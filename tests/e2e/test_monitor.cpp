@@ -98,7 +98,7 @@ TEST_F(MonitorTest, TimeOutInTheFullReadWritesNothingAndClearsTheReload)
 
     main->TimerControl->start();
     main->TimerControlTimer();
-    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
+    EXPECT_EQ(main->Mon.ConnectionPanel->Caption().section('\n', 0, 0), main->line(23));
     EXPECT_FALSE(main->TimerControl->isActive());
 
     // A new wake brings everything back: the first tick reads the whole map again.
@@ -126,7 +126,7 @@ TEST_F(MonitorTest, TimeOutInATickSkipsTheRestOfItsReads)
     tick();
     EXPECT_EQ(board.transactions().size(), 3u);
     EXPECT_FALSE(main->TimerControl->isActive());
-    EXPECT_EQ(main->Mon.ConnectionPanel->Caption(), main->line(23));
+    EXPECT_EQ(main->Mon.ConnectionPanel->Caption().section('\n', 0, 0), main->line(23));
     EXPECT_EQ(main->Mon.ConnectionPanel->height(), 32);
 }
 

@@ -71,7 +71,8 @@ TEST_F(ReplugTest, OffLineAtOnceQuietWhileAwayAndOnLineAgainAfterTheWake)
     // Not the transaction's time-out, whose phase alone lasts five seconds.
     EXPECT_LT(pulled.elapsed(), PhaseTimeoutMs - 1000);
     ASSERT_TRUE(waitUntil([&] {
-        return main->Mon.ConnectionPanel->Caption() == main->line(TextLine::OffLine);
+        return main->Mon.ConnectionPanel->Caption().section('\n', 0, 0)
+               == main->line(TextLine::OffLine);
     }));
     EXPECT_FALSE(main->MSComm->IsOpen());
 

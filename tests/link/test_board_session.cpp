@@ -296,6 +296,47 @@ TEST_F(LinkTest, TheOwnersWaysOffLineSendNothingMoreAndRaiseNoDrop)
     }
 }
 
+// Since when the link is down: the time of day each way off line takes it, kept through the
+// off-line period (a second loss while off line is no new drop).
+TEST_F(LinkTest, RemembersTheTimeOfDayTheLinkWentOffLine)
+{
+    EXPECT_FALSE(link.offLineSince().isValid());
+    {
+        ScriptedClock clock({QTime(9, 15, 30)});
+        ClockScope scope(&clock);
+        link.startOffLine();
+    }
+    EXPECT_EQ(link.offLineSince(), QTime(9, 15, 30));
+
+    goOnLine();
+    {
+        // The phase starts at 10:42:07 and sees the time-out at the next reading; that reading
+        // is the time, with no further one.
+        ScriptedClock clock({QTime(10, 42, 7), QTime(10, 42, 13), QTime(10, 42, 59)});
+        ClockScope scope(&clock);
+        board.silentFrom(board.transactionCount());
+        std::uint8_t reply = 0;
+        link.ReadSyncData(CmdReadEE, SomeCell, reply);
+        ASSERT_FALSE(link.linkOnLine());
+    }
+    EXPECT_EQ(link.offLineSince(), QTime(10, 42, 13));
+    {
+        ScriptedClock clock({QTime(10, 50, 0)});
+        ClockScope scope(&clock);
+        link.deviceLost();
+    }
+    EXPECT_EQ(link.offLineSince(), QTime(10, 42, 13)) << "already off line";
+
+    board.silentFrom(-1);
+    goOnLine();
+    {
+        ScriptedClock clock({QTime(11, 5, 59)});
+        ClockScope scope(&clock);
+        link.deviceLost();
+    }
+    EXPECT_EQ(link.offLineSince(), QTime(11, 5, 59));
+}
+
 // ---- What the session knows each cell holds -----------------------------------------------
 
 TEST_F(LinkTest, ImageHoldsWhatWasReadAndWhatWasAcknowledged)

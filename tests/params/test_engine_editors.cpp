@@ -353,7 +353,7 @@ TEST_F(EngineEditorsTest, TimeOutInTheMiddleOfTheBandLeavesTheCellsBeforeIt)
                 << "cell " << cell;
         }
         tick();
-        EXPECT_EQ(bench->Mon.ConnectionPanel->Caption(), bench->line(23));
+        EXPECT_EQ(bench->Mon.ConnectionPanel->Caption().section('\n', 0, 0), bench->line(23));
         EXPECT_TRUE(host.errorReports.empty());
         board.silentFrom(-1);
         comeBack();
@@ -380,7 +380,7 @@ TEST_F(EngineEditorsTest, TimeOutInTheMiddleOfTheProbeTypeLeavesTheCellsBeforeIt
         EXPECT_EQ(board.eeprom(Cell::ConfigFlags), k > 4 ? 0x44 : 0x04);
         EXPECT_EQ(board.eeprom(Cell::SogliaLambda), 20);
         tick();
-        EXPECT_EQ(bench->Mon.ConnectionPanel->Caption(), bench->line(23));
+        EXPECT_EQ(bench->Mon.ConnectionPanel->Caption().section('\n', 0, 0), bench->line(23));
         board.silentFrom(-1);
         comeBack();
     }

@@ -223,7 +223,7 @@ TEST_F(ReservedEditorsTest, TimeOutDuringTheWritePutsTheBarAndItsTextBack)
     EXPECT_EQ(board.eeprom(Cell::SpeedMinOpen), 1);
     EXPECT_TRUE(host.errorReports.empty());
     tick();
-    EXPECT_EQ(bench->Mon.ConnectionPanel->Caption(), bench->line(23));
+    EXPECT_EQ(bench->Mon.ConnectionPanel->Caption().section('\n', 0, 0), bench->line(23));
 }
 
 TEST_F(ReservedEditorsTest, TypedWindowValuesStayInsideAByte)

@@ -291,7 +291,7 @@ TEST_F(SwitchEditorsTest, TimeOutInTheRPMOptionWritesStopsTheRestAndClearsTheRel
     bench->frame.timerOn = true;
     tick();
     EXPECT_TRUE(board.transactions().empty());
-    EXPECT_EQ(bench->Mon.ConnectionPanel->Caption(), bench->line(23));
+    EXPECT_EQ(bench->Mon.ConnectionPanel->Caption().section('\n', 0, 0), bench->line(23));
     EXPECT_FALSE(bench->frame.timerOn);
 }
 

@@ -11,6 +11,7 @@
 #include "calib/calibration.h"
 #include "calib/calibration_run.h"
 #include "core/dictionary.h"
+#include "core/language.h"
 #include "pages/pages.h"
 #include "core/board_addresses.h"
 #include "core/switch_points.h"
@@ -33,6 +34,7 @@
 #include "shell/kes_wait.h"
 #include "shell/page_builder.h"
 #include "shell/procedures.h"
+#include "shell/translations.h"
 #include "core/settings_files.h"
 #include "shell/ui_host.h"
 #include "sim/board_simulator.h"
@@ -187,6 +189,7 @@ public:
             textfile::readLines(dictionary::DizFileName),
             settings::languageChar(settings::readCfgLine()));
         if (section) {
+            useLanguage(languageCode(section->value(1)));
             texts.setSection(*section);
             caption = mainWindowCaption(texts.line(TextLine::Caption));
             applyPageTexts(window, *section, texts);
