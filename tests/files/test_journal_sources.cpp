@@ -360,7 +360,9 @@ TEST_F(JournalSourcesTest, AJournalFolderThatCannotBeWrittenDoesNotStopALoadAndI
     EXPECT_EQ(successes(), std::vector<QString>{DoneText});
     const std::vector<QString> told = failures();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].startsWith("The journal of changes cannot be written to "
+    // In the fitter's language (the bench runs in Italian, as the shipped VUPE.CFG chooses).
+    EXPECT_TRUE(told[0].startsWith(QString::fromUtf8("Il registro delle modifiche non può essere "
+                                                     "scritto in ")
                                    + QDir::toNativeSeparators(journal().filePath())))
         << told[0].toStdString();
 
