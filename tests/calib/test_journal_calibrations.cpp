@@ -265,13 +265,19 @@ TEST_F(RpmSettingJournalTest, SafetyCopyPutBackAtTheWakeGivesItsRows)
     struct Case {
         const char *name;
         int answer;
+        int wornCell;   // keeps what it holds, -1 for none
         std::vector<Row> atWake;
     } cases[] = {
-        {"written back", QMessageBox::Ok,
+        {"written back", QMessageBox::Ok, -1,
          {{SafetyCopySource, 21, 0x20, 0x61, Stored},
           {SafetyCopySource, 22, 0x8D, 0xA8, Stored},
           {SafetyCopySource, 32, 0x61, 0x42, Stored}}},
-        {"kept as they are", QMessageBox::Cancel, {}},
+        // The write-back reads each cell back, and a cell read back otherwise says so.
+        {"written back, one cell worn", QMessageBox::Ok, Cell::RPMConstLow,
+         {{SafetyCopySource, 21, 0x20, 0x61, Stored},
+          {SafetyCopySource, 22, 0x8D, 0xA8, JournalOutcome::Differs},
+          {SafetyCopySource, 32, 0x61, 0x42, Stored}}},
+        {"kept as they are", QMessageBox::Cancel, -1, {}},
     };
     SteppingClock clock(10);
     SteppingClock fast(1000);
@@ -287,8 +293,11 @@ TEST_F(RpmSettingJournalTest, SafetyCopyPutBackAtTheWakeGivesItsRows)
 
         const int answer = c.answer;
         host.answerBox = [answer](QMessageBox *) { return answer; };
+        if (c.wornCell >= 0)
+            board.storeWrongValue(c.wornCell, 0x8D);
         ASSERT_TRUE(wake());
         host.answerBox = nullptr;
+        board.storeWrongValue(Cell::RPMConstLow, -1);
         tick();
 
         // The same board woke again, so the same journal: the change, the write-back not sent,
