@@ -112,7 +112,8 @@ void CalibrationLeftovers::offerRestore()
     const int total = int(writes.size());
     m_frame.showWait(m_texts.line(TextLine::RestoreWait), 0, 2 * total);
     const BlockWriteOutcome outcome = [&] {
-        // One change with its read-back, so a cell read back otherwise is written down so.
+        // One change, its read-back inside it: a cell that reads back another value is
+        // journaled as differing.
         const BoardSession::WriteGroup group(m_board, QStringLiteral("restore safety copy"));
         return writeCells(m_board, writes, Verify::ReadBack, [&](BlockWriteStage stage, int n) {
             if (stage == BlockWriteStage::Written)
