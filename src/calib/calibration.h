@@ -48,6 +48,14 @@ struct EepromBackup {
     bool complete() const;
 };
 
+// The three procedures a run can start.
+enum class CalibrationProcedure { RpmSetting, Lambda, Gas };
+// What the journal of changes calls a procedure's writes: "calibration: rpm setting",
+// "calibration: lambda probe", "calibration: gas"; and what a cancel puts back: the same with
+// ", cancelled".
+QString calibrationSource(CalibrationProcedure procedure);
+QString calibrationCancelledSource(CalibrationProcedure procedure);
+
 // Dialog results of the procedure dialogs.
 namespace DialogResult {
 constexpr int None = 0;
@@ -57,7 +65,8 @@ constexpr int Annulla = 7;
 
 class ProcedureFrame {
 public:
-    ProcedureFrame(const CalibrationContext &context, const EepromBackup &backup);
+    ProcedureFrame(const CalibrationContext &context, const EepromBackup &backup,
+                   CalibrationProcedure procedure);
     // The procedure has returned.
     ~ProcedureFrame();
     ProcedureFrame(const ProcedureFrame &) = delete;
@@ -77,6 +86,11 @@ public:
     // whose write the board did not acknowledge, and that did not already hold their value, are
     // named to the fitter and kept for the board's next wake.
     void restore();
+    // The journal's name for the procedure's writes. Each store step is a group of its own under
+    // it, so a long run keeps no group open between its stores; a write the procedure makes
+    // through an editor is made inside such a group, and so carries this name.
+    QString source() const { return calibrationSource(m_procedure); }
+
     // End: the whole parameter map read into the window, the timer and the notebook back on,
     // the dialog hidden.
     void end(QDialog *dialog);
@@ -89,6 +103,7 @@ private:
 
     const CalibrationContext &m_c;
     const EepromBackup &m_backup;
+    CalibrationProcedure m_procedure;
     QPlainTextEdit *m_offLineMemo = nullptr;
     QString m_memoBefore;
     bool m_offLineShown = false;

@@ -111,13 +111,17 @@ void CalibrationLeftovers::offerRestore()
 
     const int total = int(writes.size());
     m_frame.showWait(m_texts.line(TextLine::RestoreWait), 0, 2 * total);
-    const BlockWriteOutcome outcome =
-        writeCells(m_board, writes, Verify::ReadBack, [&](BlockWriteStage stage, int n) {
+    const BlockWriteOutcome outcome = [&] {
+        // One change, its read-back inside it: a cell that reads back another value is
+        // journaled as differing.
+        const BoardSession::WriteGroup group(m_board, QStringLiteral("restore safety copy"));
+        return writeCells(m_board, writes, Verify::ReadBack, [&](BlockWriteStage stage, int n) {
             if (stage == BlockWriteStage::Written)
                 m_frame.setWaitProgress(n);
             else if (stage == BlockWriteStage::ReadBack)
                 m_frame.setWaitProgress(total + n);
         });
+    }();
     m_frame.hideWait();
 
     // A cell not read back is not known to be back: it is offered again at the next wake.

@@ -62,7 +62,7 @@ GasCalibration::GasCalibration(const CalibrationContext &context, TCalibrationFo
 
 void GasCalibration::run(const EepromBackup &backup)
 {
-    ProcedureFrame frame(m_c, backup);
+    ProcedureFrame frame(m_c, backup, CalibrationProcedure::Gas);
     m_frame = &frame;
     setup();
     engineCheck();
@@ -197,8 +197,12 @@ void GasCalibration::storeDefaultPositions()
     m_mid = lo + (hi - lo) / 2;
     // The middle lies within the search's own range; ten above it may not.
     const int defMin = std::min(m_mid + DefMinAboveMid, MotorHighest);
-    store(Cell::Def_MAX, std::uint8_t(m_mid));
-    store(Cell::Def_Min, std::uint8_t(defMin));
+    {
+        // The two positions are one change, written down before the hold begins.
+        const BoardSession::WriteGroup group(m_c.board, m_frame->source());
+        store(Cell::Def_MAX, std::uint8_t(m_mid));
+        store(Cell::Def_Min, std::uint8_t(defMin));
+    }
     move(defMin);
 }
 
@@ -283,6 +287,8 @@ void GasCalibration::detectTPS()
     cfg = withBits(cfg, Mask::TPSPresent, m_found);
     // The live watch applies the TPS rule with the direction and threshold found: the board's
     // image holds them from these writes on, and the summary's full read confirms them.
+    // The TPS and cut-off results are one change, apart from the positions stored earlier.
+    const BoardSession::WriteGroup group(m_c.board, m_frame->source());
     store(Cell::ConfigFlags, cfg);
     if (m_found)
         store(Cell::Soglia_TPS, std::uint8_t(threshold));

@@ -54,7 +54,7 @@ LambdaAcquisition::LambdaAcquisition(const CalibrationContext &context, TLambdaF
 
 void LambdaAcquisition::run(const EepromBackup &backup)
 {
-    ProcedureFrame frame(m_c, backup);
+    ProcedureFrame frame(m_c, backup, CalibrationProcedure::Lambda);
     m_dialog.InfoLambdaLabel->clear();
     m_dialog.LambdaStatusLabel->clear();
     m_dialog.LowRPMLabel->setText(m_c.texts.line(TextLine::LowSpeedWarning));
@@ -73,7 +73,7 @@ void LambdaAcquisition::run(const EepromBackup &backup)
         return;
     }
     sample(frame);
-    showResult();
+    showResult(frame);
     if (!m_cancelled)
         liveCheck(frame);
 
@@ -151,7 +151,7 @@ void LambdaAcquisition::sampleWindow(ProcedureFrame &frame)
     } while (!(DiffTime(t0, t1) > WindowMs || m_cancelled));
 }
 
-void LambdaAcquisition::showResult()
+void LambdaAcquisition::showResult(const ProcedureFrame &frame)
 {
     const bool success = m_tries > 0 && m_fast > m_slow && !m_cancelled;
     TRadioGroup *probe = m_c.pages.Eng.RadioLambda;
@@ -159,7 +159,8 @@ void LambdaAcquisition::showResult()
     if (success) {
         type = probeTypeForPeak(m_high, WorkingCopies(m_c.board.image()).LambdaInverted());
         // A different item writes the type through the probe-type editor; the same one writes
-        // nothing.
+        // nothing. The editor's writes are the procedure's change, under its name.
+        const BoardSession::WriteGroup group(m_c.board, frame.source());
         probe->setItemIndex(type);
     } else {
         m_c.frame.reportError(m_c.texts.line(TextLine::LambdaFailed), ErrorCode::LambdaFailed);

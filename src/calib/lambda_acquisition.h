@@ -47,7 +47,7 @@ private:
     void sample(ProcedureFrame &frame);
     void sampleWindow(ProcedureFrame &frame);
     // The result: the type chosen (written by the probe-type editor) or the reason for failing.
-    void showResult();
+    void showResult(const ProcedureFrame &frame);
     // The board's own cells, as the full read after the write found them, give this type.
     bool boardHoldsProbeType(int type) const;
     // The live check: the probe against the board's switching point, until Ok or Annulla.

@@ -20,6 +20,25 @@ bool heldForCertain(const CellState &c)
 }
 } // namespace
 
+QString calibrationSource(CalibrationProcedure procedure)
+{
+    // The procedures as the calibration menu names them.
+    switch (procedure) {
+    case CalibrationProcedure::RpmSetting:
+        return QStringLiteral("calibration: rpm setting");
+    case CalibrationProcedure::Lambda:
+        return QStringLiteral("calibration: lambda probe");
+    case CalibrationProcedure::Gas:
+        break;
+    }
+    return QStringLiteral("calibration: gas");
+}
+
+QString calibrationCancelledSource(CalibrationProcedure procedure)
+{
+    return calibrationSource(procedure) + QStringLiteral(", cancelled");
+}
+
 bool EepromBackup::complete() const
 {
     for (const auto &cell : cells)
@@ -28,8 +47,9 @@ bool EepromBackup::complete() const
     return true;
 }
 
-ProcedureFrame::ProcedureFrame(const CalibrationContext &context, const EepromBackup &backup)
-    : m_c(context), m_backup(backup)
+ProcedureFrame::ProcedureFrame(const CalibrationContext &context, const EepromBackup &backup,
+                               CalibrationProcedure procedure)
+    : m_c(context), m_backup(backup), m_procedure(procedure)
 {
 }
 
@@ -86,15 +106,21 @@ void ProcedureFrame::restore()
 {
     m_c.frame.showWait(m_c.texts.line(TextLine::RestoreWait), Cell::FirstAddress, Cell::LastAddress);
     std::vector<CellWrite> notPutBack;
-    for (int i = Cell::FirstAddress; i <= Cell::LastAddress; ++i) {
-        // A cell the backup did not get is not written: its value on the board is the only one.
-        if (const auto &value = m_backup.cells[std::size_t(i)]) {
-            const CellState before = m_c.board.image().cell(i);
-            if (m_c.board.WriteSyncEE(std::uint8_t(i), *value) != WriteOutcome::Acknowledged
-                && !(heldForCertain(before) && before.value == *value))
-                notPutBack.push_back({quint8(i), *value});
+    {
+        // The whole write-back is one change, named after the procedure it undoes; its rows are
+        // written before the fitter is told of any cell not put back.
+        const BoardSession::WriteGroup group(m_c.board, calibrationCancelledSource(m_procedure));
+        for (int i = Cell::FirstAddress; i <= Cell::LastAddress; ++i) {
+            // A cell the backup did not get is not written: its value on the board is the only
+            // one.
+            if (const auto &value = m_backup.cells[std::size_t(i)]) {
+                const CellState before = m_c.board.image().cell(i);
+                if (m_c.board.WriteSyncEE(std::uint8_t(i), *value) != WriteOutcome::Acknowledged
+                    && !(heldForCertain(before) && before.value == *value))
+                    notPutBack.push_back({quint8(i), *value});
+            }
+            m_c.frame.setWaitProgress(i);
         }
-        m_c.frame.setWaitProgress(i);
     }
     m_c.frame.hideWait();
     if (!notPutBack.empty())

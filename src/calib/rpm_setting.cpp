@@ -19,19 +19,19 @@ RpmSetting::RpmSetting(const CalibrationContext &context, TGiriForm &dialog) : m
 
 void RpmSetting::run(const EepromBackup &backup)
 {
-    ProcedureFrame frame(m_c, backup);
+    ProcedureFrame frame(m_c, backup, CalibrationProcedure::RpmSetting);
     frame.start();
     frame.showOffLineIn(m_dialog.MemoRPM);
     setUp();
     m_dialog.setResult(DialogResult::None);
     // The option already chosen goes to the board once, even if the fitter changes nothing.
-    m_c.switchEditors.rpmOptionChanged();
+    writeOption(frame);
 
     // Off line the read leaves the last reading, so the panel and the needle keep it.
     std::uint8_t speed = 0;
     for (;;) {
         frame.pass();
-        followChoice();
+        followChoice(frame);
         m_c.board.ReadSyncData(CmdReadRAM, Ram::EngineSpeed, speed);
         showSpeed(speed);
         const int result = m_dialog.result();
@@ -65,7 +65,15 @@ void RpmSetting::setUp()
     m_dialog.RPMMeter->setMarks(MeterMarks);
 }
 
-void RpmSetting::followChoice()
+void RpmSetting::writeOption(const ProcedureFrame &frame)
+{
+    // The switch page's editor writes the three cells and reads them back: one change of the
+    // procedure's, named after it rather than after the page's list.
+    const BoardSession::WriteGroup group(m_c.board, frame.source());
+    m_c.switchEditors.rpmOptionChanged();
+}
+
+void RpmSetting::followChoice(const ProcedureFrame &frame)
 {
     TComboBox *main = m_c.pages.Sw.RPMOptionCombo;
     const int chosen = m_dialog.RPMOptionCombo->ItemIndex();
@@ -76,7 +84,7 @@ void RpmSetting::followChoice()
         const EditorsHeld hold(m_c.board);
         main->setItemIndex(chosen);
     }
-    m_c.switchEditors.rpmOptionChanged();
+    writeOption(frame);
     // The main list shows what the board holds, also when the write could not be made: so does
     // the dialog's, and a choice the board never took is not tried again at every pass.
     if (m_dialog.RPMOptionCombo->ItemIndex() != main->ItemIndex())

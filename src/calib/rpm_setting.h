@@ -20,7 +20,8 @@ private:
     void setUp();
     // The main window's option list stays the one that writes: a choice made in the dialog is
     // copied there and written at once.
-    void followChoice();
+    void followChoice(const ProcedureFrame &frame);
+    void writeOption(const ProcedureFrame &frame);
     void showSpeed(std::uint8_t speed);
 
     CalibrationContext m_c;

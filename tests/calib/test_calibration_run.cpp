@@ -396,7 +396,7 @@ TEST_F(CalibrationRunTest, RestoreWritesEveryCellBackInAscendingOrder)
     board.setEeprom(0x14, 2);
     board.setEeprom(0x29, 3);
     resetBetweenRuns();
-    ProcedureFrame(*context, run->backup()).restore();
+    ProcedureFrame(*context, run->backup(), CalibrationProcedure::RpmSetting).restore();
 
     Wire expected;
     for (int i = 0; i <= 41; ++i) {
@@ -451,7 +451,7 @@ TEST_F(CalibrationRunTest, DropDuringTheBackupLeavesTheUnreadCellsOutOfTheRestor
     ASSERT_TRUE(wake());
     board.setEeprom(20, 77);
     board.clearTransactions();
-    ProcedureFrame(*context, run->backup()).restore();
+    ProcedureFrame(*context, run->backup(), CalibrationProcedure::RpmSetting).restore();
 
     Wire expected;
     for (int i = 0; i < 10; ++i) {

@@ -9,6 +9,7 @@
 #include "widgets/radiogroup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -301,8 +302,12 @@ TEST_F(LambdaAcquisitionTest, AWakeWhileWaitingForSpeedIsReadAndTheTypeFoundIsWr
     configure(PlainFlags, 64);
     board.setEngineSpeed(20);
     SteppingClock fast(1000);
+    // Until the wake byte has come through (real time), the off-line passes wait on a clock of
+    // their own: their pauses would otherwise run the procedure's time past the test's limit.
+    SteppingClock waiting(10);
     Clock *driven = nullptr;
     int stage = 0;
+    QElapsedTimer sinceWake;
     // Each stage at a dispatch of the procedure's passes: the board falls silent while the engine
     // is still slow, comes back with a wake, and the engine is brought up to speed.
     QTimer script;
@@ -313,13 +318,20 @@ TEST_F(LambdaAcquisitionTest, AWakeWhileWaitingForSpeedIsReadAndTheTypeFoundIsWr
             board.silentFrom(board.transactionCount());
             stage = 1;
         } else if (stage == 1 && !bench->session->linkOnLine()) {
-            setAppClock(driven);
+            setAppClock(&waiting);
             board.silentFrom(-1);
             board.sendWake();
+            sinceWake.start();
             stage = 2;
         } else if (stage == 2 && bench->session->linkOnLine()) {
+            setAppClock(driven);
             board.setEngineSpeed(35);
             stage = 3;
+        } else if (stage == 2 && sinceWake.elapsed() > 20000) {
+            ADD_FAILURE() << "the wake did not come through";
+            setAppClock(driven);
+            dialog.setResult(DialogResult::Annulla);
+            stage = 4;
         }
     });
     script.start(0);
