@@ -1,18 +1,24 @@
 #include "app/screenshots.h"
 
+#include "app/demo_board.h"
+#include "calib/kes_gas.h"
 #include "chart/kes_chart.h"
 #include "link/board_session.h"
 #include "shell/kes_errr.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
+#include "widgets/panel.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -134,6 +140,125 @@ bool takeCalibrationScreenshots(TMain *main, const QString &dir)
     return ok;
 }
 
+// The demo's gas calibration driven as a fitter who keeps the revs up after the hold, on an engine
+// whose mixture is right only at step 130 and with a TPS hysteresis of 10 (wider than the 7 the
+// threshold lies above idle): DIR/calibration-gas-release.png while the dialog calls for the
+// throttle, DIR/calibration-gas-warnings.png under the summary that says why the result cannot
+// be right; then "Annulla" writes the backup back.
+constexpr int TourMixtureSteps = 130;
+constexpr int TourTPSHysteresis = 10;
+// A picture once the state has lasted this long; the whole calibration within the time-out.
+constexpr int TourShownMs = 3000;
+constexpr int TourTimeOutMs = 300000;
+constexpr int TourPollMs = 200;
+
+bool takeGasTourScreenshots(TMain *main, const QString &dir, DemoBoard *demo)
+{
+    if (!demo || !main->Board->linkOnLine())
+        return true;
+    main->Res.TPSHystScrollBar->setValue(TourTPSHysteresis);
+    demo->setMixtureSteps(TourMixtureSteps);
+    demo->keepRevsAfterHold(true);
+
+    enum class Step { Menu, EngineCheck, Search, Hold, Release, MotorClosed, Summary, Done };
+    Step step = Step::Menu;
+    bool ok = true;
+    QElapsedTimer since;   // how long the present step has lasted
+    QElapsedTimer total;
+    total.start();
+    const auto save = [&](QWidget *w, const char *name) {
+        const QString file = QDir(dir).filePath(QString::fromLatin1(name));
+        if (!w->grab().save(file)) {
+            std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+            ok = false;
+        }
+    };
+    const auto next = [&](Step s) {
+        step = s;
+        since.start();
+    };
+    QTimer poll;
+    poll.setInterval(TourPollMs);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (step == Step::Menu) {
+            auto *menu = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!menu)
+                return;
+            auto *button = menu->findChild<QPushButton *>(QStringLiteral("TaraGasBtn"));
+            if (!button || !button->isEnabled()) {
+                menu->reject();
+                next(Step::Done);
+                return;
+            }
+            button->click();
+            next(Step::EngineCheck);
+            return;
+        }
+        auto *gas = qobject_cast<TCalibrationForm *>(visibleWindow("CalibrationForm"));
+        if (!gas || step == Step::Done)
+            return;
+        if (total.elapsed() > TourTimeOutMs) {
+            std::fprintf(stderr, "kestrilon: the demo's gas calibration did not end in time\n");
+            ok = false;
+            gas->AnnullaBtn->click();
+            next(Step::Done);
+            return;
+        }
+        switch (step) {
+        case Step::EngineCheck:
+            if (since.elapsed() >= TourShownMs && gas->OkBtn->isEnabled()) {
+                gas->OkBtn->click();
+                next(Step::Search);
+            }
+            break;
+        case Step::Search:
+            // "Ok" stays off from the search to the summary.
+            if (!gas->OkBtn->isEnabled())
+                next(Step::Hold);
+            break;
+        case Step::Hold:
+            // The call to release the throttle takes the first instruction's place.
+            if (!gas->OkMemo->isHidden() && gas->TPSPanel->isHidden())
+                next(Step::Release);
+            break;
+        case Step::Release:
+            if (since.elapsed() >= TourShownMs) {
+                save(gas, "calibration-gas-release.png");
+                next(Step::MotorClosed);
+            }
+            break;
+        case Step::MotorClosed:
+            // Kept up until the motor has been closed right down, then let go.
+            if (demo->motorSteps() <= 0) {
+                demo->keepRevsAfterHold(false);
+                next(Step::Summary);
+            }
+            break;
+        case Step::Summary:
+            if (!gas->OkBtn->isEnabled())
+                since.start();
+            else if (since.elapsed() >= TourShownMs) {
+                if (gas->WarningLabel->isHidden()) {
+                    std::fprintf(stderr, "kestrilon: the demo's gas calibration gave no warning\n");
+                    ok = false;
+                } else {
+                    save(gas, "calibration-gas-warnings.png");
+                }
+                gas->AnnullaBtn->click();
+                next(Step::Done);
+            }
+            break;
+        case Step::Menu:
+        case Step::Done:
+            break;
+        }
+    });
+    poll.start();
+    main->DES_PulsanteClick();
+    demo->keepRevsAfterHold(false);
+    return ok;
+}
+
 // The chart window, opened at the start so that its strips fill during the delay, with its cursor
 // over the latest third, saved as DIR/chart.png and closed.
 bool takeChartScreenshot(TMain *main, const QString &dir)
@@ -155,9 +280,9 @@ bool takeChartScreenshot(TMain *main, const QString &dir)
 
 } // namespace
 
-void takeScreenshots(TMain *main, const QString &dir, int delayMs)
+void takeScreenshots(TMain *main, const QString &dir, int delayMs, DemoBoard *demo)
 {
-    QTimer::singleShot(delayMs, main, [main, dir] {
+    QTimer::singleShot(delayMs, main, [main, dir, demo] {
         static const char *names[Page::Count] = {"monitor",  "switch",      "engine",
                                                  "reserved", "calibration", "various"};
         if (!QDir().mkpath(dir)) {
@@ -185,7 +310,8 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs)
         }
         const bool dialogs = takeDialogScreenshots(main, dir);
         const bool calibration = takeCalibrationScreenshots(main, dir);
-        QCoreApplication::exit(dialogs && calibration ? 0 : 1);
+        const bool tour = takeGasTourScreenshots(main, dir, demo);
+        QCoreApplication::exit(dialogs && calibration && tour ? 0 : 1);
     });
 }
 
