@@ -51,6 +51,17 @@ Write the values from before the calibration back to the board?</source>
     </message>
 </context>
 <context>
+    <name>DemoEnginePanel</name>
+    <message>
+        <source>Keep 3500 rpm after the gas calibration&apos;s 20 s hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixture right at step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GasCalibration</name>
     <message>
         <source>Gas calibration cut short: the board did not confirm every value written, so it may not hold these values:</source>

@@ -51,6 +51,17 @@ Write the values from before the calibration back to the board?</source>
     </message>
 </context>
 <context>
+    <name>DemoEnginePanel</name>
+    <message>
+        <source>Keep 3500 rpm after the gas calibration&apos;s 20 s hold</source>
+        <translation>Tenere 3500 giri dopo i 20 s della taratura a gas</translation>
+    </message>
+    <message>
+        <source>Mixture right at step</source>
+        <translation>Carburazione giusta al passo</translation>
+    </message>
+</context>
+<context>
     <name>GasCalibration</name>
     <message>
         <source>Gas calibration cut short: the board did not confirm every value written, so it may not hold these values:</source>
