@@ -92,7 +92,11 @@ Write the values from before the calibration back to the board?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TPS: at rest (%1) the throttle lies inside the hysteresis %3 of the threshold %2: once opened, it reads %5 at rest too. A hysteresis of at most %4 fits this threshold.</source>
+        <source>TPS: at rest (%1) the throttle lies inside the hysteresis %3 of the threshold %2: once opened, it reads %4 at rest too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hysteresis of at most %1 fits this threshold.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

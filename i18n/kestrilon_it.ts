@@ -92,8 +92,12 @@ Write the values from before the calibration back to the board?</source>
         <translation>TPS: a riposo (%1) l&apos;acceleratore risulta %4 con la soglia %2 e l&apos;isteresi %3: la centralina non lo vede mai chiuso.</translation>
     </message>
     <message>
-        <source>TPS: at rest (%1) the throttle lies inside the hysteresis %3 of the threshold %2: once opened, it reads %5 at rest too. A hysteresis of at most %4 fits this threshold.</source>
-        <translation>TPS: a riposo (%1) l&apos;acceleratore cade dentro l&apos;isteresi %3 della soglia %2: dopo un&apos;apertura risulta %5 anche a riposo. Con questa soglia serve un&apos;isteresi di al massimo %4.</translation>
+        <source>TPS: at rest (%1) the throttle lies inside the hysteresis %3 of the threshold %2: once opened, it reads %4 at rest too.</source>
+        <translation>TPS: a riposo (%1) l&apos;acceleratore cade dentro l&apos;isteresi %3 della soglia %2: dopo un&apos;apertura risulta %4 anche a riposo.</translation>
+    </message>
+    <message>
+        <source>A hysteresis of at most %1 fits this threshold.</source>
+        <translation>Con questa soglia serve un&apos;isteresi di al massimo %1.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,8 @@ void GasCalibration::run(const EepromBackup &backup)
         liveWatch();
     }
     finish();
+    // Hidden by now: the next run opens the dialog at its design size.
+    m_dialog.showWarnings(QString());
     m_frame = nullptr;
 }
 
@@ -121,7 +123,6 @@ void GasCalibration::setup()
     d.TaraTPSIndicator->setPart2Color(colorFromBGR(Bgr::Blue));
     d.TaraTPSIndicator->setPart3Color(colorFromBGR(Bgr::Blue));
     d.TransGauge->setProgress(d.TransGauge->MinValue());
-    d.showWarnings(QString());
     d.AnnullaBtn->setFocus();
 
     m_pos = m_crossings = m_turnDown = m_turnUp = m_mid = m_offset = 0;
@@ -380,14 +381,20 @@ void GasCalibration::showDoubts(int cutStep)
                      "hysteresis %3: the board never sees it closed.")
                       .arg(idle, threshold, hysteresis, open);
             break;
-        case GasDoubt::TPSIdleStaysOpen:
+        case GasDoubt::TPSIdleStaysOpen: {
             why = tr("TPS: at rest (%1) the throttle lies inside the hysteresis %3 of the "
-                     "threshold %2: once opened, it reads %5 at rest too. A hysteresis of at "
-                     "most %4 fits this threshold.")
-                      .arg(idle, threshold, hysteresis,
-                           voltsText(std::abs(int(r.tpsThreshold) - int(r.tpsIdle)), 1, volt),
-                           open);
+                     "threshold %2: once opened, it reads %4 at rest too.")
+                      .arg(idle, threshold, hysteresis, open);
+            // How far the threshold lies from rest on the open side: a hysteresis up to that
+            // lets the throttle at rest read closed again.
+            const int margin = r.tpsDecreasing ? int(r.tpsIdle) - int(r.tpsThreshold)
+                                               : int(r.tpsThreshold) - int(r.tpsIdle);
+            if (margin >= 0)
+                why += QLatin1Char(' ')
+                    + tr("A hysteresis of at most %1 fits this threshold.")
+                          .arg(voltsText(margin, 1, volt));
             break;
+        }
         }
         lines << QStringLiteral("- ") + why;
     }
