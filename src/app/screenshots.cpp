@@ -78,8 +78,9 @@ QWidget *visibleWindow(const char *name)
 // On line with a board whose status offers them, the calibration menu and the procedure
 // dialogs: the tester is pressed, the menu saved as DIR/calibration-menu.png, the procedure's
 // button pressed, its dialog saved once it has run a few passes, and the procedure cancelled
-// (which writes back the cells as the run read them).
-bool takeCalibrationScreenshots(TMain *main, const QString &dir)
+// (which writes back the cells as the run read them). gasShown tells whether the gas
+// calibration's dialog came up.
+bool takeCalibrationScreenshots(TMain *main, const QString &dir, bool *gasShown)
 {
     // A procedure cancelled part way may tell so (a failed acquisition, say) in the error form or
     // a message box; nobody is there to close it, so it is closed here and noted on stderr.
@@ -131,6 +132,8 @@ bool takeCalibrationScreenshots(TMain *main, const QString &dir)
                 if (!dialog)
                     return;
                 ok = dialog->grab().save(QDir(dir).filePath(QString::fromLatin1(shot.file))) && ok;
+                if (dialog->objectName() == QLatin1String("CalibrationForm"))
+                    *gasShown = true;
                 if (auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("AnnullaBtn")))
                     cancel->click();
             });
@@ -156,7 +159,10 @@ bool takeGasTourScreenshots(TMain *main, const QString &dir, DemoBoard *demo)
 {
     if (!demo || !main->Board->linkOnLine())
         return true;
-    main->Res.TPSHystScrollBar->setValue(TourTPSHysteresis);
+    // Through the "Reserved" page's editor, as a fitter would; put back afterwards.
+    QScrollBar *hysteresisBar = main->Res.TPSHystScrollBar;
+    const int hysteresisBefore = hysteresisBar->value();
+    hysteresisBar->setValue(TourTPSHysteresis);
     demo->setMixtureSteps(TourMixtureSteps);
     demo->keepRevsAfterHold(true);
 
@@ -256,6 +262,7 @@ bool takeGasTourScreenshots(TMain *main, const QString &dir, DemoBoard *demo)
     poll.start();
     main->DES_PulsanteClick();
     demo->keepRevsAfterHold(false);
+    hysteresisBar->setValue(hysteresisBefore);
     return ok;
 }
 
@@ -309,8 +316,9 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs, DemoBoard *de
             }
         }
         const bool dialogs = takeDialogScreenshots(main, dir);
-        const bool calibration = takeCalibrationScreenshots(main, dir);
-        const bool tour = takeGasTourScreenshots(main, dir, demo);
+        bool gasShown = false;
+        const bool calibration = takeCalibrationScreenshots(main, dir, &gasShown);
+        const bool tour = !gasShown || takeGasTourScreenshots(main, dir, demo);
         QCoreApplication::exit(dialogs && calibration && tour ? 0 : 1);
     });
 }
