@@ -51,9 +51,52 @@ Write the values from before the calibration back to the board?</source>
     </message>
 </context>
 <context>
+    <name>DemoEnginePanel</name>
+    <message>
+        <source>Keep 3500 rpm after the gas calibration&apos;s 20 s hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixture right at step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GasCalibration</name>
     <message>
         <source>Gas calibration cut short: the board did not confirm every value written, so it may not hold these values:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This result cannot be right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; keeps it all the same; &quot;%2&quot; puts the values from before the calibration back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release the throttle now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside the range of its editor, %3 to %4: the page &quot;%5&quot; can neither show nor set it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step motor was closed right down to its end before the engine came back to idle: %1 %2 is the whole way from the middle, not what the engine needed. Release the throttle as soon as the bar is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TPS: at rest (%1) the throttle reads %4 against the threshold %2 with the hysteresis %3: the board never sees it closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TPS: at rest (%1) the throttle lies inside the hysteresis %3 of the threshold %2: once opened, it reads %4 at rest too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hysteresis of at most %1 fits this threshold.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

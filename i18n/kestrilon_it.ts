@@ -51,10 +51,53 @@ Write the values from before the calibration back to the board?</source>
     </message>
 </context>
 <context>
+    <name>DemoEnginePanel</name>
+    <message>
+        <source>Keep 3500 rpm after the gas calibration&apos;s 20 s hold</source>
+        <translation>Tenere 3500 giri dopo i 20 s della taratura a gas</translation>
+    </message>
+    <message>
+        <source>Mixture right at step</source>
+        <translation>Carburazione giusta al passo</translation>
+    </message>
+</context>
+<context>
     <name>GasCalibration</name>
     <message>
         <source>Gas calibration cut short: the board did not confirm every value written, so it may not hold these values:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This result cannot be right:</source>
+        <translation>Questo risultato non può essere giusto:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; keeps it all the same; &quot;%2&quot; puts the values from before the calibration back.</source>
+        <translation>&quot;%1&quot; lo conserva comunque; &quot;%2&quot; riscrive i valori di prima della taratura.</translation>
+    </message>
+    <message>
+        <source>Release the throttle now!</source>
+        <translation>Rilasciare subito l&apos;acceleratore!</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside the range of its editor, %3 to %4: the page &quot;%5&quot; can neither show nor set it.</source>
+        <translation>%1 %2 è fuori dal campo del suo comando, da %3 a %4: la pagina &quot;%5&quot; non può né mostrarlo né impostarlo.</translation>
+    </message>
+    <message>
+        <source>The step motor was closed right down to its end before the engine came back to idle: %1 %2 is the whole way from the middle, not what the engine needed. Release the throttle as soon as the bar is full.</source>
+        <translation>Il passo-passo è stato chiuso fino in fondo prima che il motore tornasse al minimo: %1 %2 è tutta la corsa dal punto medio, non quanto serviva al motore. Rilasciare l&apos;acceleratore appena la barra è piena.</translation>
+    </message>
+    <message>
+        <source>TPS: at rest (%1) the throttle reads %4 against the threshold %2 with the hysteresis %3: the board never sees it closed.</source>
+        <translation>TPS: a riposo (%1) l&apos;acceleratore risulta %4 con la soglia %2 e l&apos;isteresi %3: la centralina non lo vede mai chiuso.</translation>
+    </message>
+    <message>
+        <source>TPS: at rest (%1) the throttle lies inside the hysteresis %3 of the threshold %2: once opened, it reads %4 at rest too.</source>
+        <translation>TPS: a riposo (%1) l&apos;acceleratore cade dentro l&apos;isteresi %3 della soglia %2: dopo un&apos;apertura risulta %4 anche a riposo.</translation>
+    </message>
+    <message>
+        <source>A hysteresis of at most %1 fits this threshold.</source>
+        <translation>Con questa soglia serve un&apos;isteresi di al massimo %1.</translation>
     </message>
 </context>
 <context>

@@ -301,7 +301,8 @@ void BoardModel::step(double ms)
     m_lagged += (m_speed - m_lagged) * (1 - std::exp(-ms / kLagTauMs));
     advanceMotor(ms);
     updateProbe();
-    if (m_fitter == Fitter::Holding && m_elapsedMs - m_holdStartMs >= kCalibrationHoldMs) {
+    if (m_fitter == Fitter::Holding && !m_keepRevs
+        && m_elapsedMs - m_holdStartMs >= kCalibrationHoldMs) {
         m_fitter = Fitter::Released;   // the bar is full: off the throttle
         startScript({{kIdleSpeed, 1}}, false);
     }

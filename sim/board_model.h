@@ -75,6 +75,10 @@ public:
     // driver does what the gas calibration asks: revs to 3500 rpm and holds it through the
     // search and the 20 s after it, then lets the engine idle until the tool lets go.
     void runDemoDriver();
+    // A fitter who does not let go: after the gas calibration's 20 s hold the demo's driver keeps
+    // 3500 rpm until this is cleared, then lets the engine idle.
+    void setKeepRevsAfterHold(bool keep) { m_keepRevs = keep; }
+    bool keepsRevsAfterHold() const { return m_keepRevs; }
     double engineSpeed() const { return m_speed; }
     double throttle() const;   // 0 closed .. 1 wide open
     bool decelerating() const { return m_phase == Phase::RampDown; }
@@ -128,6 +132,7 @@ private:
     double m_holdLeftMs = 0;
     Fitter m_fitter = Fitter::Off;
     double m_holdStartMs = 0;
+    bool m_keepRevs = false;
 
     // Motor and mixture.
     int m_mixturePoint = 120;

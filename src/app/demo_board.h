@@ -19,6 +19,13 @@ public:
     // The window with the fitter's hands on the demo engine; nothing before start().
     void showEngineControls();
 
+    // Two of those hands, for the pictures of a gas calibration: the revs kept up after the hold,
+    // and the engine's mixture point in steps (raw position - 27).
+    void keepRevsAfterHold(bool keep);
+    void setMixtureSteps(int steps);
+    // Where the step motor stands, in steps.
+    int motorSteps() const;
+
 private:
     std::unique_ptr<sim::BoardSimulator> m_sim;
     std::unique_ptr<DemoEnginePanel> m_engine;

@@ -3,8 +3,10 @@
 #include "sim/board_simulator.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -12,6 +14,9 @@ namespace {
 // lambda acquisition and the gas calibration wait for.
 constexpr int IdleSpeed = 8;
 constexpr int HeldSpeed = 35;
+// The mixture point is a raw motor position; the dialogs show positions less 27, in 0..200.
+constexpr int StepOffset = 27;
+constexpr int MixtureStepsMax = 200;
 } // namespace
 
 DemoEnginePanel::DemoEnginePanel(sim::BoardSimulator &board, QWidget *parent)
@@ -47,4 +52,28 @@ DemoEnginePanel::DemoEnginePanel(sim::BoardSimulator &board, QWidget *parent)
         });
     });
     layout->addWidget(stuck);
+
+    // What a gas calibration can be driven into: a fitter who keeps the revs up after the hold,
+    // and an engine that wants the motor far open (a cut-off step beyond 100 once closed down).
+    auto *keep = new QCheckBox(tr("Keep 3500 rpm after the gas calibration's 20 s hold"));
+    keep->setObjectName("KeepRevs");
+    connect(keep, &QCheckBox::toggled, this, [this](bool on) {
+        m_board.withModel([on](sim::BoardModel &m) { m.setKeepRevsAfterHold(on); });
+    });
+    layout->addWidget(keep);
+    auto *mixtureRow = new QHBoxLayout;
+    auto *mixtureLabel = new QLabel(tr("Mixture right at step"));
+    auto *mixture = new QSpinBox;
+    mixture->setObjectName("MixturePoint");
+    mixture->setRange(0, MixtureStepsMax);
+    int point = 0;
+    m_board.withModel([&point](sim::BoardModel &m) { point = m.mixturePoint(); });
+    mixture->setValue(point - StepOffset);
+    mixtureLabel->setBuddy(mixture);
+    connect(mixture, &QSpinBox::valueChanged, this, [this](int steps) {
+        m_board.withModel([steps](sim::BoardModel &m) { m.setMixturePoint(steps + StepOffset); });
+    });
+    mixtureRow->addWidget(mixtureLabel);
+    mixtureRow->addWidget(mixture);
+    layout->addLayout(mixtureRow);
 }

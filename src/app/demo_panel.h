@@ -1,7 +1,8 @@
 #pragma once
 // The fitter's hands on the demo engine: with --demo there is no engine to rev, so this small
-// window does what the calibration dialogs ask of the fitter (hold the speed, let it idle, stop)
-// and can spoil the lambda probe to show a failed acquisition.
+// window does what the calibration dialogs ask of the fitter (hold the speed, let it idle, stop),
+// can spoil the lambda probe to show a failed acquisition, and can keep the revs up after the gas
+// calibration's hold or move the engine's mixture point to show a result that cannot be right.
 #include <QWidget>
 
 namespace sim {

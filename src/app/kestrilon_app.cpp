@@ -131,7 +131,7 @@ int KestrilonApp::exec()
         m_board.showEngineControls();
     if (o.screenshotDir) {
         main.openChart();
-        takeScreenshots(&main, *o.screenshotDir, o.screenshotDelayMs, o.demo);
+        takeScreenshots(&main, *o.screenshotDir, o.screenshotDelayMs, o.demo ? &m_board : nullptr);
     }
     return QApplication::exec();
 }

@@ -1,16 +1,21 @@
 #include "app/screenshots.h"
 
+#include "app/demo_board.h"
+#include "calib/kes_gas.h"
 #include "chart/kes_chart.h"
 #include "files_ui/changes_form.h"
 #include "link/board_session.h"
 #include "shell/kes_errr.h"
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
+#include "widgets/panel.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -114,8 +119,9 @@ QWidget *visibleWindow(const char *name)
 // On line with a board whose status offers them, the calibration menu and the procedure
 // dialogs: the tester is pressed, the menu saved as DIR/calibration-menu.png, the procedure's
 // button pressed, its dialog saved once it has run a few passes, and the procedure cancelled
-// (which writes back the cells as the run read them).
-bool takeCalibrationScreenshots(TMain *main, const QString &dir)
+// (which writes back the cells as the run read them). gasShown tells whether the gas
+// calibration's dialog came up.
+bool takeCalibrationScreenshots(TMain *main, const QString &dir, bool *gasShown)
 {
     // A procedure cancelled part way may tell so (a failed acquisition, say) in the error form or
     // a message box; nobody is there to close it, so it is closed here and noted on stderr.
@@ -167,12 +173,137 @@ bool takeCalibrationScreenshots(TMain *main, const QString &dir)
                 if (!dialog)
                     return;
                 ok = dialog->grab().save(QDir(dir).filePath(QString::fromLatin1(shot.file))) && ok;
+                if (dialog->objectName() == QLatin1String("CalibrationForm"))
+                    *gasShown = true;
                 if (auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("AnnullaBtn")))
                     cancel->click();
             });
         });
         main->DES_PulsanteClick();
     }
+    return ok;
+}
+
+// The demo's gas calibration driven as a fitter who keeps the revs up after the hold, on an engine
+// whose mixture is right only at step 130 and with a TPS hysteresis of 10 (wider than the 7 the
+// threshold lies above idle): DIR/calibration-gas-release.png while the dialog calls for the
+// throttle, DIR/calibration-gas-warnings.png under the summary that says why the result cannot
+// be right; then "Annulla" writes the backup back.
+constexpr int TourMixtureSteps = 130;
+constexpr int TourTPSHysteresis = 10;
+// A picture once the state has lasted this long; the whole calibration within the time-out.
+constexpr int TourShownMs = 3000;
+constexpr int TourTimeOutMs = 300000;
+constexpr int TourPollMs = 200;
+
+bool takeGasTourScreenshots(TMain *main, const QString &dir, DemoBoard *demo)
+{
+    if (!demo || !main->Board->linkOnLine())
+        return true;
+    // Through the "Reserved" page's editor, as a fitter would; put back afterwards.
+    QScrollBar *hysteresisBar = main->Res.TPSHystScrollBar;
+    const int hysteresisBefore = hysteresisBar->value();
+    hysteresisBar->setValue(TourTPSHysteresis);
+    demo->setMixtureSteps(TourMixtureSteps);
+    demo->keepRevsAfterHold(true);
+
+    enum class Step { Menu, EngineCheck, Search, Hold, Release, MotorClosed, Summary, Done };
+    Step step = Step::Menu;
+    bool ok = true;
+    QElapsedTimer since;   // how long the present step has lasted
+    QElapsedTimer total;
+    total.start();
+    const auto save = [&](QWidget *w, const char *name) {
+        const QString file = QDir(dir).filePath(QString::fromLatin1(name));
+        if (!w->grab().save(file)) {
+            std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+            ok = false;
+        }
+    };
+    const auto next = [&](Step s) {
+        step = s;
+        since.start();
+    };
+    QTimer poll;
+    poll.setInterval(TourPollMs);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (step == Step::Menu) {
+            auto *menu = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!menu)
+                return;
+            auto *button = menu->findChild<QPushButton *>(QStringLiteral("TaraGasBtn"));
+            if (!button || !button->isEnabled()) {
+                menu->reject();
+                next(Step::Done);
+                return;
+            }
+            button->click();
+            next(Step::EngineCheck);
+            return;
+        }
+        auto *gas = qobject_cast<TCalibrationForm *>(visibleWindow("CalibrationForm"));
+        if (!gas || step == Step::Done)
+            return;
+        if (total.elapsed() > TourTimeOutMs) {
+            std::fprintf(stderr, "kestrilon: the demo's gas calibration did not end in time\n");
+            ok = false;
+            gas->AnnullaBtn->click();
+            next(Step::Done);
+            return;
+        }
+        switch (step) {
+        case Step::EngineCheck:
+            if (since.elapsed() >= TourShownMs && gas->OkBtn->isEnabled()) {
+                gas->OkBtn->click();
+                next(Step::Search);
+            }
+            break;
+        case Step::Search:
+            // "Ok" stays off from the search to the summary.
+            if (!gas->OkBtn->isEnabled())
+                next(Step::Hold);
+            break;
+        case Step::Hold:
+            // The call to release the throttle takes the first instruction's place.
+            if (!gas->OkMemo->isHidden() && gas->TPSPanel->isHidden())
+                next(Step::Release);
+            break;
+        case Step::Release:
+            if (since.elapsed() >= TourShownMs) {
+                save(gas, "calibration-gas-release.png");
+                next(Step::MotorClosed);
+            }
+            break;
+        case Step::MotorClosed:
+            // Kept up until the motor has been closed right down, then let go.
+            if (demo->motorSteps() <= 0) {
+                demo->keepRevsAfterHold(false);
+                next(Step::Summary);
+            }
+            break;
+        case Step::Summary:
+            if (!gas->OkBtn->isEnabled())
+                since.start();
+            else if (since.elapsed() >= TourShownMs) {
+                if (gas->WarningLabel->isHidden()) {
+                    std::fprintf(stderr, "kestrilon: the demo's gas calibration gave no warning\n");
+                    ok = false;
+                } else {
+                    save(gas, "calibration-gas-warnings.png");
+                }
+                gas->AnnullaBtn->click();
+                next(Step::Done);
+            }
+            break;
+        case Step::Menu:
+        case Step::Done:
+            break;
+        }
+    });
+    poll.start();
+    main->DES_PulsanteClick();
+    demo->keepRevsAfterHold(false);
+    hysteresisBar->setValue(hysteresisBefore);
     return ok;
 }
 
@@ -197,9 +328,9 @@ bool takeChartScreenshot(TMain *main, const QString &dir)
 
 } // namespace
 
-void takeScreenshots(TMain *main, const QString &dir, int delayMs, bool demoBoard)
+void takeScreenshots(TMain *main, const QString &dir, int delayMs, DemoBoard *demo)
 {
-    QTimer::singleShot(delayMs, main, [main, dir, demoBoard] {
+    QTimer::singleShot(delayMs, main, [main, dir, demo] {
         static const char *names[Page::Count] = {"monitor",  "switch",      "engine",
                                                  "reserved", "calibration", "various"};
         if (!QDir().mkpath(dir)) {
@@ -226,9 +357,11 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs, bool demoBoar
             }
         }
         const bool dialogs = takeDialogScreenshots(main, dir);
-        const bool changes = !demoBoard || takeChangesScreenshot(main, dir);
-        const bool calibration = takeCalibrationScreenshots(main, dir);
-        QCoreApplication::exit(dialogs && changes && calibration ? 0 : 1);
+        const bool changes = !demo || takeChangesScreenshot(main, dir);
+        bool gasShown = false;
+        const bool calibration = takeCalibrationScreenshots(main, dir, &gasShown);
+        const bool tour = !gasShown || takeGasTourScreenshots(main, dir, demo);
+        QCoreApplication::exit(dialogs && changes && calibration && tour ? 0 : 1);
     });
 }
 

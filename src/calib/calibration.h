@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class BoardSession;
@@ -39,6 +40,8 @@ struct CalibrationContext {
     live::LiveFeed &feed;
     // What a procedure's end could not send, kept for the board's next wake.
     CalibrationLeftovers &leftovers;
+    // The sound that calls the fitter's eyes back to the dialog; empty, the desktop's beep.
+    std::function<void()> beep = {};
 };
 
 // The 42 parameter cells as read at the start of a run. A cell whose read got no reply (the

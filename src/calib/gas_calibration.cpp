@@ -6,6 +6,8 @@
 #include "core/bit_fields.h"
 #include "core/board_addresses.h"
 #include "core/dictionary.h"
+#include "core/editor_encodings.h"
+#include "core/gas_plausibility.h"
 #include "core/lambda_probe.h"
 #include "core/monitor_rules.h"
 #include "core/text_forms.h"
@@ -22,6 +24,7 @@
 #include "widgets/radiogroup.h"
 #include "widgets/valueind.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,6 +55,9 @@ constexpr int TPSMinSwing = 5;
 constexpr int TPSThresholdMargin = 7;
 
 constexpr int ByteMax = 255;
+
+// The call to release the throttle comes again this often while the engine stays above idle.
+constexpr std::uint32_t ReleaseReminderMs = 2000;
 
 } // namespace
 
@@ -89,6 +95,8 @@ void GasCalibration::run(const EepromBackup &backup)
         liveWatch();
     }
     finish();
+    // Hidden by now: the next run opens the dialog at its design size.
+    m_dialog.showWarnings(QString());
     m_frame = nullptr;
 }
 
@@ -241,6 +249,7 @@ void GasCalibration::hold()
 // become the cut-off step.
 void GasCalibration::backToIdle()
 {
+    guideRelease(true);
     do {
         m_frame->pass();
         showTPS();
@@ -253,8 +262,11 @@ void GasCalibration::backToIdle()
             m_offset = offset;
         showStepValue(steps);
         showSpeed();
+        if (m_speed > IdleSpeedMax)
+            remindRelease();
         pause();
     } while (!cancelled() && m_speed > IdleSpeedMax);
+    guideRelease(false);
 }
 
 // Phase 5: 20 s at idle on the default minimum position.
@@ -323,6 +335,79 @@ void GasCalibration::showSummary()
                 eng.Def_MAX_Label->text() + sep + decimal(defMax - StepOffset),
                 m_c.pages.Sw.CUTStepLabel->text() + sep + decimal(cutStep), QString(),
                 t.line(TextLine::GasKeepOrCancel)});
+    showDoubts(cutStep);
+}
+
+void GasCalibration::showDoubts(int cutStep)
+{
+    // The TPS as the board now holds it, after the summary's full read.
+    const WorkingCopies copies(m_c.board.image());
+    GasCalibrationResult r;
+    r.cutStep = cutStep;
+    r.wayBack = !m_idleAfterHold;
+    r.middle = m_mid;
+    r.stepsClosed = m_offset;
+    r.tpsFound = m_found;
+    r.tpsDecreasing = copies.TPSDecreasing();
+    r.tpsThreshold = copies.TPSThreshold();
+    r.tpsHysteresis = copies.TPSHysteresis();
+    r.tpsIdle = m_tpsIdle;
+    const std::vector<GasDoubt> doubts = gasResultDoubts(r);
+    if (doubts.empty()) {
+        m_dialog.showWarnings(QString());
+        return;
+    }
+
+    const QString volt = m_c.texts.line(TextLine::VoltUnit);
+    const QString cutLabel = m_c.pages.Sw.CUTStepLabel->text();
+    const QString idle = voltsText(r.tpsIdle, 1, volt);
+    const QString threshold = voltsText(r.tpsThreshold, 1, volt);
+    const QString hysteresis = voltsText(r.tpsHysteresis, 1, volt);
+    // The words the TPS panel and the notebook show.
+    const QString open = m_c.texts.line(TextLine::TPSAbove);
+    const QString switchPage = m_c.texts.line(int(TextLine::FirstPage) + 1).trimmed();
+    QStringList lines{tr("This result cannot be right:")};
+    for (GasDoubt doubt : doubts) {
+        QString why;
+        switch (doubt) {
+        case GasDoubt::CutStepOutsideItsRange:
+            why = tr("%1 %2 is outside the range of its editor, %3 to %4: the page \"%5\" can "
+                     "neither show nor set it.")
+                      .arg(cutLabel, decimal(r.cutStep), decimal(Range::CUTStepMin),
+                           decimal(Range::CUTStepMax), switchPage);
+            break;
+        case GasDoubt::MotorClosedToItsEnd:
+            why = tr("The step motor was closed right down to its end before the engine came "
+                     "back to idle: %1 %2 is the whole way from the middle, not what the engine "
+                     "needed. Release the throttle as soon as the bar is full.")
+                      .arg(cutLabel, decimal(r.stepsClosed));
+            break;
+        case GasDoubt::TPSIdleReadsOpen:
+            why = tr("TPS: at rest (%1) the throttle reads %4 against the threshold %2 with the "
+                     "hysteresis %3: the board never sees it closed.")
+                      .arg(idle, threshold, hysteresis, open);
+            break;
+        case GasDoubt::TPSIdleStaysOpen: {
+            why = tr("TPS: at rest (%1) the throttle lies inside the hysteresis %3 of the "
+                     "threshold %2: once opened, it reads %4 at rest too.")
+                      .arg(idle, threshold, hysteresis, open);
+            // How far the threshold lies from rest on the open side: a hysteresis up to that
+            // lets the throttle at rest read closed again.
+            const int margin = r.tpsDecreasing ? int(r.tpsIdle) - int(r.tpsThreshold)
+                                               : int(r.tpsThreshold) - int(r.tpsIdle);
+            if (margin >= 0)
+                why += QLatin1Char(' ')
+                    + tr("A hysteresis of at most %1 fits this threshold.")
+                          .arg(voltsText(margin, 1, volt));
+            break;
+        }
+        }
+        lines << QStringLiteral("- ") + why;
+    }
+    lines << tr("\"%1\" keeps it all the same; \"%2\" puts the values from before the calibration "
+                "back.")
+                 .arg(m_dialog.OkBtn->text(), m_dialog.AnnullaBtn->text());
+    m_dialog.showWarnings(lines.join(QLatin1Char('\n')));
 }
 
 // The result live, with the TPS as the board now sees it, until "Ok" or "Annulla".
@@ -460,6 +545,38 @@ void GasCalibration::showTPSState()
 void GasCalibration::pause()
 {
     appClock().sleep(PauseMs);
+}
+
+// In the first instruction's place, which is meant to be read from the car; the TPS panel comes
+// back when the engine idles.
+void GasCalibration::guideRelease(bool on)
+{
+    TCalibrationForm &d = m_dialog;
+    if (on) {
+        d.OkMemo->setPlainText(tr("Release the throttle now!"));
+        d.TPSPanel->hide();
+        d.OkMemo->show();
+        beep();
+    } else {
+        d.OkMemo->hide();
+        d.OkMemo->clear();
+        d.TPSPanel->show();
+    }
+}
+
+void GasCalibration::remindRelease()
+{
+    if (appClock().tickCount() - m_lastBeepMs >= ReleaseReminderMs)
+        beep();
+}
+
+void GasCalibration::beep()
+{
+    m_lastBeepMs = appClock().tickCount();
+    if (m_c.beep)
+        m_c.beep();
+    else
+        QApplication::beep();
 }
 
 // ---- board and dialog -------------------------------------------------------------------------

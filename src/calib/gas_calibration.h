@@ -45,6 +45,14 @@ private:
     void showTPSState();
     void pause();
 
+    // The way back to idle: the fitter told in large print to release the throttle, with a beep
+    // now and again every couple of seconds while the engine stays above idle.
+    void guideRelease(bool on);
+    void remindRelease();
+    void beep();
+    // Under the summary: why the result cannot be right, if it cannot.
+    void showDoubts(int cutStep);
+
     // Every live value read also goes to the feed.
     std::uint8_t read(std::uint8_t cmd, std::uint8_t arg, std::uint8_t last = 0);
     // True when the board acknowledged the move.
@@ -79,4 +87,6 @@ private:
     std::uint8_t m_lambda = 0;
     std::uint8_t m_stepRaw = 0;
     std::uint8_t m_speed = 0;
+    // When the fitter was last called to release the throttle, by the clock's tick count.
+    std::uint32_t m_lastBeepMs = 0;
 };

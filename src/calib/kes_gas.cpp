@@ -22,6 +22,12 @@ namespace {
 // The low-speed warning and the first instruction are meant to be read from the car.
 constexpr int LargePrintPixels = 27;
 
+constexpr int DesignWidth = 621;
+constexpr int DesignHeight = 466;
+// Where the row of buttons and the gauge lies in the design, and the margin round the warnings.
+constexpr int ButtonRowTop = 420;
+constexpr int Margin = 10;
+
 TPanel *panel(QWidget *parent, const char *name, const QRect &at)
 {
     auto *p = make<TPanel>(parent, name, at);
@@ -102,7 +108,7 @@ TCalibrationForm::TCalibrationForm(QWidget *parent) : QDialog(parent)
     setWindowTitle("Taratura a Gas");
     // Single border, no border icons: the procedure closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(621, 466);
+    setFixedSize(DesignWidth, DesignHeight);
 
     // Engine speed.
     RPMTotalPanel = panel(this, "RPMTotalPanel", {10, 10, 211, 261});
@@ -177,6 +183,35 @@ TCalibrationForm::TCalibrationForm(QWidget *parent) : QDialog(parent)
     TransGauge = make<TGauge>(this, "TransGauge", {390, 420, 221, 36});
     TransGauge->setForeColor(Bgr::Blue);
     TransGauge->setBackColor(Bgr::White);
+
+    WarningLabel = label(this, "WarningLabel", {Margin, ButtonRowTop, DesignWidth - 2 * Margin, 0},
+                         QString());
+    WarningLabel->setWordWrap(true);
+    WarningLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    WarningLabel->setFont(fontOf(WarningLabel, true));
+    WarningLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    WarningLabel->setMargin(6);
+    WarningLabel->setAutoFillBackground(true);
+    {
+        QPalette p = WarningLabel->palette();
+        p.setColor(QPalette::Window, colorFromBGR(Bgr::White));
+        p.setColor(QPalette::WindowText, colorFromBGR(Bgr::Red));
+        WarningLabel->setPalette(p);
+    }
+    WarningLabel->hide();
+}
+
+void TCalibrationForm::showWarnings(const QString &text)
+{
+    WarningLabel->setText(text);
+    WarningLabel->setVisible(!text.isEmpty());
+    const int height = text.isEmpty() ? 0 : WarningLabel->heightForWidth(WarningLabel->width());
+    WarningLabel->resize(WarningLabel->width(), height);
+    const int row = text.isEmpty() ? ButtonRowTop : ButtonRowTop + height + Margin;
+    for (QWidget *w : {static_cast<QWidget *>(OkBtn), static_cast<QWidget *>(AnnullaBtn),
+                       static_cast<QWidget *>(TransGauge)})
+        w->move(w->x(), row);
+    setFixedSize(DesignWidth, DesignHeight + (row - ButtonRowTop));
 }
 
 void TCalibrationForm::closeEvent(QCloseEvent *event)

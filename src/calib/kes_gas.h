@@ -40,6 +40,12 @@ public:
     QPushButton *OkBtn;
     QPushButton *AnnullaBtn;
     TGauge *TransGauge;
+    // Under a summary whose result cannot be right: why, above the buttons.
+    QLabel *WarningLabel;
+
+    // The warnings shown, the dialog made taller to hold them above the buttons so that no live
+    // value is covered; an empty text hides them and gives the dialog its design size back.
+    void showWarnings(const QString &text);
 
 protected:
     // Shown non-modally, the dialog goes only when the procedure hides it: no close, no Escape.

@@ -33,18 +33,18 @@ TPSReading tpsReading(quint8 raw, bool decreasing, quint8 threshold, quint8 hyst
                       quint8 switchPoint)
 {
     TPSReading out{};
-    if (decreasing) {
-        const quint8 t = quint8(255 - raw);
-        out.indicator = t;
-        out.above = t > switchPoint;
-        out.switchPoint = out.above ? quint8(255 - quint8(threshold + hysteresis))
-                                    : quint8(255 - quint8(threshold - hysteresis));
-    } else {
-        out.indicator = raw;
-        out.above = raw > switchPoint;
-        out.switchPoint = out.above ? quint8(threshold - hysteresis) : quint8(threshold + hysteresis);
-    }
+    out.indicator = decreasing ? quint8(255 - raw) : raw;
+    out.above = out.indicator > switchPoint;
+    out.switchPoint = tpsPointAfter(out.above, decreasing, threshold, hysteresis);
     return out;
+}
+
+quint8 tpsPointAfter(bool above, bool decreasing, quint8 threshold, quint8 hysteresis)
+{
+    if (decreasing)
+        return above ? quint8(255 - quint8(threshold + hysteresis))
+                     : quint8(255 - quint8(threshold - hysteresis));
+    return above ? quint8(threshold - hysteresis) : quint8(threshold + hysteresis);
 }
 
 std::optional<int> LambdaFilter::take(quint8 sample)

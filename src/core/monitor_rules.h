@@ -27,6 +27,8 @@ struct TPSReading {
 };
 TPSReading tpsReading(quint8 raw, bool decreasing, quint8 threshold, quint8 hysteresis,
                       quint8 switchPoint);
+// The working point a reading on that side leaves for the next one.
+quint8 tpsPointAfter(bool above, bool decreasing, quint8 threshold, quint8 hysteresis);
 
 // Moving average of the raw lambda byte over MonitorAverageCount ticks (slots 1..N).
 constexpr int MonitorAverageCount = 20;

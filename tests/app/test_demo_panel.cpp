@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,33 @@ TEST_F(DemoPanelTest, StuckProbeNeverSwingsUntilItIsFreedAgain)
     stuck->setChecked(false);
     const auto [freedLow, freedHigh] = lambdaSpan();
     EXPECT_GT(freedHigh - freedLow, 10);
+}
+
+// The two ways into a gas calibration that cannot be right: the revs kept up after the hold, and
+// an engine whose mixture is right only far up the motor's travel (shown as steps, raw - 27).
+TEST_F(DemoPanelTest, GasCalibrationControlsReachTheEngine)
+{
+    auto *keep = panel.findChild<QCheckBox *>("KeepRevs");
+    auto *mixture = panel.findChild<QSpinBox *>("MixturePoint");
+    ASSERT_NE(keep, nullptr);
+    ASSERT_NE(mixture, nullptr);
+    // The simulated engine's own point, raw 120.
+    EXPECT_EQ(mixture->value(), 93);
+    mixture->setValue(130);
+    int point = 0;
+    bool keeps = true;
+    board.withModel([&](sim::BoardModel &m) {
+        point = m.mixturePoint();
+        keeps = m.keepsRevsAfterHold();
+    });
+    EXPECT_EQ(point, 157);
+    EXPECT_FALSE(keeps);
+    keep->setChecked(true);
+    board.withModel([&](sim::BoardModel &m) { keeps = m.keepsRevsAfterHold(); });
+    EXPECT_TRUE(keeps);
+    keep->setChecked(false);
+    board.withModel([&](sim::BoardModel &m) { keeps = m.keepsRevsAfterHold(); });
+    EXPECT_FALSE(keeps);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "calib/kes_gas.h"
 #include "core/board_addresses.h"
 #include "kes_pages_fixture.h"
+#include "procedure_fixture.h"
 #include "link/board_session.h"
 #include "sim/board_simulator.h"
 #include "widgets/gauge.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -42,6 +44,14 @@ enum class Memo { Other, EngineCheck, Search, Hold, IdleHold, Summary };
 enum class Release {
     DuringHold,   // early: the engine idles when the 20 s are up
     AfterHold,    // when the bar is full: 5 units of 100 rpm less at every pause
+    KeptUp,       // as AfterHold, but only after keeping 3500 rpm for keptPauses pauses
+};
+
+// What the dialog showed at one pause of the way back to idle.
+struct AtWayBack {
+    bool guidance;     // the large-print memo on show, the TPS panel not
+    QString text;
+    std::uint32_t tick;
 };
 
 class GasCalibrationTest : public PagesOnBoardTest {
@@ -99,6 +109,8 @@ protected:
         movesAtAnswer = -1;
         seen.clear();
         searchPositions.clear();
+        wayBack.clear();
+        beeps.clear();
         EepromBackup backup;
         for (int i = 0; i < Cell::BlockSize; ++i) {
             before[std::size_t(i)] = board.eeprom(i);
@@ -106,7 +118,10 @@ protected:
         }
         dialog->show();
         board.clearTransactions();
-        GasCalibration gas(bench->calibrationContext(), *dialog);
+        CalibrationContext context = bench->calibrationContext();
+        // Counted, never sounded: each with the clock's tick and the speed the fitter holds.
+        context.beep = [this] { beeps.push_back({appClock().tickCount(), speed, memo()}); };
+        GasCalibration gas(context, *dialog);
         fitter.start();
         gas.run(backup);
         fitter.stop();
@@ -166,6 +181,16 @@ protected:
             board.setEngineSpeed(speed);
             holdTps(tpsAtIdle);
         }
+        // The hold itself never pauses: a pause under its memo is one of the way back.
+        if (m == Memo::Hold && release == Release::KeptUp) {
+            wayBack.push_back({!dialog->OkMemo->isHidden() && dialog->TPSPanel->isHidden(),
+                               dialog->OkMemo->toPlainText(), appClock().tickCount()});
+            if (int(wayBack.size()) > keptPauses) {
+                speed = std::max(speed - 5, AtIdle);
+                board.setEngineSpeed(speed);
+                holdTps(tpsAtIdle);
+            }
+        }
     }
 
     int movesSoFar() const
@@ -218,6 +243,7 @@ protected:
 
     // What the fitter does.
     Release release = Release::DuringHold;
+    int keptPauses = 0;
     int tpsAtIdle = 40;
     int answer = DialogResult::Ok;
     int speed = AtSpeed;
@@ -233,7 +259,215 @@ protected:
     bool toolOwnedMotorAtAnswer = false;
     std::array<int, Cell::BlockSize> before{};
     Wire wire;
+    std::vector<AtWayBack> wayBack;
+    struct Beep {
+        std::uint32_t tick;
+        int speed;
+        Memo memo;
+    };
+    std::vector<Beep> beeps;
 };
+
+// After the hold the fitter keeps 3500 rpm for 30 pauses, then lets the engine come down 500 rpm
+// a pause: 3000, 2500, 2000, 1500, 1000. The pass after the fifth of those pauses reads 1000,
+// which is idle, so the way back takes 30 + 6 passes. From its first pass the dialog calls for
+// the throttle in large print and beeps, and beeps again every two seconds while the engine is
+// above idle; at idle the call is gone. What goes to the board is the way back as it always
+// was: per pass the TPS, the probe, the motor's position, one step closed, the speed.
+TEST_F(GasCalibrationTest, KeepingTheRevsAfterTheHoldCallsForTheThrottleUntilIdle)
+{
+    release = Release::KeptUp;
+    keptPauses = 30;
+    board.setEeprom(Cell::TPSHyst, 5);   // below the threshold's margin of 7: nothing to warn of
+    std::optional<std::size_t> beepsAtIdleHold;
+    bool callAtIdleHold = true;
+    bool tpsPanelAtIdleHold = false;
+    onDispatch = [&](Memo m) {
+        if (m == Memo::IdleHold && !beepsAtIdleHold) {
+            beepsAtIdleHold = beeps.size();
+            callAtIdleHold = !dialog->OkMemo->isHidden();
+            tpsPanelAtIdleHold = !dialog->TPSPanel->isHidden();
+        }
+        return false;
+    };
+    runCalibration();
+
+    ASSERT_EQ(wayBack.size(), 36u);
+    std::uint32_t longestPass = 0;
+    for (std::size_t i = 0; i < wayBack.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(wayBack[i].guidance);
+        EXPECT_EQ(wayBack[i].text, "Release the throttle now!");
+        if (i > 0)
+            longestPass = std::max(longestPass, wayBack[i].tick - wayBack[i - 1].tick);
+    }
+    ASSERT_GT(longestPass, 0u);
+
+    // The first beep in the way back's first pass, then one every 2 s (checked once a pass) while
+    // the engine reads above idle: 35 passes of at least 200 ms each, so at least four.
+    ASSERT_GE(beeps.size(), 4u);
+    EXPECT_LE(beeps[0].tick, wayBack[0].tick);
+    EXPECT_GE(beeps[0].tick + longestPass, wayBack[0].tick);
+    for (std::size_t i = 0; i < beeps.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(beeps[i].speed, 12);
+        EXPECT_EQ(beeps[i].memo, Memo::Hold);
+        if (i > 0) {
+            EXPECT_GE(beeps[i].tick - beeps[i - 1].tick, 2000u);
+            EXPECT_LT(beeps[i].tick - beeps[i - 1].tick, 2000u + longestPass);
+        }
+    }
+    // Still calling at the last pass above idle (the 35th, which read 1500 rpm).
+    EXPECT_LT(wayBack[34].tick - beeps.back().tick, 2000u + longestPass);
+    ASSERT_TRUE(beepsAtIdleHold);
+    EXPECT_EQ(*beepsAtIdleHold, beeps.size()) << "a beep at idle";
+    EXPECT_FALSE(callAtIdleHold);
+    EXPECT_TRUE(tpsPanelAtIdleHold);
+
+    // The middle is 100 and the new default 110: 36 steps closed from 99 down to 64, then back
+    // to the default for the idle hold.
+    Wire way;
+    for (int i = 0; i < 36; ++i)
+        way = way + Wire{{CmdReadTPS, 0}, {CmdReadLambda, 0}, {CmdReadRAM, Ram::StepMotorPos},
+                         {CmdStepMotor, 99 - i}, {CmdReadRAM, Ram::EngineSpeed}};
+    EXPECT_TRUE(containsInOrder(Wire{{CmdReadRAM, Ram::EngineSpeed}} + way
+                                + Wire{{CmdReadEE, Cell::Def_Min}, {CmdStepMotor, 110}}));
+    EXPECT_EQ(eepromWrites(board.transactions()),
+              (std::vector<CellWrite>{{Cell::Def_MAX, 100}, {Cell::Def_Min, 110},
+                                      {Cell::ConfigFlags, Mask::TPSPresent}, {Cell::Soglia_TPS, 47},
+                                      {Cell::CUTStep, 36}, {Cell::OptionFlags, 0x1D}}));
+    EXPECT_TRUE(dialog->WarningLabel->isHidden());
+    EXPECT_EQ(dialog->height(), 466);
+}
+
+TEST_F(GasCalibrationTest, EngineIdlingWhenTheHoldEndsGetsNoCallToRelease)
+{
+    runCalibration();
+    ASSERT_TRUE(seen.count(Memo::Summary));
+    EXPECT_TRUE(beeps.empty());
+    EXPECT_TRUE(dialog->OkMemo->isHidden());
+    EXPECT_FALSE(dialog->TPSPanel->isHidden());
+}
+
+// Results that cannot be right, shown under the summary with the reason before the fitter
+// answers; "Ok" keeps them all the same, "Annulla" writes the backup back.
+TEST_F(GasCalibrationTest, TheSummaryWarnsOfAResultThatCannotBeRight)
+{
+    const QString cut = bench->Sw.CUTStepLabel->text();
+    const QString ok = bench->line(TextLine::OkButton);
+    const QString annulla = bench->line(TextLine::CancelButton);
+    const QString open = bench->line(TextLine::TPSAbove);
+    const QString switchPage = bench->line(56).trimmed();
+    const QString closing = "\"" + ok + "\" keeps it all the same; \"" + annulla
+        + "\" puts the values from before the calibration back.";
+    // The revs kept up for 200 pauses after a search that found the middle at 160: the way back
+    // closes all 133 steps down to 27. TPS 60 at speed, 40 at idle: the threshold 47 with the
+    // simulator's hysteresis of 10 puts idle inside it.
+    const QString keptUp =
+        "This result cannot be right:\n- " + cut
+        + " 133 is outside the range of its editor, 0 to 100: the page \"" + switchPage
+        + "\" can neither show nor set it.\n"
+          "- The step motor was closed right down to its end before the engine came back to "
+          "idle: "
+        + cut
+        + " 133 is the whole way from the middle, not what the engine needed. Release the "
+          "throttle as soon as the bar is full.\n"
+          "- TPS: at rest (0.781 Volt) the throttle lies inside the hysteresis 0.195 Volt of "
+          "the threshold 0.918 Volt: once opened, it reads "
+        + open + " at rest too. A hysteresis of at most 0.137 Volt fits this threshold.\n"
+        + closing;
+    // TPS 255 at speed and 249 at idle: the threshold stays at 255, and 255 + 10 wraps round.
+    const QString wrapped = "This result cannot be right:\n"
+                            "- TPS: at rest (4.863 Volt) the throttle reads "
+        + open + " against the threshold 4.980 Volt with the hysteresis 0.195 Volt: the board "
+                 "never sees it closed.\n"
+        + closing;
+    struct Case {
+        const char *name;
+        bool keptUp;
+        int answer;
+        QString warnings;
+        int cutStep;
+    } cases[] = {
+        {"kept up, Ok", true, DialogResult::Ok, keptUp, 133},
+        {"kept up, Annulla", true, DialogResult::Annulla, keptUp, 133},
+        {"threshold wrapped, Ok", false, DialogResult::Ok, wrapped, 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        board.setEngineSpeed(AtSpeed);
+        board.setEeprom(Cell::TPSHyst, 10);
+        board.setEeprom(Cell::Def_Min, 101);
+        board.setEeprom(Cell::CUTStep, 10);
+        board.setEeprom(Cell::OptionFlags, 0x1D);
+        board.setEeprom(Cell::ConfigFlags, Mask::TPSPresent);
+        if (c.keptUp) {
+            mixture(160, 0);
+            holdTps(60);
+            tpsAtIdle = 40;
+            release = Release::KeptUp;
+            keptPauses = 200;
+        } else {
+            mixture(100, 0);
+            holdTps(255);
+            tpsAtIdle = 249;
+            release = Release::AfterHold;
+        }
+        answer = c.answer;
+        QString shown;
+        QStringList summary;
+        bool buttonsBelow = false;
+        int height = 0;
+        onDispatch = [&](Memo m) {
+            if (m == Memo::Summary && summary.isEmpty()) {
+                summary = memoLines();
+                shown = dialog->WarningLabel->isHidden() ? QString() : dialog->WarningLabel->text();
+                buttonsBelow = dialog->OkBtn->y() > dialog->WarningLabel->geometry().bottom()
+                    && dialog->AnnullaBtn->y() == dialog->OkBtn->y()
+                    && dialog->TransGauge->y() == dialog->OkBtn->y();
+                height = dialog->height();
+            }
+            return false;
+        };
+        runCalibration();
+        onDispatch = nullptr;
+
+        EXPECT_EQ(shown, c.warnings);
+        EXPECT_TRUE(buttonsBelow);
+        EXPECT_GT(height, 466);
+        // The summary itself is as it always was.
+        ASSERT_EQ(summary.size(), 8);
+        EXPECT_EQ(summary[5], cut + ": " + QString::number(c.cutStep));
+        EXPECT_EQ(summary[7], bench->line(TextLine::GasKeepOrCancel));
+        if (c.answer == DialogResult::Ok) {
+            EXPECT_EQ(board.eeprom(Cell::CUTStep), c.cutStep);
+            const std::vector<CellWrite> written = eepromWrites(board.transactions());
+            ASSERT_EQ(written.size(), 6u) << "nothing written back";
+            EXPECT_EQ(written[4], (CellWrite{Cell::CUTStep, quint8(c.cutStep)}));
+        } else {
+            for (int i = 0; i < Cell::BlockSize; ++i)
+                EXPECT_EQ(board.eeprom(i), before[std::size_t(i)]) << "cell " << i;
+            const Wire tail = cancelledEnding(HeatingDone);
+            ASSERT_GE(wire.size(), tail.size());
+            EXPECT_EQ(Wire(wire.end() - std::ptrdiff_t(tail.size()), wire.end()), tail);
+        }
+    }
+    if (!HasFailure()) {
+        // The next run starts with the dialog at its design size, here cancelled in the search.
+        board.setEngineSpeed(AtSpeed);
+        bool designSize = false;
+        onDispatch = [&](Memo m) {
+            if (m != Memo::Search)
+                return false;
+            designSize = dialog->WarningLabel->isHidden() && dialog->height() == 466
+                && dialog->OkBtn->y() == 420 && dialog->TransGauge->y() == 420;
+            dialog->AnnullaBtn->click();
+            return true;
+        };
+        runCalibration();
+        EXPECT_TRUE(designSize);
+    }
+}
 
 // A probe that turns rich only at 106 and lean only at 99 makes the search turn back at 105
 // on the way down and at 100 on the way up: the middle is 102.

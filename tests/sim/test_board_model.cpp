@@ -456,3 +456,30 @@ TEST(BoardModel, DemoDriverFollowsTheGasCalibration)
     }
     EXPECT_GE(high, 60);
 }
+
+// Told to keep the revs, the demo's driver stays at 3500 rpm past the 20 s after the jump, while
+// the tool closes the motor step by step, and lets the engine idle once told no more.
+TEST(BoardModel, DemoDriverKeepsTheRevsAfterTheHoldWhenTold)
+{
+    BoardModel m;
+    m.runDemoDriver();
+    m.setKeepRevsAfterHold(true);
+    m.advance(500);
+    takeMotor(m);
+    m.stepMotor(97);
+    m.advance(5000);
+    for (int pos = 98; pos <= 110; ++pos) {
+        m.stepMotor(std::uint8_t(pos));
+        m.advance(250);
+    }
+    m.stepMotor(120);
+    m.advance(23000);
+    for (int pos = 119; pos >= 27; --pos) {
+        m.stepMotor(std::uint8_t(pos));
+        m.advance(250);
+    }
+    EXPECT_EQ(m.ram(RamSpeed), 35);
+    m.setKeepRevsAfterHold(false);
+    m.advance(3500);
+    EXPECT_EQ(m.ram(RamSpeed), 8);
+}
