@@ -297,7 +297,7 @@ TEST_F(GasCalibrationTest, KeepingTheRevsAfterTheHoldCallsForTheThrottleUntilIdl
     for (std::size_t i = 0; i < wayBack.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(wayBack[i].guidance);
-        EXPECT_EQ(wayBack[i].text, "Release the throttle now!");
+        EXPECT_EQ(wayBack[i].text, QString::fromUtf8("Rilasciare subito l'acceleratore!"));
         if (i > 0)
             longestPass = std::max(longestPass, wayBack[i].tick - wayBack[i - 1].tick);
     }
@@ -358,29 +358,35 @@ TEST_F(GasCalibrationTest, TheSummaryWarnsOfAResultThatCannotBeRight)
     const QString annulla = bench->line(TextLine::CancelButton);
     const QString open = bench->line(TextLine::TPSAbove);
     const QString switchPage = bench->line(56).trimmed();
-    const QString closing = "\"" + ok + "\" keeps it all the same; \"" + annulla
-        + "\" puts the values from before the calibration back.";
+    // In the fitter's language: the bench runs in Italian, as the shipped VUPE.CFG chooses.
+    const QString closing = "\"" + ok + "\" lo conserva comunque; \"" + annulla
+        + "\" riscrive i valori di prima della taratura.";
     // The revs kept up for 200 pauses after a search that found the middle at 160: the way back
     // closes all 133 steps down to 27. TPS 60 at speed, 40 at idle: the threshold 47 with the
     // simulator's hysteresis of 10 puts idle inside it.
     const QString keptUp =
-        "This result cannot be right:\n- " + cut
-        + " 133 is outside the range of its editor, 0 to 100: the page \"" + switchPage
-        + "\" can neither show nor set it.\n"
-          "- The step motor was closed right down to its end before the engine came back to "
-          "idle: "
+        QString::fromUtf8("Questo risultato non può essere giusto:\n- ") + cut
+        + QString::fromUtf8(" 133 è fuori dal campo del suo comando, da 0 a 100: la pagina \"")
+        + switchPage
+        + QString::fromUtf8("\" non può né mostrarlo né impostarlo.\n"
+                            "- Il passo-passo è stato chiuso fino in fondo prima che il motore "
+                            "tornasse al minimo: ")
         + cut
-        + " 133 is the whole way from the middle, not what the engine needed. Release the "
-          "throttle as soon as the bar is full.\n"
-          "- TPS: at rest (0.781 Volt) the throttle lies inside the hysteresis 0.195 Volt of "
-          "the threshold 0.918 Volt: once opened, it reads "
-        + open + " at rest too. A hysteresis of at most 0.137 Volt fits this threshold.\n"
+        + QString::fromUtf8(" 133 è tutta la corsa dal punto medio, non quanto serviva al "
+                            "motore. Rilasciare l'acceleratore appena la barra è piena.\n"
+                            "- TPS: a riposo (0.781 Volt) l'acceleratore cade dentro l'isteresi "
+                            "0.195 Volt della soglia 0.918 Volt: dopo un'apertura risulta ")
+        + open
+        + QString::fromUtf8(" anche a riposo. Con questa soglia serve un'isteresi di al massimo "
+                            "0.137 Volt.\n")
         + closing;
     // TPS 255 at speed and 249 at idle: the threshold stays at 255, and 255 + 10 wraps round.
-    const QString wrapped = "This result cannot be right:\n"
-                            "- TPS: at rest (4.863 Volt) the throttle reads "
-        + open + " against the threshold 4.980 Volt with the hysteresis 0.195 Volt: the board "
-                 "never sees it closed.\n"
+    const QString wrapped =
+        QString::fromUtf8("Questo risultato non può essere giusto:\n"
+                          "- TPS: a riposo (4.863 Volt) l'acceleratore risulta ")
+        + open
+        + QString::fromUtf8(" con la soglia 4.980 Volt e l'isteresi 0.195 Volt: la centralina "
+                            "non lo vede mai chiuso.\n")
         + closing;
     struct Case {
         const char *name;
