@@ -7,7 +7,7 @@
 
 namespace cli {
 
-enum Exit { Done = 0, Differs = 1, Usage = 2, NoAnswer = 3, FileProblem = 4 };
+enum Exit { Done = 0, Differs = 1, Usage = 2, NoAnswer = 3, FileProblem = 4, NoSuchJob = 5 };
 
 struct Options {
     bool help = false;          // -h, --help: nothing else is looked at
@@ -24,6 +24,14 @@ struct Options {
     QString pdf;
     bool csv = false;
     std::optional<double> durationS;
+    QString comment;            // report --comment TEXT: the report's first line
+    // The job a read, write or reset records in the service history, and the history's list.
+    QString plate;
+    QString vin;
+    QString fitter;
+    QString historyDb;          // --history-db FILE|postgresql://...; empty: the default file
+    qint64 jobId = 0;           // job ID
+    QString workshop;           // job --workshop TEXT: the job sheet's first line
 
     bool operator==(const Options &) const = default;
 };

@@ -15,8 +15,12 @@
 #include "files/as_found_file.h"
 #include "files/report.h"
 #include "files/vpe_format.h"
+#include "history/history.h"
+#include "history/job_keeper.h"
+#include "history/job_sheet.h"
 #include "link/serial_diagnosis.h"
 #include "core/monitor_rules.h"
+#include "core/program_version.h"
 #include "core/settings_files.h"
 
 #include <QCoreApplication>
@@ -157,19 +161,93 @@ public:
     RunJournal(const RunJournal &) = delete;
     RunJournal &operator=(const RunJournal &) = delete;
 
+    Journal &journal() { return m_journal; }
+
 private:
     BoardSession &m_board;
     Journal m_journal;
 };
 
+// The run as a job of the service history, as the window keeps one per connection: begun once
+// the 42 cells are read (the set as found), the journal's rows as its changes as they come, and
+// ended with what the board record holds. Every run that read the board is a job, the vehicle
+// and the fitter filled in when given. A job that cannot be stored is said once on standard
+// error and changes no exit status.
+class RunJob {
+public:
+    RunJob(BoardSession &board, const Options &o)
+        : m_board(board), m_options(o),
+          m_history(history::isServerUrl(o.historyDb) || o.historyDb.isEmpty()
+                        ? history::defaultLocalFile()
+                        : o.historyDb,
+                    history::isServerUrl(o.historyDb) ? o.historyDb : QString()),
+          m_keeper(m_history, QStringLiteral("cli"))
+    {
+        m_history.onNotice = [](const QString &text) { say(QStringLiteral("kestrilon-cli: ") + text); };
+    }
+    ~RunJob() { end(); }
+    RunJob(const RunJob &) = delete;
+    RunJob &operator=(const RunJob &) = delete;
+
+    // The history is opened only now, so a run that never read the board leaves no job.
+    void begin(const CellBlock &asFound, Journal *journal)
+    {
+        m_history.open();
+        m_keeper.begin(asFound, std::nullopt, m_options.fitter);
+        const history::Vehicle vehicle{m_options.plate, m_options.vin, QString(), std::nullopt};
+        if (!vehicle.empty())
+            m_keeper.setVehicle(vehicle);
+        m_journal = journal;
+        if (m_journal)
+            m_journal->onRowsAdded = [this] { takeRows(); };
+    }
+    void addEvent(const QString &kind, const QString &detail)
+    {
+        m_keeper.addEvent(kind, detail);
+    }
+    // What the board record holds now is the set as left; cells the run could not be sure of
+    // (a write without a reply) leave it unknown rather than guessed.
+    void end()
+    {
+        if (!m_keeper.active() || m_keeper.job()->end.isValid())
+            return;
+        takeRows();
+        if (m_journal)
+            m_journal->onRowsAdded = {};
+        m_keeper.leave(m_board.image().allCells());
+    }
+
+private:
+    void takeRows()
+    {
+        if (!m_journal)
+            return;
+        const std::vector<JournalRow> &rows = m_journal->rows();
+        for (; m_taken < rows.size(); ++m_taken) {
+            const JournalRow &r = rows[m_taken];
+            m_keeper.addChange({r.time, r.source, r.cell, r.oldRaw, r.newRaw,
+                                journalOutcomeName(r.outcome)});
+        }
+    }
+
+    BoardSession &m_board;
+    const Options &m_options;
+    history::History m_history;
+    history::JobKeeper m_keeper;
+    Journal *m_journal = nullptr;
+    std::size_t m_taken = 0;
+};
+
 int readCommand(BoardSession &board, const Options &o)
 {
+    RunJob job(board, o);
     const BlockRead read = readCells(board);
     const std::optional<CellBlock> cells = read.values();
     if (!cells) {
         say(cutShort("reads; nothing was written", read.done()));
         return NoAnswer;
     }
+    job.begin(*cells, nullptr);
     if (o.output.isEmpty()) {
         QByteArray bytes;
         for (const QString &line : vpe::fileLines(o.description, *cells))
@@ -182,26 +260,31 @@ int readCommand(BoardSession &board, const Options &o)
         say(QStringLiteral("kestrilon-cli: ") + error.text());
         return FileProblem;
     }
+    job.addEvent(QStringLiteral("save"), QFileInfo(o.output).fileName());
     return Done;
 }
 
-// The cells as the board holds them before a write, so the journal's rows name the old values.
-// A read cut short is said and nothing is written.
-bool readBeforeWriting(BoardSession &board)
+// The cells as the board holds them before a write, so the journal's rows name the old values
+// and the job has its set as found. A read cut short is said and nothing is written.
+std::optional<CellBlock> readBeforeWriting(BoardSession &board)
 {
     const BlockRead read = readCells(board);
-    if (read.complete())
-        return true;
+    if (const std::optional<CellBlock> cells = read.values())
+        return cells;
     say(cutShort("reads; nothing was written", read.done()));
-    return false;
+    return std::nullopt;
 }
 
 int writeCommand(BoardSession &board, const vpe::Contents &contents, const QString &fileName,
                  const Options &o)
 {
     RunJournal journal(board);
-    if (!readBeforeWriting(board))
+    RunJob job(board, o);
+    const std::optional<CellBlock> found = readBeforeWriting(board);
+    if (!found)
         return NoAnswer;
+    job.begin(*found, &journal.journal());
+    job.addEvent(QStringLiteral("load"), fileName);
     BlockWriteOutcome outcome;
     {
         // One step of the journal, its read-back inside, so a worn cell is told as differing.
@@ -227,8 +310,12 @@ int writeCommand(BoardSession &board, const vpe::Contents &contents, const QStri
         say(text);
         return NoAnswer;
     }
-    if (o.noVerify)
+    if (o.noVerify) {
+        job.end();
+        say(QStringLiteral("kestrilon-cli: %1 cells written, not read back (--no-verify)")
+                .arg(outcome.total()));
         return Done;
+    }
     const std::vector<CellWriteResult> differing = outcome.differing();
     for (const CellWriteResult &c : differing)
         printOut(QStringLiteral("%1  wrote %2, board holds %3\n")
@@ -244,10 +331,24 @@ int writeCommand(BoardSession &board, const vpe::Contents &contents, const QStri
                 .arg(differing.size()));
         return Differs;
     }
+    job.end();
+    say(QStringLiteral("kestrilon-cli: %1 cells written and read back").arg(outcome.total()));
     return Done;
 }
 
-int diffCommand(BoardSession &board, const CellBlock &other)
+// "NAME  FROM -> TO  SHOWN -> SHOWN": a cell that differs, raw and as the window shows it.
+QString differenceText(int cell, std::uint8_t from, std::uint8_t to)
+{
+    return QStringLiteral("%1  %2 -> %3  %4 -> %5")
+        .arg(cellName(cell))
+        .arg(from)
+        .arg(to)
+        .arg(cellShownText(cell, from, englishCellUnits()),
+             cellShownText(cell, to, englishCellUnits()));
+}
+
+// other names what the board was compared with, for the line that says they are the same.
+int diffCommand(BoardSession &board, const CellBlock &other, const QString &otherName)
 {
     const BlockRead read = readCells(board);
     const std::optional<CellBlock> cells = read.values();
@@ -257,13 +358,13 @@ int diffCommand(BoardSession &board, const CellBlock &other)
     }
     const std::vector<CellDifference> rows = cellDifferences(*cells, other);
     for (const CellDifference &d : rows)
-        printOut(QStringLiteral("%1  %2 -> %3  %4 -> %5\n")
-                     .arg(cellName(d.cell))
-                     .arg(d.now)
-                     .arg(d.other)
-                     .arg(cellShownText(d.cell, d.now, englishCellUnits()),
-                          cellShownText(d.cell, d.other, englishCellUnits())));
-    return rows.empty() ? Done : Differs;
+        printOut(differenceText(d.cell, d.now, d.other) + QLatin1Char('\n'));
+    if (!rows.empty())
+        return Differs;
+    say(QStringLiteral("kestrilon-cli: no difference: the board holds the %1 cells of %2")
+            .arg(Cell::BlockSize)
+            .arg(otherName));
+    return Done;
 }
 
 // kestrilon-pdf beside this program (the build tree), else where the installation puts it.
@@ -317,8 +418,9 @@ int reportCommand(BoardSession &board, const Options &o)
     const QDate date = QDate::currentDate();
     const QTime time = QTime::currentTime();
     const BlockRead read = readCells(board);
-    const QStringList lines =
-        report::lines(QString(), report::headerLine(QStringLiteral("Kestrilon"), date, time), read);
+    const QStringList lines = report::lines(
+        report::commentLine(o.comment),
+        report::headerLine(QStringLiteral("Kestrilon - ") + VersionText, date, time), read);
     if (!read.complete()) {
         say(cutShort("reads; no report", read.done()));
         return NoAnswer;
@@ -326,14 +428,20 @@ int reportCommand(BoardSession &board, const Options &o)
     if (o.pdf.isEmpty()) {
         return printOut(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')) ? Done : FileProblem;
     }
-    return printPdf(lines, o.pdf);
+    const int status = printPdf(lines, o.pdf);
+    if (status == Done)
+        say(QStringLiteral("kestrilon-cli: the report was written to %1").arg(o.pdf));
+    return status;
 }
 
-int resetCommand(BoardSession &board, const CellBlock &defaults)
+int resetCommand(BoardSession &board, const CellBlock &defaults, const Options &o)
 {
     RunJournal journal(board);
-    if (!readBeforeWriting(board))
+    RunJob job(board, o);
+    const std::optional<CellBlock> found = readBeforeWriting(board);
+    if (!found)
         return NoAnswer;
+    job.begin(*found, &journal.journal());
     BlockWriteOutcome outcome;
     {
         BoardSession::WriteGroup group(board, QStringLiteral("cli reset"));
@@ -355,7 +463,13 @@ int resetCommand(BoardSession &board, const CellBlock &defaults)
         printOut(QStringLiteral("%1  did not take its default %2\n")
                      .arg(cellName(c.cell))
                      .arg(c.sent));
-    return outcome.verified() ? Done : Differs;
+    if (!outcome.verified())
+        return Differs;
+    job.end();
+    say(QStringLiteral("kestrilon-cli: %1 cells reset to the defaults of %2 and read back")
+            .arg(outcome.total())
+            .arg(o.defaults));
+    return Done;
 }
 
 // One 300 ms tick's live values.
@@ -509,7 +623,10 @@ int runDiff(const Options &o)
     }
     if (!other)
         return status;
-    return onBoard(o, [&](BoardSession &board) { return diffCommand(board, *other); });
+    const QString otherName = o.againstDefaults
+                                  ? QStringLiteral("the defaults in %1").arg(o.defaults)
+                                  : o.arguments.first();
+    return onBoard(o, [&](BoardSession &board) { return diffCommand(board, *other, otherName); });
 }
 
 int runReport(const Options &o)
@@ -523,7 +640,7 @@ int runReset(const Options &o)
     const std::optional<CellBlock> defaults = loadDefaults(o.defaults, &status);
     if (!defaults)
         return status;
-    return onBoard(o, [&](BoardSession &board) { return resetCommand(board, *defaults); });
+    return onBoard(o, [&](BoardSession &board) { return resetCommand(board, *defaults, o); });
 }
 
 int runMonitor(const Options &o)
@@ -531,28 +648,257 @@ int runMonitor(const Options &o)
     return onBoard(o, [&](BoardSession &board) { return monitorCommand(board, o); });
 }
 
+// ---- the service history, without a board ----
+
+// The history to look at: the workshop's server while it answers, else the file on this PC. A
+// file that is not there yet holds no job; it is not made for a look at it.
+struct HistoryReading {
+    std::unique_ptr<history::History> history;
+    history::Store *store = nullptr;   // none: no job yet
+    QString location;
+};
+
+std::optional<HistoryReading> openHistory(const Options &o)
+{
+    const bool server = history::isServerUrl(o.historyDb);
+    HistoryReading reading;
+    reading.location = o.historyDb.isEmpty() ? history::defaultLocalFile() : o.historyDb;
+    const QString localFile = server || o.historyDb.isEmpty() ? history::defaultLocalFile()
+                                                              : o.historyDb;
+    if (!server && !QFileInfo::exists(localFile))
+        return reading;
+    reading.history =
+        std::make_unique<history::History>(localFile, server ? o.historyDb : QString());
+    reading.history->onNotice = [](const QString &text) {
+        say(QStringLiteral("kestrilon-cli: ") + text);
+    };
+    if (!reading.history->open())
+        return std::nullopt;
+    reading.store = reading.history->reader();
+    if (!reading.store)
+        return std::nullopt;
+    reading.location = reading.store->location();
+    return reading;
+}
+
+// A field of RFC 4180: quoted when it holds a comma, a quote or a line break.
+QString csvField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+        && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString listTime(const QDateTime &time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
+}
+
+int runHistory(const Options &o)
+{
+    const std::optional<HistoryReading> reading = openHistory(o);
+    if (!reading)
+        return FileProblem;
+    std::vector<history::JobSummary> jobs;
+    if (reading->store) {
+        history::JobFilter filter;
+        filter.plate = o.plate;
+        // Page by page, each walking on from the one before.
+        constexpr int Page = 500;
+        for (std::vector<history::JobSummary> page = reading->store->list(filter, Page, 0);
+             !page.empty();
+             page = reading->store->listAfter(filter, jobs.back(), Page)) {
+            jobs.insert(jobs.end(), page.begin(), page.end());
+            if (int(page.size()) < Page)
+                break;
+        }
+        if (!reading->store->lastError().isEmpty() && jobs.empty()) {
+            say(QStringLiteral("kestrilon-cli: the service history %1 cannot be read: %2")
+                    .arg(reading->location, reading->store->lastError()));
+            return FileProblem;
+        }
+    }
+    const QStringList headings = {"id", "start", "end", "plate", "vin", "fitter", "changes"};
+    std::vector<QStringList> rows;
+    for (const history::JobSummary &j : jobs)
+        rows.push_back({QString::number(j.id),
+                        o.csv ? journalTimeText(j.start) : listTime(j.start),
+                        j.end.isValid() ? (o.csv ? journalTimeText(j.end) : listTime(j.end))
+                                        : QString(),
+                        j.plate, j.vin, j.fitter, QString::number(j.changes)});
+    QString text;
+    if (o.csv) {
+        text = headings.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        for (const QStringList &row : rows) {
+            QStringList fields;
+            for (const QString &f : row)
+                fields << csvField(f);
+            text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        }
+    } else {
+        // Each column as wide as its widest entry; numbers to the right, text to the left.
+        std::vector<qsizetype> widths;
+        for (const QString &h : headings)
+            widths.push_back(h.size());
+        for (const QStringList &row : rows)
+            for (qsizetype i = 0; i < row.size(); ++i)
+                widths[std::size_t(i)] = std::max(widths[std::size_t(i)], row[i].size());
+        auto line = [&](const QStringList &fields) {
+            QStringList padded;
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                const qsizetype w = widths[std::size_t(i)];
+                const bool number = i == 0 || i == fields.size() - 1;
+                padded << (number ? fields[i].rightJustified(w) : fields[i].leftJustified(w));
+            }
+            return padded.join(QStringLiteral("  ")) + QLatin1Char('\n');
+        };
+        text = line(headings);
+        for (const QStringList &row : rows)
+            text += line(row);
+    }
+    return printOut(text) ? Done : FileProblem;
+}
+
+// One job as text: the vehicle, the times, the fitter, the cells as found beside the cells as
+// left (those that differ marked, as diff shows them), the changes, the calibrations and the
+// events.
+QString jobText(const history::Job &job)
+{
+    const CellUnits units = englishCellUnits();
+    auto orNone = [](const QString &text) {
+        return text.trimmed().isEmpty() ? QStringLiteral("-") : text.trimmed();
+    };
+    QString out;
+    auto add = [&out](const QString &line) { out += line + QLatin1Char('\n'); };
+    add(QStringLiteral("job %1, %2 on %3").arg(job.id).arg(orNone(job.origin), orNone(job.pc)));
+    add(QStringLiteral("plate: ") + orNone(job.vehicle.plate));
+    add(QStringLiteral("vin: ") + orNone(job.vehicle.vin));
+    add(QStringLiteral("make and model: ") + orNone(job.vehicle.makeModel));
+    add(QStringLiteral("odometer: ")
+        + (job.vehicle.odometerKm ? QStringLiteral("%1 km").arg(*job.vehicle.odometerKm)
+                                  : QStringLiteral("-")));
+    add(QStringLiteral("start: ") + journalTimeText(job.start));
+    add(QStringLiteral("end: ")
+        + (job.end.isValid() ? journalTimeText(job.end) : QStringLiteral("- (still open)")));
+    add(QStringLiteral("fitter: ") + orNone(job.fitter));
+    add(QStringLiteral("hardware version: ")
+        + (job.hardwareVersion ? QString::number(*job.hardwareVersion) : QStringLiteral("-")));
+
+    add(QString());
+    if (job.asFound && job.asLeft) {
+        add(QStringLiteral("cells as found -> as left (* where they differ):"));
+        for (int cell = 0; cell < Cell::BlockSize; ++cell) {
+            const std::uint8_t found = (*job.asFound)[std::size_t(cell)];
+            const std::uint8_t left = (*job.asLeft)[std::size_t(cell)];
+            add(found != left ? QStringLiteral("* ") + differenceText(cell, found, left)
+                              : QStringLiteral("  %1  %2  %3")
+                                    .arg(cellName(cell))
+                                    .arg(found)
+                                    .arg(cellShownText(cell, found, units)));
+        }
+    } else {
+        for (const auto &[set, name] : {std::pair{&job.asFound, "as found"},
+                                       std::pair{&job.asLeft, "as left"}}) {
+            if (!*set) {
+                add(QStringLiteral("cells %1: not known").arg(QLatin1String(name)));
+                continue;
+            }
+            add(QStringLiteral("cells %1:").arg(QLatin1String(name)));
+            for (int cell = 0; cell < Cell::BlockSize; ++cell)
+                add(QStringLiteral("  %1  %2  %3")
+                        .arg(cellName(cell))
+                        .arg((**set)[std::size_t(cell)])
+                        .arg(cellShownText(cell, (**set)[std::size_t(cell)], units)));
+        }
+    }
+
+    add(QString());
+    add(QStringLiteral("changes (%1):").arg(job.changes.size()));
+    for (const history::JobChange &c : job.changes) {
+        const QString old = c.oldRaw ? QString::number(*c.oldRaw) : QStringLiteral("?");
+        const QString oldShown =
+            c.oldRaw ? cellShownText(c.cell, *c.oldRaw, units) : QStringLiteral("?");
+        add(QStringLiteral("  %1  %2  %3  %4 -> %5  %6 -> %7  %8")
+                .arg(journalTimeText(c.time), c.source, cellName(c.cell), old)
+                .arg(c.newRaw)
+                .arg(oldShown, cellShownText(c.cell, c.newRaw, units), c.outcome));
+    }
+    add(QStringLiteral("calibrations (%1):").arg(job.calibrations.size()));
+    for (const history::JobCalibration &c : job.calibrations)
+        add(QStringLiteral("  %1  %2: %3  %4")
+                .arg(journalTimeText(c.time), c.procedure, c.result,
+                     c.kept ? QStringLiteral("kept (Ok)") : QStringLiteral("put back (Annulla)")));
+    add(QStringLiteral("events (%1):").arg(job.events.size()));
+    for (const history::JobEvent &e : job.events)
+        add(QStringLiteral("  %1  %2  %3").arg(journalTimeText(e.time), e.kind, e.detail));
+    return out;
+}
+
+int runJob(const Options &o)
+{
+    const std::optional<HistoryReading> reading = openHistory(o);
+    if (!reading)
+        return FileProblem;
+    const std::optional<history::Job> job =
+        reading->store ? reading->store->job(o.jobId) : std::nullopt;
+    if (!job) {
+        if (reading->store && !reading->store->lastError().isEmpty()) {
+            say(QStringLiteral("kestrilon-cli: the service history %1 cannot be read: %2")
+                    .arg(reading->location, reading->store->lastError()));
+            return FileProblem;
+        }
+        say(QStringLiteral("kestrilon-cli: the service history %1 holds no job %2")
+                .arg(reading->location)
+                .arg(o.jobId));
+        return NoSuchJob;
+    }
+    if (o.pdf.isEmpty())
+        return printOut(jobText(*job)) ? Done : FileProblem;
+    const int status =
+        printPdf(history::jobSheetLines(*job, o.workshop, englishCellUnits()), o.pdf);
+    if (status == Done)
+        say(QStringLiteral("kestrilon-cli: the job sheet of job %1 was written to %2")
+                .arg(o.jobId)
+                .arg(o.pdf));
+    return status;
+}
+
 using Files = Command::Files;
 
-const std::array<Command, 7> Commands = {{
+const std::array<Command, 9> Commands = {{
     {"ports", "ports", "the device of COM1..COM4 and the serial devices present", {}, false,
      Files::None, runPorts},
-    {"read", "read [-o FILE] [--description TEXT]",
-     "read the 42 cells into a .VPE file, or to standard output", {"o", "description"}, true,
-     Files::None, runRead},
-    {"write", "write FILE [--no-verify]",
-     "write a .VPE file to the board and read every cell back", {"no-verify"}, true, Files::One,
-     runWrite},
+    {"read", "read [-o FILE] [--description TEXT] [JOB]",
+     "read the 42 cells into a .VPE file, or to standard output",
+     {"o", "description", "plate", "vin", "fitter", "history-db"}, true, Files::None, runRead},
+    {"write", "write FILE [--no-verify] [JOB]",
+     "write a .VPE file to the board and read every cell back",
+     {"no-verify", "plate", "vin", "fitter", "history-db"}, true, Files::One, runWrite},
     {"diff", "diff FILE | --against-defaults [--defaults FILE]",
      "the cells in which the board differs from the file, as\n"
      "NAME  BOARD -> FILE, raw and as the window shows them",
      {"against-defaults", "defaults"}, true, Files::OneUnlessAgainstDefaults, runDiff},
-    {"report", "report [--pdf FILE]", "the parameter report as text, or into a PDF file",
-     {"pdf"}, true, Files::None, runReport},
-    {"reset", "reset [--defaults FILE]", "write the default cells (VUPE.DEF) and verify them",
-     {"defaults"}, true, Files::None, runReset},
+    {"report", "report [--pdf FILE] [--comment TEXT]",
+     "the parameter report as text, or into a PDF file;\n"
+     "the comment is its first line",
+     {"pdf", "comment"}, true, Files::None, runReport},
+    {"reset", "reset [--defaults FILE] [JOB]",
+     "write the default cells (VUPE.DEF) and verify them",
+     {"defaults", "plate", "vin", "fitter", "history-db"}, true, Files::None, runReset},
     {"monitor", "monitor [--csv] [--duration SECONDS]",
      "the live values every 300 ms (until interrupted)", {"csv", "duration"}, true, Files::None,
      runMonitor},
+    {"history", "history [--plate PLATE] [--csv]",
+     "the jobs of the service history, newest first; with\n"
+     "--plate only those whose plate starts with PLATE",
+     {"plate", "csv", "history-db"}, false, Files::None, runHistory},
+    {"job", "job ID [--pdf FILE] [--workshop TEXT]",
+     "one job of the service history, or its job sheet into\n"
+     "a PDF file (the workshop's name at its top)",
+     {"pdf", "workshop", "history-db"}, false, Files::JobNumber, runJob},
 }};
 
 } // namespace

@@ -10,7 +10,8 @@ namespace cli {
 
 struct Command {
     // What the command takes after its name besides options.
-    enum class Files { None, One, OneUnlessAgainstDefaults };
+    // JobNumber: one job of the service history, by the number `history` lists.
+    enum class Files { None, One, OneUnlessAgainstDefaults, JobNumber };
 
     const char *name;
     const char *usage;      // the synopsis --help lists

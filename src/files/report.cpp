@@ -4,6 +4,15 @@
 
 namespace report {
 
+QString commentLine(const QString &comment)
+{
+    QString text = comment;
+    for (const QChar breaker : {QChar('\n'), QChar('\r'), QChar(QChar::ParagraphSeparator),
+                                QChar(QChar::LineSeparator)})
+        text.replace(breaker, QChar(' '));
+    return text;
+}
+
 QString headerLine(const QString &caption, const QDate &date, const QTime &time)
 {
     const QLocale locale = QLocale::system();

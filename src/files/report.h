@@ -15,6 +15,9 @@ namespace report {
 // What a cell line shows for a cell whose read got no reply: never a value it did not read.
 inline const QString NotRead = QStringLiteral("--");
 
+// The comment as the report's first line: whatever line breaks it holds become spaces, so it
+// stays one line of the report.
+QString commentLine(const QString &comment);
 // caption + " - " + date + " - " + time, in the system's short date and long time formats.
 QString headerLine(const QString &caption, const QDate &date, const QTime &time);
 // decimal(cell) + "," + decimal(value), e.g. "5,128", or "5,--" when the cell was not read.

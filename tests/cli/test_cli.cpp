@@ -1,7 +1,10 @@
 // kestrilon-cli started as a process against the simulated board on a pseudo-terminal: what it
 // prints, its exit status, and what the board and the files hold afterwards.
+#include "history/store.h"
+#include "kes_core_app.h"
 #include "sim/board_simulator.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -500,9 +503,10 @@ TEST_F(Cli_bad_file, AReadIntoWhatIsNoOrdinaryFileOrIsWriteProtectedGivesExitFou
     }
 }
 
-// The command line loads Qt Core and nothing of Qt's GUI; the PDF comes from kestrilon-pdf. What
-// it links, whatever the linker's defaults drop, is checked by layers_kestrilon_cli_*.
-TEST(Cli_libraries, TheProgramNeedsQtCoreAndNoGuiLibrary)
+// The command line loads Qt Core (and Qt SQL for the service history) and nothing of Qt's GUI;
+// the PDF comes from kestrilon-pdf. What it links, whatever the linker's defaults drop, is
+// checked by layers_kestrilon_cli_*.
+TEST(Cli_libraries, TheProgramNeedsQtCoreAndSqlAndNoGuiLibrary)
 {
     QProcess readelf;
     readelf.start(QStringLiteral("readelf"), {"-d", QStringLiteral(KES_CLI)});
@@ -512,7 +516,8 @@ TEST(Cli_libraries, TheProgramNeedsQtCoreAndNoGuiLibrary)
     for (const QString &line : QString::fromLocal8Bit(readelf.readAllStandardOutput()).split('\n'))
         if (line.contains("(NEEDED)") && line.contains("Qt6"))
             needed << line.section('[', 1).section(']', 0, 0);
-    EXPECT_EQ(needed, QStringList{"libQt6Core.so.6"});
+    needed.sort();
+    EXPECT_EQ(needed, (QStringList{"libQt6Core.so.6", "libQt6Sql.so.6"}));
 }
 
 TEST(Cli_usage, MistakesOnTheCommandLineGiveExitTwo)
@@ -1060,6 +1065,544 @@ TEST_F(Cli_journal, AWriteCutShortJournalsWhatBecameOfTheCellItStopped)
         EXPECT_EQ(journalLines(journalFolder(home.path()) + "/" + files[0]),
                   lines({JournalHeader, c.row}));
     }
+}
+
+} // namespace
+
+namespace {
+
+// ---- What a run says it did ----
+
+const QString IsoTime = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d\d\d[+-]\d\d:\d\d)";
+
+// The lines of stderr, without the empty end.
+QStringList errLines(const CliRun &run)
+{
+    return run.err.split('\n', Qt::SkipEmptyParts);
+}
+
+// The lines of a PDF's text with text on them, spaces run together.
+QStringList pdfLines(const QString &pdf)
+{
+    const QString tool = QStringLiteral(KES_PDFTOTEXT);
+    if (tool.isEmpty()) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) is needed to read the PDF";
+        return {};
+    }
+    QProcess p;
+    p.start(tool, {"-layout", pdf, "-"});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << pdf.toStdString();
+        return {};
+    }
+    QStringList out;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        const QString text = line.simplified().remove(QChar('\f'));
+        if (!text.isEmpty())
+            out.append(text);
+    }
+    return out;
+}
+
+using Cli_said = JournalFixture;
+
+TEST_F(Cli_said, EachDoneWorkSaysWhatItDidInOneLastLineAndNothingElseDoes)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString changed = file("changed.VPE");
+    const QString def = file("VUPE.DEF");
+    const QString pdf = file("report.pdf");
+    auto boardAsFile = [this] {
+        setBoard();
+        board.setEeprom(0x0C, 5);
+        board.setEeprom(0x17, 25);
+    };
+    auto boardWithAWornCell = [this] {
+        setBoard();
+        board.storeWrongValue(0x17, 200);
+    };
+    const struct {
+        const char *what;
+        QStringList arguments;
+        std::function<void()> prepare;
+        int exitCode;
+        QString said;   // the last line on stderr; empty: none of the lines below
+    } cases[] = {
+        {"write", {"write", changed}, [this] { setBoard(); }, 0,
+         "kestrilon-cli: 42 cells written and read back"},
+        {"write unverified", {"write", changed, "--no-verify"}, [this] { setBoard(); }, 0,
+         "kestrilon-cli: 42 cells written, not read back (--no-verify)"},
+        {"reset", {"reset", "--defaults", def}, [this] { setBoard(); }, 0,
+         "kestrilon-cli: 42 cells reset to the defaults of " + def + " and read back"},
+        {"report into a PDF", {"report", "--pdf", pdf}, [this] { setBoard(); }, 0,
+         "kestrilon-cli: the report was written to " + pdf},
+        {"diff, the same", {"diff", changed}, boardAsFile, 0,
+         "kestrilon-cli: no difference: the board holds the 42 cells of " + changed},
+        {"diff against the defaults, the same", {"diff", "--against-defaults", "--defaults", def},
+         boardAsFile, 0,
+         "kestrilon-cli: no difference: the board holds the 42 cells of the defaults in " + def},
+        // Not done as asked: no line says it was.
+        {"diff with a difference", {"diff", changed}, [this] { setBoard(); }, 1, ""},
+        {"write with a worn cell", {"write", changed}, boardWithAWornCell, 1, ""},
+        {"reset with a worn cell", {"reset", "--defaults", def}, boardWithAWornCell, 1, ""},
+        {"report as text", {"report"}, [this] { setBoard(); }, 0, ""},
+    };
+    const QStringList doneWords = {"written", "reset to", "no difference"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        const CliRun run = runCli(c.arguments + QStringList{"--port", port});
+        board.storeWrongValue(0x17, -1);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        const QStringList lines = errLines(run);
+        ASSERT_FALSE(lines.isEmpty());
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(lines.last().toStdString(), c.said.toStdString());
+            EXPECT_EQ(lines.count(c.said), 1);
+        } else {
+            for (const QString &word : doneWords)
+                EXPECT_TRUE(lines.filter(word).isEmpty()) << run.err.toStdString();
+        }
+    }
+}
+
+TEST_F(Cli_report, TheCommentIsTheFirstLineAndTheHeaderCarriesTheVersion)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    const struct {
+        QString comment;
+        QString firstLine;
+    } cases[] = {
+        {"fleet car 7", "fleet car 7"},
+        // A comment stays one line of the report, as the window's comment field keeps it.
+        {"two\nlines", "two lines"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.comment.toStdString());
+        const CliRun run = runCli({"report", "--comment", c.comment, "--port", port});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QStringList lines = run.out.split('\n');
+        ASSERT_EQ(lines.size(), 2 + Cells + 1);
+        EXPECT_EQ(lines[0], c.firstLine);
+        // The window's header: its caption ("Kestrilon - Ver 1.5"), the date and the time.
+        EXPECT_TRUE(lines[1].startsWith("Kestrilon - Ver 1.5 - ")) << lines[1].toStdString();
+        EXPECT_EQ(lines[2 + 0x17], QString("23,%1").arg(patternValue(0x17)));
+    }
+
+    const QString pdf = file("report.pdf");
+    // (No "fl" or "fi": pdftotext gives their ligatures back.)
+    const CliRun run =
+        runCli({"report", "--pdf", pdf, "--comment", "van 7 service", "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList printed = pdfLines(pdf);
+    ASSERT_GE(printed.size(), 2);
+    EXPECT_EQ(printed[0], "van 7 service");
+    EXPECT_TRUE(printed[1].startsWith("Kestrilon - Ver 1.5 - ")) << printed[1].toStdString();
+}
+
+// ---- The service history a read, write or reset keeps ----
+
+class HistoryFixture : public JournalFixture {
+protected:
+    void SetUp() override
+    {
+        JournalFixture::SetUp();
+        ASSERT_TRUE(home.isValid());
+    }
+    QString historyFile() const { return home.path() + "/kestrilon/history.sqlite"; }
+    CliRun cli(const QStringList &arguments) const
+    {
+        return runCli(arguments, {"XDG_DATA_HOME=" + home.path()});
+    }
+    CliRun onBoard(const QStringList &arguments) const
+    {
+        return cli(arguments + QStringList{"--port", port});
+    }
+    // The board's cells as setBoard() leaves them, with TPSHyst and Soglia_Comm as given.
+    static history::Cells cellsWith(int tpsHyst, int sogliaComm)
+    {
+        history::Cells cells{};
+        for (int k = 0; k < Cells; ++k)
+            cells[std::size_t(k)] = patternValue(k);
+        cells[0x0C] = std::uint8_t(tpsHyst);
+        cells[0x17] = std::uint8_t(sogliaComm);
+        return cells;
+    }
+    // Every job of the history file, newest first, read with the history's own store; none
+    // when there is no file (and none is made).
+    static std::vector<history::Job> jobsIn(const QString &file)
+    {
+        std::vector<history::Job> jobs;
+        if (!QFile::exists(file))
+            return jobs;
+        QString error;
+        const std::unique_ptr<history::Store> store = history::Store::open(file, &error);
+        if (!store) {
+            ADD_FAILURE() << error.toStdString();
+            return jobs;
+        }
+        for (const history::JobSummary &s : store->list({}, 1000, 0)) {
+            if (const std::optional<history::Job> job = store->job(s.id))
+                jobs.push_back(*job);
+            else
+                ADD_FAILURE() << "job " << s.id << " listed but not there";
+        }
+        return jobs;
+    }
+    std::vector<history::Job> jobs() const { return jobsIn(historyFile()); }
+
+    QTemporaryDir home;
+};
+
+using Cli_history = HistoryFixture;
+using Cli_job = HistoryFixture;
+
+TEST_F(Cli_history, AWriteWithAPlateRecordsOneJobOfTheBoardBeforeAndAfter)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setBoard();
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+    const CliRun run = onBoard({"write", file("changed.VPE"), "--plate", "AB123CD", "--vin",
+                                "ZFA19900001234567", "--fitter", "Rossi"});
+    const QDateTime after = QDateTime::currentDateTime().addMSecs(1);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(board.eeprom(0x0C), 5);
+
+    const std::vector<history::Job> all = jobs();
+    ASSERT_EQ(all.size(), 1u);
+    const history::Job &job = all[0];
+    EXPECT_EQ(job.vehicle.plate, "AB123CD");
+    EXPECT_EQ(job.vehicle.vin, "ZFA19900001234567");
+    EXPECT_EQ(job.fitter, "Rossi");
+    EXPECT_EQ(job.origin, "cli");
+    EXPECT_FALSE(job.hardwareVersion.has_value());
+    EXPECT_EQ(job.asFound, cellsWith(10, 23));
+    EXPECT_EQ(job.asLeft, cellsWith(5, 25));
+    EXPECT_TRUE(before <= job.start && job.start <= job.end && job.end <= after)
+        << job.start.toString(Qt::ISODateWithMs).toStdString() << " "
+        << job.end.toString(Qt::ISODateWithMs).toStdString();
+    ASSERT_EQ(job.changes.size(), 2u);
+    const struct {
+        int cell, oldRaw, newRaw;
+    } changes[] = {{12, 10, 5}, {23, 23, 25}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const history::JobChange &c = job.changes[i];
+        EXPECT_EQ(c.source, "cli write changed.VPE");
+        EXPECT_EQ(c.cell, changes[i].cell);
+        EXPECT_EQ(c.oldRaw, std::optional<std::uint8_t>(changes[i].oldRaw));
+        EXPECT_EQ(c.newRaw, changes[i].newRaw);
+        EXPECT_EQ(c.outcome, "stored");
+        EXPECT_TRUE(job.start <= c.time && c.time <= job.end);
+    }
+    ASSERT_EQ(job.events.size(), 1u);
+    EXPECT_EQ(job.events[0].kind, "load");
+    EXPECT_EQ(job.events[0].detail, "changed.VPE");
+    EXPECT_TRUE(job.calibrations.empty());
+}
+
+TEST_F(Cli_history, EveryReadAndResetIsAJobTooWithTheVehicleWhenGiven)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString out = file("out.VPE");
+    const struct {
+        const char *what;
+        QStringList arguments;
+        QString plate, fitter;
+        history::Cells asLeft;
+        std::vector<history::JobChange> changes;   // times not compared
+        std::vector<std::pair<QString, QString>> events;
+    } cases[] = {
+        {"read into a file", {"read", "-o", out, "--plate", "XY 999 ZZ", "--fitter", "Bianchi"},
+         "XY 999 ZZ", "Bianchi", cellsWith(10, 23), {}, {{"save", "out.VPE"}}},
+        {"reset without a vehicle", {"reset", "--defaults", file("VUPE.DEF")}, "", "",
+         cellsWith(5, 25),
+         {{{}, "cli reset", 12, 10, 5, "stored"}, {{}, "cli reset", 23, 23, 25, "stored"}}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        setBoard();
+        QDir(home.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(home.path()));
+        const CliRun run = onBoard(c.arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const std::vector<history::Job> all = jobs();
+        ASSERT_EQ(all.size(), 1u);
+        const history::Job &job = all[0];
+        EXPECT_EQ(job.vehicle, (history::Vehicle{c.plate, "", "", std::nullopt}));
+        EXPECT_EQ(job.fitter, c.fitter);
+        EXPECT_EQ(job.asFound, cellsWith(10, 23));
+        EXPECT_EQ(job.asLeft, c.asLeft);
+        EXPECT_TRUE(job.end.isValid());
+        std::vector<history::JobChange> changes = job.changes;
+        for (history::JobChange &change : changes)
+            change.time = {};
+        EXPECT_EQ(changes, c.changes);
+        std::vector<std::pair<QString, QString>> events;
+        for (const history::JobEvent &e : job.events)
+            events.emplace_back(e.kind, e.detail);
+        EXPECT_EQ(events, c.events);
+    }
+}
+
+TEST_F(Cli_history, AWriteCutShortIsAJobOfWhatBecameOfItAndAReadCutShortIsNone)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString in = file("pattern.VPE");
+    ASSERT_TRUE(writeFile(in, vpeBytes("pattern", patternCells())));
+    history::Cells found{};
+    for (int k = 0; k < Cells; ++k)
+        found[std::size_t(k)] = patternValue(k);
+    found[9] = 0;
+    const struct {
+        const char *what;
+        int silentAt;   // after the 42 reads: 18 is the tenth write's address, 19 its value
+        QString outcome;
+        std::optional<history::Cells> asLeft;
+    } cases[] = {
+        // The board may or may not hold the cell the cut came on: the set as left is not known.
+        {"value without a reply", Cells + 19, "unconfirmed", std::nullopt},
+        // The value never went: the board holds what it held.
+        {"address without a reply", Cells + 18, "not sent", found},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        setPattern();
+        board.setEeprom(9, 0);
+        QDir(home.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(home.path()));
+        board.silentFrom(board.transactionCount() + c.silentAt);
+        const CliRun run = onBoard({"write", in, "--wait", "5", "--plate", "AB123CD"});
+        board.silentFrom(-1);
+        EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+        const std::vector<history::Job> all = jobs();
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all[0].vehicle.plate, "AB123CD");
+        EXPECT_EQ(all[0].asFound, found);
+        EXPECT_EQ(all[0].asLeft, c.asLeft);
+        EXPECT_TRUE(all[0].end.isValid());
+        ASSERT_EQ(all[0].changes.size(), 1u);
+        EXPECT_EQ(all[0].changes[0].cell, 9);
+        EXPECT_EQ(all[0].changes[0].oldRaw, std::optional<std::uint8_t>(0));
+        EXPECT_EQ(all[0].changes[0].newRaw, patternValue(9));
+        EXPECT_EQ(all[0].changes[0].outcome, c.outcome);
+    }
+
+    // The board never seen whole: no job, and no history file made for it.
+    QDir(home.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home.path()));
+    board.silentFrom(board.transactionCount() + 10);
+    const CliRun cut = onBoard({"read", "--wait", "5", "--plate", "AB123CD"});
+    board.silentFrom(-1);
+    EXPECT_EQ(cut.exitCode, 3) << cut.err.toStdString();
+    EXPECT_FALSE(QFile::exists(historyFile()));
+}
+
+TEST_F(Cli_history, AHistoryThatCannotBeKeptIsOneLineAndTheWriteStillHappens)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setBoard();
+    // A file where the history's folder should be: no folder can be made in it, for root either.
+    const QString notAFolder = file("not-a-folder");
+    ASSERT_TRUE(writeFile(notAFolder, "x"));
+    const CliRun run = onBoard({"write", file("changed.VPE"), "--plate", "AB123CD",
+                                "--history-db", notAFolder + "/history.sqlite"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(board.eeprom(0x0C), 5);
+    EXPECT_EQ(board.eeprom(0x17), 25);
+    const QStringList lines = errLines(run);
+    const QStringList said = lines.filter("history");
+    ASSERT_EQ(said.size(), 1) << run.err.toStdString();
+    EXPECT_EQ(said[0].toStdString(),
+              ("kestrilon-cli: The service history cannot be kept: The folder " + notAFolder
+               + " cannot be made.")
+                  .toStdString());
+    EXPECT_EQ(lines.last(), "kestrilon-cli: 42 cells written and read back");
+    // Nor did the job go anywhere else.
+    EXPECT_FALSE(QFile::exists(historyFile()));
+
+    // A file of its own that can be written takes the job, and the default file none.
+    setBoard();
+    const QString other = file("workshop.sqlite");
+    const CliRun kept = onBoard({"write", file("changed.VPE"), "--history-db", other});
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    EXPECT_TRUE(errLines(kept).filter("history").isEmpty()) << kept.err.toStdString();
+    const std::vector<history::Job> there = jobsIn(other);
+    ASSERT_EQ(there.size(), 1u);
+    EXPECT_EQ(there[0].changes.size(), 2u);
+    EXPECT_FALSE(QFile::exists(historyFile()));
+}
+
+TEST_F(Cli_history, TheListIsNewestFirstAsCsvOrAlignedAndFiltersByPlate)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setBoard();
+    ASSERT_EQ(onBoard({"write", file("changed.VPE"), "--plate", "AB123CD", "--fitter",
+                       "Rossi, Mario"})
+                  .exitCode,
+              0);
+    ASSERT_EQ(onBoard({"read", "--plate", "XY 999 ZZ", "--vin", "ZFA1"}).exitCode, 0);
+    const std::vector<history::Job> all = jobs();
+    ASSERT_EQ(all.size(), 2u);
+    const QString written = QString::number(all[1].id);
+    const QString read = QString::number(all[0].id);
+    ASSERT_GT(all[0].id, all[1].id);
+
+    // Each time ISO 8601 with milliseconds and the offset, here put as T.
+    const QRegularExpression time(IsoTime);
+    auto csvLines = [&](const CliRun &run) {
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.endsWith("\r\n")) << run.out.toStdString();
+        QStringList lines = run.out.split("\r\n");
+        lines.removeLast();
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].count(time), 2) << lines[i].toStdString();
+            lines[i].replace(time, "T");
+        }
+        return lines;
+    };
+    const QString header = "id,start,end,plate,vin,fitter,changes";
+    const QString writeRow = written + ",T,T,AB123CD,,\"Rossi, Mario\",2";
+    const QString readRow = read + ",T,T,XY 999 ZZ,ZFA1,,0";
+    const struct {
+        QStringList filter;
+        QStringList lines;
+    } cases[] = {
+        {{}, {header, readRow, writeRow}},
+        {{"--plate", "AB123CD"}, {header, writeRow}},
+        // A plate's start, in any case, spaces and dashes left out.
+        {{"--plate", "ab-12"}, {header, writeRow}},
+        {{"--plate", "xy 9"}, {header, readRow}},
+        {{"--plate", "ZZ"}, {header}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.filter.join(' ').toStdString());
+        EXPECT_EQ(csvLines(cli(QStringList{"history", "--csv"} + c.filter)), c.lines);
+    }
+
+    // Aligned: the headings over their columns, numbers to the right.
+    const CliRun aligned = cli({"history"});
+    ASSERT_EQ(aligned.exitCode, 0) << aligned.err.toStdString();
+    const QStringList lines = aligned.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(QRegularExpression("^id +start +end +plate +vin +fitter +changes$")
+                    .match(lines[0])
+                    .hasMatch())
+        << lines[0].toStdString();
+    const qsizetype plate = lines[0].indexOf("plate");
+    const qsizetype fitter = lines[0].indexOf("fitter");
+    EXPECT_EQ(lines[1].mid(plate, 9), "XY 999 ZZ");
+    EXPECT_EQ(lines[2].mid(plate, 7), "AB123CD");
+    EXPECT_EQ(lines[2].mid(fitter, 12), "Rossi, Mario");
+    EXPECT_TRUE(lines[1].startsWith(read.rightJustified(2) + "  ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(" 0")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(" 2")) << lines[2].toStdString();
+    for (const QString &line : lines)
+        EXPECT_EQ(line.size(), lines[0].size()) << line.toStdString();
+    const QRegularExpression shortTime(R"(\d{4}-\d\d-\d\d \d\d:\d\d  \d{4}-\d\d-\d\d \d\d:\d\d)");
+    EXPECT_TRUE(shortTime.match(lines[1]).hasMatch()) << lines[1].toStdString();
+}
+
+TEST_F(Cli_job, AJobIsPrintedWithItsCellsChangesAndEvents)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setBoard();
+    ASSERT_EQ(onBoard({"write", file("changed.VPE"), "--plate", "AB123CD", "--fitter", "Rossi"})
+                  .exitCode,
+              0);
+    const std::vector<history::Job> all = jobs();
+    ASSERT_EQ(all.size(), 1u);
+    const QString id = QString::number(all[0].id);
+
+    const CliRun run = cli({"job", id});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n');
+    for (const QString &expected :
+         {QString("plate: AB123CD"), QString("vin: -"), QString("fitter: Rossi"),
+          QString("cells as found -> as left (* where they differ):"),
+          QString("* TPSHyst  10 -> 5  0.195 Volts -> 0.098 Volts"),
+          QString("* Soglia_Comm  23 -> 25  2300 RPM -> 2500 RPM"),
+          // A cell no editor shows: its raw value twice.
+          QString("  Cell_24  %1  %1").arg(patternValue(24)), QString("changes (2):"),
+          QString("calibrations (0):"), QString("events (1):")})
+        EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << "\n"
+                                              << run.out.toStdString();
+    EXPECT_EQ(lines.filter(QRegularExpression("^\\* ")).size(), 2) << run.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("job " + id + ", cli on ")) << lines[0].toStdString();
+    const QString iso = IsoTime;
+    for (const QString &pattern :
+         {"^start: " + iso + "$", "^end: " + iso + "$",
+          "^  " + iso + "  cli write changed\\.VPE  TPSHyst  10 -> 5  0\\.195 Volts -> 0\\.098 "
+                        "Volts  stored$",
+          "^  " + iso + "  cli write changed\\.VPE  Soglia_Comm  23 -> 25  2300 RPM -> 2500 RPM  "
+                        "stored$",
+          "^  " + iso + "  load  changed\\.VPE$"})
+        EXPECT_EQ(lines.filter(QRegularExpression(pattern)).size(), 1)
+            << pattern.toStdString() << "\n" << run.out.toStdString();
+}
+
+TEST_F(Cli_job, TheJobSheetIsAPdfWithTheWorkshopTheVehicleAndWhatChanged)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setBoard();
+    ASSERT_EQ(onBoard({"write", file("changed.VPE"), "--plate", "AB123CD", "--fitter", "Rossi"})
+                  .exitCode,
+              0);
+    const std::vector<history::Job> all = jobs();
+    ASSERT_EQ(all.size(), 1u);
+    const QString id = QString::number(all[0].id);
+    const QString pdf = file("sheet.pdf");
+    // No board for it: nothing on the wire.
+    const int before = board.transactionCount();
+    const CliRun run = cli({"job", id, "--pdf", pdf, "--workshop", "Autogas Bianchi"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.toStdString(),
+              ("kestrilon-cli: the job sheet of job " + id + " was written to " + pdf + "\n")
+                  .toStdString());
+    EXPECT_EQ(board.transactionCount(), before);
+    const QStringList printed = pdfLines(pdf);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed[0], "Autogas Bianchi");
+    for (const QString &expected :
+         {QString("Fitter: Rossi"), QString("Vehicle: AB123CD"), QString("TPSHyst 0.098 Volts"),
+          QString("Changed from as found:"), QString("TPSHyst 0.195 Volts -> 0.098 Volts"),
+          QString("Soglia_Comm 2300 RPM -> 2500 RPM")})
+        EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n"
+                                                << printed.join('\n').toStdString();
+}
+
+TEST_F(Cli_job, AJobThatIsNotThereGivesExitFiveAndSaysSo)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    // No history yet: none is made for a look at it.
+    const CliRun none = cli({"job", "7"});
+    EXPECT_EQ(none.exitCode, 5);
+    EXPECT_EQ(none.err.toStdString(),
+              ("kestrilon-cli: the service history " + historyFile() + " holds no job 7\n")
+                  .toStdString());
+    EXPECT_TRUE(none.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(historyFile()));
+    const CliRun empty = cli({"history", "--csv"});
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_EQ(empty.out, "id,start,end,plate,vin,fitter,changes\r\n");
+    EXPECT_FALSE(QFile::exists(historyFile()));
+
+    setBoard();
+    ASSERT_EQ(onBoard({"read"}).exitCode, 0);
+    ASSERT_EQ(jobs().size(), 1u);
+    const QString missing = QString::number(jobs()[0].id + 1000);
+    for (const QStringList &arguments : {QStringList{"job", missing},
+                                         QStringList{"job", missing, "--pdf", file("x.pdf")}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CliRun run = cli(arguments);
+        EXPECT_EQ(run.exitCode, 5);
+        EXPECT_EQ(run.err.toStdString(), ("kestrilon-cli: the service history " + historyFile()
+                                          + " holds no job " + missing + "\n")
+                                             .toStdString());
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(file("x.pdf")));
 }
 
 } // namespace
