@@ -2,18 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>BoardUndo</name>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was undone: the window is being filled again with the board's values. Undo again once they are shown.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 cannot be undone: the values its cells held before are not known:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undoing %1 was cut short: the board stopped answering after %2 of %3 cells were put back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is not undone yet: once the board answers again, undo writes its old values again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undoing %1: every cell was written, but the board stopped answering after %2 of %3 read-backs.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 instead of %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These cells read back another value:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These cells of %1 were not put back, as the values they held before are not known:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>CalibrationLeftovers</name>
     <message>
         <source>%1 (%2): %3 on the board, %4 before the calibration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>The board did not answer, so %n cell(s) could not be put back to the values from before the calibration:
 %1
 Those values are kept: when the board answers again you will be asked whether to write them back.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message numerus="yes">
@@ -21,39 +63,39 @@ Those values are kept: when the board answers again you will be asked whether to
 %1
 Write the values from before the calibration back to the board?</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Writing back was cut short: the board stopped answering after %1 of %3 writes and %2 of %3 read-backs.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The cells not read back are offered again when the board answers again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 (%2): %3 instead of %4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>These cells read back another value:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>The values from before the calibration are back on the board: %n cell(s) written and read back.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
 </context>
 <context>
     <name>DemoEnginePanel</name>
     <message>
-        <source>Keep 3500 rpm after the gas calibration&apos;s 20 s hold</source>
+        <source>Keep 3500 rpm after the gas calibration's 20 s hold</source>
         <translation>Tenere 3500 giri dopo i 20 s della taratura a gas</translation>
     </message>
     <message>
@@ -65,39 +107,184 @@ Write the values from before the calibration back to the board?</source>
     <name>GasCalibration</name>
     <message>
         <source>Gas calibration cut short: the board did not confirm every value written, so it may not hold these values:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This result cannot be right:</source>
         <translation>Questo risultato non può essere giusto:</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; keeps it all the same; &quot;%2&quot; puts the values from before the calibration back.</source>
-        <translation>&quot;%1&quot; lo conserva comunque; &quot;%2&quot; riscrive i valori di prima della taratura.</translation>
+        <source>"%1" keeps it all the same; "%2" puts the values from before the calibration back.</source>
+        <translation>"%1" lo conserva comunque; "%2" riscrive i valori di prima della taratura.</translation>
     </message>
     <message>
         <source>Release the throttle now!</source>
-        <translation>Rilasciare subito l&apos;acceleratore!</translation>
+        <translation>Rilasciare subito l'acceleratore!</translation>
     </message>
     <message>
-        <source>%1 %2 is outside the range of its editor, %3 to %4: the page &quot;%5&quot; can neither show nor set it.</source>
-        <translation>%1 %2 è fuori dal campo del suo comando, da %3 a %4: la pagina &quot;%5&quot; non può né mostrarlo né impostarlo.</translation>
+        <source>%1 %2 is outside the range of its editor, %3 to %4: the page "%5" can neither show nor set it.</source>
+        <translation>%1 %2 è fuori dal campo del suo comando, da %3 a %4: la pagina "%5" non può né mostrarlo né impostarlo.</translation>
     </message>
     <message>
         <source>The step motor was closed right down to its end before the engine came back to idle: %1 %2 is the whole way from the middle, not what the engine needed. Release the throttle as soon as the bar is full.</source>
-        <translation>Il passo-passo è stato chiuso fino in fondo prima che il motore tornasse al minimo: %1 %2 è tutta la corsa dal punto medio, non quanto serviva al motore. Rilasciare l&apos;acceleratore appena la barra è piena.</translation>
+        <translation>Il passo-passo è stato chiuso fino in fondo prima che il motore tornasse al minimo: %1 %2 è tutta la corsa dal punto medio, non quanto serviva al motore. Rilasciare l'acceleratore appena la barra è piena.</translation>
     </message>
     <message>
         <source>TPS: at rest (%1) the throttle reads %4 against the threshold %2 with the hysteresis %3: the board never sees it closed.</source>
-        <translation>TPS: a riposo (%1) l&apos;acceleratore risulta %4 con la soglia %2 e l&apos;isteresi %3: la centralina non lo vede mai chiuso.</translation>
+        <translation>TPS: a riposo (%1) l'acceleratore risulta %4 con la soglia %2 e l'isteresi %3: la centralina non lo vede mai chiuso.</translation>
     </message>
     <message>
         <source>TPS: at rest (%1) the throttle lies inside the hysteresis %3 of the threshold %2: once opened, it reads %4 at rest too.</source>
-        <translation>TPS: a riposo (%1) l&apos;acceleratore cade dentro l&apos;isteresi %3 della soglia %2: dopo un&apos;apertura risulta %4 anche a riposo.</translation>
+        <translation>TPS: a riposo (%1) l'acceleratore cade dentro l'isteresi %3 della soglia %2: dopo un'apertura risulta %4 anche a riposo.</translation>
     </message>
     <message>
         <source>A hysteresis of at most %1 fits this threshold.</source>
-        <translation>Con questa soglia serve un&apos;isteresi di al massimo %1.</translation>
+        <translation>Con questa soglia serve un'isteresi di al massimo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>The service history cannot be kept: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The workshop's history server does not answer (%1). Jobs are kept on this PC and sent when it answers again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The job cannot be stored in %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>%1 is not a postgresql:// address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 names no user: postgresql://USER@HOST[:PORT]/DB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The history address must not carry a password: put it in ~/.pgpass or PGPASSWORD.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 names no database: postgresql://USER@HOST[:PORT]/DB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: the port is not a number from 1 to 65535</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 names no host</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt SQL is not installed (libqt6sql6-psql).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The history server %1 cannot be reached: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The SQLite driver of Qt SQL is not installed (libqt6sql6-sqlite).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The history file %1 cannot be opened: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The history %1 cannot be brought up to date: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it was made by a newer Kestrilon (schema %1, this one knows %2)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JobSheet</name>
+    <message>
+        <source>VIN %1</source>
+        <translation>Telaio %1</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>non indicato</translation>
+    </message>
+    <message>
+        <source>Job sheet</source>
+        <translation>Scheda di lavoro</translation>
+    </message>
+    <message>
+        <source>Job %1 - %2 to %3</source>
+        <translation>Lavoro %1 - dal %2 al %3</translation>
+    </message>
+    <message>
+        <source>Job %1 - %2</source>
+        <translation>Lavoro %1 - %2</translation>
+    </message>
+    <message>
+        <source>Fitter: %1</source>
+        <translation>Installatore: %1</translation>
+    </message>
+    <message>
+        <source>Vehicle: %1</source>
+        <translation>Veicolo: %1</translation>
+    </message>
+    <message>
+        <source>Board hardware version: %1</source>
+        <translation>Versione hardware della centralina: %1</translation>
+    </message>
+    <message>
+        <source>Parameters as left:</source>
+        <translation>Parametri alla consegna:</translation>
+    </message>
+    <message>
+        <source>Parameters as left: not known. As found:</source>
+        <translation>Parametri alla consegna: non noti. All'arrivo:</translation>
+    </message>
+    <message>
+        <source>Parameters: not read.</source>
+        <translation>Parametri: non letti.</translation>
+    </message>
+    <message>
+        <source>Changed from as found: nothing.</source>
+        <translation>Modificato rispetto all'arrivo: nulla.</translation>
+    </message>
+    <message>
+        <source>Changed from as found:</source>
+        <translation>Modificato rispetto all'arrivo:</translation>
+    </message>
+    <message>
+        <source>Calibrations: none.</source>
+        <translation>Tarature: nessuna.</translation>
+    </message>
+    <message>
+        <source>Calibrations:</source>
+        <translation>Tarature:</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 (kept)</source>
+        <translation>%1  %2: %3 (confermata)</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 (not kept)</source>
+        <translation>%1  %2: %3 (annullata)</translation>
     </message>
 </context>
 <context>
@@ -119,7 +306,7 @@ Write the values from before the calibration back to the board?</source>
     <name>LambdaAcquisition</name>
     <message>
         <source>Probe recognised, but the board did not confirm that it was written: it may still hold the old type. Check the cable, press Cancel and run the test again. Probe type found:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -127,7 +314,7 @@ Write the values from before the calibration back to the board?</source>
     <message>
         <source>%1
 since %2</source>
-        <extracomment>The connection panel off line, on two lines: the dictionary&apos;s word for off line, then the time of day the link went down.</extracomment>
+        <extracomment>The connection panel off line, on two lines: the dictionary's word for off line, then the time of day the link went down.</extracomment>
         <translation>%1
 dalle %2</translation>
     </message>
@@ -137,7 +324,73 @@ dalle %2</translation>
     <message>
         <source>%1 exists already.
 Replace it with the parameters read from the board?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TChangesForm</name>
+    <message>
+        <source>stored</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unconfirmed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>differs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Chiudi</translation>
+    </message>
+    <message>
+        <source>No change has been made to the board since it was connected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) made to the board since it was connected, the newest last.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Journal: %1</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -148,33 +401,48 @@ Replace it with the parameters read from the board?</source>
     </message>
 </context>
 <context>
+    <name>TMain</name>
+    <message>
+        <source>Changes...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TransactionTrace</name>
     <message>
         <source>it exists already and was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>textfile</name>
     <message>
         <source>Is a folder, not a file; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Not an ordinary file (a pipe or a device has taken its name); nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Is write-protected; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Belongs to another user or group, which the new file could not keep; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Another program took the temporary file away; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
