@@ -236,6 +236,14 @@ QString controlCaption(const CellControl &c, const Dictionary &texts)
     return parts.join(QStringLiteral(" > "));
 }
 
+// An option by the caption around its radio: the group's ("Gestione TPS", not its radio's
+// "Tipo"), else the radio's own.
+QString optionCaption(const CellControl &c, const Dictionary &texts)
+{
+    const QString group = lineAt(texts, c.groupLine);
+    return group.isEmpty() ? lineAt(texts, c.captionLine) : group;
+}
+
 QString pageCaption(int page, const Dictionary &texts)
 {
     return lineAt(texts, int(TextLine::FirstPage) + page);
@@ -377,7 +385,7 @@ std::vector<CellChange> cellChanges(int cell, std::uint8_t from, std::uint8_t to
             const QString t = item >= 0 ? itemText(f, item, texts) : QString();
             return t.isEmpty() ? hexByte(std::uint8_t(value & f.mask)) : t;
         };
-        out.push_back({c ? controlCaption(*c, texts) : QString(), text(a, from), text(b, to)});
+        out.push_back({c ? optionCaption(*c, texts) : QString(), text(a, from), text(b, to)});
         shown |= f.mask;
     }
     if (!optionCell) {

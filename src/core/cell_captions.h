@@ -53,8 +53,9 @@ QString emulationItemText(int item, const Dictionary &texts);
 // dictionary without the lines, gives its name only ("Cell_24").
 QString cellTitle(int cell, const Dictionary &texts);
 
-// One change of a cell as the pages show it: for an option of a flag or code cell the caption of
-// its radio and the two items, else no caption and the two values as shown.
+// One change of a cell as the pages show it: for an option of a flag or code cell the caption
+// around its radio (its group's, else its own) and the two items, else no caption and the two
+// values as shown.
 struct CellChange {
     QString caption;
     QString from;

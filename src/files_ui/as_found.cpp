@@ -23,9 +23,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
@@ -51,7 +54,6 @@ TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
         {tr("Parameter"), tr("Board now"), otherTitle, tr("Raw values")});
     CompareTable->verticalHeader()->hide();
     CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    CompareTable->setWordWrap(false);
     const CellUnits units = cellUnits(texts);
     for (int r = 0; r < int(rows.size()); ++r) {
         const CellDifference &d = rows[std::size_t(r)];
@@ -67,7 +69,10 @@ TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
         for (int c = 0; c < cells.size(); ++c)
             CompareTable->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    // A long name (a byte that five radios edit) wraps rather than push the values out of sight.
+    constexpr int NameColumnMax = 330;
     CompareTable->resizeColumnsToContents();
+    CompareTable->setColumnWidth(0, std::min(CompareTable->columnWidth(0), NameColumnMax));
     CompareTable->resizeRowsToContents();
     CompareTable->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(CompareTable);
@@ -76,7 +81,13 @@ TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
     close->setObjectName(QStringLiteral("OKBtn"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close);
-    resize(760, 320);
+    // Wide enough for the table's columns, within the screen.
+    int width = 2 * CompareTable->frameWidth() + layout->contentsMargins().left()
+                + layout->contentsMargins().right() + CompareTable->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < CompareTable->columnCount(); ++c)
+        width += CompareTable->columnWidth(c);
+    const int screenWidth = screen() ? screen()->availableGeometry().width() * 9 / 10 : width;
+    resize(std::clamp(width, 560, std::max(560, screenWidth)), 320);
 }
 
 namespace {

@@ -104,12 +104,12 @@ TEST(CellChanges, AnOptionByteListsEachOptionThatDiffersInTheWordsOfItsRadio)
         {Cell::OptionFlags, 0x04, 0x84, {"other bits: 0x04 -> 0x84"}},
         // No TPS to a decreasing one, and the probe inverted.
         {Cell::ConfigFlags, 0x00, 0x46,
-         {"Gestione TPS > Tipo: Assente -> Decrescente", "Tipo sonda lambda: Diretta -> Invertita"}},
+         {"Gestione TPS: Assente -> Decrescente", "Tipo sonda lambda: Diretta -> Invertita"}},
         // The direction bit without a TPS changes nothing the radio shows.
         {Cell::ConfigFlags, 0x00, 0x02, {"other bits: 0x00 -> 0x02"}},
-        {Cell::Emulation, 1, 8, {"Emulazione lambda > Tipo: Massa -> Standard (0..0,8)"}},
+        {Cell::Emulation, 1, 8, {"Emulazione lambda: Massa -> Standard (0..0,8)"}},
         // A code the radio has no item for.
-        {Cell::Emulation, 2, 3, {"Emulazione lambda > Tipo: Aperto -> 0x03"}},
+        {Cell::Emulation, 2, 3, {"Emulazione lambda: Aperto -> 0x03"}},
         {Cell::BoardStatus, 0, 2, {"Stato: NORMALE -> BLOCCATA"}},
         // Any other cell: its values as its editor shows them.
         {Cell::Soglia_Comm, 23, 25, {"2300 RPM -> 2500 RPM"}},
