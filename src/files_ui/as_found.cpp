@@ -70,7 +70,7 @@ TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
             CompareTable->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     // A long name (a byte that five radios edit) wraps rather than push the values out of sight.
-    constexpr int NameColumnMax = 330;
+    constexpr int NameColumnMax = 420;
     CompareTable->resizeColumnsToContents();
     CompareTable->setColumnWidth(0, std::min(CompareTable->columnWidth(0), NameColumnMax));
     CompareTable->resizeRowsToContents();
