@@ -2,7 +2,10 @@
 
 #include "cli/board_link.h"
 #include "cli/standard_output.h"
+#include "core/cell_captions.h"
 #include "core/cell_texts.h"
+#include "core/dictionary.h"
+#include "core/language.h"
 #include "core/conversions.h"
 #include "core/board_addresses.h"
 #include "core/text_forms.h"
@@ -22,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QDir>
 #include <QProcess>
@@ -74,6 +78,33 @@ private:
     bool m_on;
     bool m_drawn = false;
 };
+
+// The pages' words for the cells: the English section of the dictionary the program ships,
+// built into it, so what a command prints does not depend on the folder it runs in.
+const Dictionary &englishTexts()
+{
+    static const Dictionary texts = [] {
+        Dictionary d;
+        QFile file(QStringLiteral(":/cli/VUPE.DIZ"));
+        if (!file.open(QIODevice::ReadOnly))
+            return d;
+        QStringList lines = textfile::decode1252(file.readAll()).split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+        // A section is its marker, its key line, then the language's name.
+        for (int i = 0; i + 2 < lines.size(); ++i) {
+            if (lines[i] != dictionary::SectionMarker || lines[i + 1].size() != 2
+                || languageCode(lines[i + 2]) != QLatin1String("en"))
+                continue;
+            if (const auto section = dictionary::findSection(lines, lines[i + 1].at(1)))
+                d.setSection(*section);
+            break;
+        }
+        return d;
+    }();
+    return texts;
+}
 
 BlockRead readCells(BoardSession &board)
 {
@@ -257,12 +288,12 @@ int diffCommand(BoardSession &board, const CellBlock &other)
     }
     const std::vector<CellDifference> rows = cellDifferences(*cells, other);
     for (const CellDifference &d : rows)
-        printOut(QStringLiteral("%1  %2 -> %3  %4 -> %5\n")
-                     .arg(cellName(d.cell))
+        printOut(QStringLiteral("%1  %2 -> %3  %4\n")
+                     .arg(cellTitle(d.cell, englishTexts()))
                      .arg(d.now)
                      .arg(d.other)
-                     .arg(cellShownText(d.cell, d.now, englishCellUnits()),
-                          cellShownText(d.cell, d.other, englishCellUnits())));
+                     .arg(cellChangeTexts(d.cell, d.now, d.other, englishTexts(), englishCellUnits())
+                              .join(QStringLiteral("; "))));
     return rows.empty() ? Done : Differs;
 }
 
@@ -544,7 +575,8 @@ const std::array<Command, 7> Commands = {{
      runWrite},
     {"diff", "diff FILE | --against-defaults [--defaults FILE]",
      "the cells in which the board differs from the file, as\n"
-     "NAME  BOARD -> FILE, raw and as the window shows them",
+     "PAGE > CAPTION (NAME)  BOARD -> FILE, raw and as the window\n"
+     "shows them (an option byte: each option that differs)",
      {"against-defaults", "defaults"}, true, Files::OneUnlessAgainstDefaults, runDiff},
     {"report", "report [--pdf FILE]", "the parameter report as text, or into a PDF file",
      {"pdf"}, true, Files::None, runReport},

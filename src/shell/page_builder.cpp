@@ -3,6 +3,8 @@
 // the design values are set, so building the window raises no change events.
 #include "shell/page_builder.h"
 
+#include "core/cell_captions.h"
+#include "core/cell_texts.h"
 #include "core/dictionary.h"
 #include "core/rpm_options.h"
 #include "widgets/motometr.h"
@@ -595,16 +597,13 @@ void applyPageTexts(QWidget &root, const QStringList &section, const Dictionary 
     for (const DictionaryTarget &t : dictionaryTargets())
         setControlText(root, t.control, t.item, at(t.line));
 
-    // Composed items.
-    const QString volts = named(TextLine::VoltUnit);
-    setControlText(root, "RadioLambda", 0, QStringLiteral(" 0..0,8 ") + volts);
-    setControlText(root, "RadioLambda", 1, QStringLiteral(" 0,8..1,6 ") + volts);
-    setControlText(root, "RadioLambda", 2,
-                   QStringLiteral(" 0..5 ") + volts + QStringLiteral(" (") + named(TextLine::ProbeStraight) + QStringLiteral(")"));
-    setControlText(root, "RadioLambda", 3,
-                   QStringLiteral(" 0..5 ") + volts + QStringLiteral(" (") + named(TextLine::ProbeInverted) + QStringLiteral(")"));
-    setControlText(root, "RadioEmulation", 2, named(TextLine::EmulationOutput) + QStringLiteral(" (0..0,8)"));
-    setControlText(root, "RadioEmulation", 3, named(TextLine::EmulationOutput) + QStringLiteral(" (0..5)"));
+    // Composed items, as the tables and tooltips name them too.
+    Dictionary lines;
+    lines.setSection(section);
+    for (int item = 0; item < 4; ++item)
+        setControlText(root, "RadioLambda", item, probeTypeItemText(item, lines));
+    for (int item = 2; item < 4; ++item)
+        setControlText(root, "RadioEmulation", item, emulationItemText(item, lines));
 
     // The three presets of each combo are replaced in place; a fourth custom item stays.
     for (int i = 0; i < 3; ++i) {
@@ -621,6 +620,15 @@ void applyPageTexts(QWidget &root, const QStringList &section, const Dictionary 
         setControlText(root, c.control, -1, c.text);
     if (auto *tester = root.findChild<TPanel *>(QStringLiteral("TesterPanel")))
         tester->setFontColor(0x00FF00);
+
+    // Each editor and the text that shows its value tell what they set, in this language.
+    const CellUnits units = cellUnits(lines);
+    for (const CellControl &editor : cellEditors()) {
+        const QString tip = cellEditorToolTip(editor, lines, units);
+        for (const char *name : {editor.control, editor.shownIn})
+            if (QWidget *w = name ? root.findChild<QWidget *>(QString::fromLatin1(name)) : nullptr)
+                w->setToolTip(tip);
+    }
 }
 
 void fillRPMOptionCombo(SwitchPage &page, const Dictionary &texts)

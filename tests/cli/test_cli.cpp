@@ -241,8 +241,10 @@ TEST_F(Cli_diff, ListsExactlyTheChangedCellsWithTheirShownValues)
     const CliRun differs = runCli({"diff", changed, "--port", port});
     EXPECT_EQ(differs.exitCode, 1) << differs.err.toStdString();
     // As the window shows them, with the English units: the hysteresis in volts like its editor.
-    EXPECT_EQ(differs.out.toStdString(), "TPSHyst  10 -> 5  0.195 Volts -> 0.098 Volts\n"
-                                         "Soglia_Comm  23 -> 25  2300 RPM -> 2500 RPM\n");
+    // Each cell as the pages name it in English, whatever language the window uses.
+    EXPECT_EQ(differs.out.toStdString(),
+              "Reserved > TPS Hysteresis (TPSHyst)  10 -> 5  0.195 Volts -> 0.098 Volts\n"
+              "Switch Parameters > Switch Threshold (Soglia_Comm)  23 -> 25  2300 RPM -> 2500 RPM\n");
 
     const CliRun none = runCli({"diff", unchanged, "--port", port});
     EXPECT_EQ(none.exitCode, 0) << none.err.toStdString();
@@ -260,7 +262,28 @@ TEST_F(Cli_diff, AgainstDefaultsComparesWithTheDefaultsFile)
     ASSERT_TRUE(writeFile(def, vpeBytes("defaults", defaults)));
     const CliRun run = runCli({"diff", "--against-defaults", "--defaults", def, "--port", port});
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-    EXPECT_EQ(run.out.toStdString(), "Def_MAX  37 -> 117  10 -> 90\n");
+    EXPECT_EQ(run.out.toStdString(),
+              "Engine Parameters > Step Motor > Default MAX (Def_MAX)  37 -> 117  10 -> 90\n");
+}
+
+TEST_F(Cli_diff, AnOptionByteIsListedByTheOptionsThatDiffer)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    board.setEeprom(0x1E, 0x04);   // OptionFlags: only the limiter on
+    board.setEeprom(0x1B, 40);     // CUTStep
+    std::array<int, Cells> cells = patternCells();
+    cells[0x1E] = 0x04 | 0x01 | 0x10;   // the emergency and the temperature probe on as well
+    cells[0x1B] = 55;
+    const QString other = file("options.VPE");
+    ASSERT_TRUE(writeFile(other, vpeBytes("options", cells)));
+    const CliRun run = runCli({"diff", other, "--port", port});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(),
+              "Switch Parameters > CUT OFF > CUT Steps (CUTStep)  40 -> 55  40 -> 55\n"
+              "Switch Parameters > Emergency, Switching, Limiter, CUT OFF, Temperature Probe "
+              "(OptionFlags)  4 -> 21  Emergency: Disabled -> Enabled; "
+              "Temperature Probe: Disabled -> Enabled\n");
 }
 
 TEST_F(Cli_reset, WritesTheDefaultsAndVerifiesThem)
