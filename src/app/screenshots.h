@@ -3,6 +3,7 @@
 // for the manual, taken after a delay that lets the window fill with live values.
 #include <QString>
 
+class TChartForm;
 class TMain;
 
 constexpr int DefaultScreenshotDelayMs = 4000;
@@ -12,3 +13,8 @@ constexpr int DefaultScreenshotDelayMs = 4000;
 // after two changes made and one undone); the program ends (status 0, or 1 when a picture could
 // not be written) when the last one is written.
 void takeScreenshots(TMain *main, const QString &dir, int delayMs, bool demoBoard);
+
+// --open-recording with --screenshot: after delayMs the chart window, on its recording with the
+// cursor over the last third of the view, saved as DIR/chart.png; the program then ends (status
+// 0, or 1 when the picture could not be written).
+void takeChartScreenshot(TChartForm *chart, const QString &dir, int delayMs);
