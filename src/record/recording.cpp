@@ -609,7 +609,7 @@ RecordingRead readRecording(const QString &path)
         return go;
     };
 
-    std::vector<char> piece(256 * 1024);
+    std::vector<char> piece(RecordingReadPiece);
     for (;;) {
         const qint64 got = file.read(piece.data(), qint64(piece.size()));
         if (got < 0) {

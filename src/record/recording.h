@@ -149,6 +149,8 @@ struct RecordingRead {
     QString note;               // empty when every row was read
 };
 RecordingRead readRecording(const QString &path);
+// How much of the file the reader holds at a time.
+constexpr std::size_t RecordingReadPiece = 256 * 1024;
 
 // Keeps a recording of a feed: every sample the feed passes on becomes a row while recording.
 class Recorder : public QObject {
