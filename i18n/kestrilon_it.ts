@@ -2,18 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>BoardUndo</name>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was undone: the window is being filled again with the board's values. Undo again once they are shown.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 cannot be undone: the values its cells held before are not known:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undoing %1 was cut short: the board stopped answering after %2 of %3 cells were put back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is not undone yet: once the board answers again, undo writes its old values again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undoing %1: every cell was written, but the board stopped answering after %2 of %3 read-backs.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 instead of %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These cells read back another value:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These cells of %1 were not put back, as the values they held before are not known:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>CalibrationLeftovers</name>
     <message>
         <source>%1 (%2): %3 on the board, %4 before the calibration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>The board did not answer, so %n cell(s) could not be put back to the values from before the calibration:
 %1
 Those values are kept: when the board answers again you will be asked whether to write them back.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message numerus="yes">
@@ -21,32 +63,32 @@ Those values are kept: when the board answers again you will be asked whether to
 %1
 Write the values from before the calibration back to the board?</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Writing back was cut short: the board stopped answering after %1 of %3 writes and %2 of %3 read-backs.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The cells not read back are offered again when the board answers again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 (%2): %3 instead of %4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>These cells read back another value:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>The values from before the calibration are back on the board: %n cell(s) written and read back.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
 </context>
@@ -54,7 +96,77 @@ Write the values from before the calibration back to the board?</source>
     <name>GasCalibration</name>
     <message>
         <source>Gas calibration cut short: the board did not confirm every value written, so it may not hold these values:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>The service history cannot be kept: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The workshop's history server does not answer (%1). Jobs are kept on this PC and sent when it answers again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The job cannot be stored in %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>%1 is not a postgresql:// address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 names no user: postgresql://USER@HOST[:PORT]/DB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The history address must not carry a password: put it in ~/.pgpass or PGPASSWORD.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 names no database: postgresql://USER@HOST[:PORT]/DB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: the port is not a number from 1 to 65535</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 names no host</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt SQL is not installed (libqt6sql6-psql).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The history server %1 cannot be reached: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The SQLite driver of Qt SQL is not installed (libqt6sql6-sqlite).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The history file %1 cannot be opened: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The history %1 cannot be brought up to date: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it was made by a newer Kestrilon (schema %1, this one knows %2)</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -73,10 +185,21 @@ Write the values from before the calibration back to the board?</source>
     </message>
 </context>
 <context>
+    <name>KestrilonApp</name>
+    <message>
+        <source>no file named</source>
+        <translation>nessun file indicato</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: %2</source>
+        <translation>%1 non può essere mostrato: %2</translation>
+    </message>
+</context>
+<context>
     <name>LambdaAcquisition</name>
     <message>
         <source>Probe recognised, but the board did not confirm that it was written: it may still hold the old type. Check the cable, press Cancel and run the test again. Probe type found:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -84,37 +207,145 @@ Write the values from before the calibration back to the board?</source>
     <message>
         <source>%1 exists already.
 Replace it with the parameters read from the board?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 non è un file</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a recording: its header has no column %2</source>
+        <translation>%1 non è una registrazione: la sua intestazione non ha la colonna %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a recording: it has no header line</source>
+        <translation>%1 non è una registrazione: non ha una riga di intestazione</translation>
+    </message>
+    <message>
+        <source>The last row was cut short (the recording was interrupted while writing it) and is left out.</source>
+        <translation>L'ultima riga è troncata (la registrazione è stata interrotta mentre veniva scritta) ed è stata tralasciata.</translation>
+    </message>
+    <message>
+        <source>%1 row(s) could not be read and are left out, the first on line %2.</source>
+        <translation>%1 riga/righe non leggibili sono state tralasciate, la prima alla riga %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TChangesForm</name>
+    <message>
+        <source>stored</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unconfirmed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>differs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No change has been made to the board since it was connected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) made to the board since it was connected, the newest last.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Journal: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TMain</name>
+    <message>
+        <source>Changes...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>TransactionTrace</name>
     <message>
         <source>it exists already and was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>textfile</name>
     <message>
         <source>Is a folder, not a file; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Not an ordinary file (a pipe or a device has taken its name); nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Is write-protected; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Belongs to another user or group, which the new file could not keep; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Another program took the temporary file away; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
