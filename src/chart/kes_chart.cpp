@@ -435,8 +435,8 @@ bool TChartForm::showRecording(const QString &path, live::RecordingRead read)
     }
     auto buffer = std::make_unique<chart::ChartBuffer>(0);
     chart::ReadingFolder folder;
-    for (const live::Sample &s : read.samples)
-        for (const chart::ChartPoint &point : folder.take(chart::toPoint(s)))
+    for (std::size_t row = 0; row < read.samples.size(); ++row)
+        for (const chart::ChartPoint &point : folder.take(chart::toPoint(read.samples.withoutTexts(row))))
             buffer->push(point);
     if (const auto last = folder.flush())
         buffer->push(*last);

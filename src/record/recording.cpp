@@ -50,41 +50,55 @@ QString timeText(const QDateTime &time)
 // gives the fields the decoded text would give.
 class CsvSplitter {
 public:
-    // Calls onRecord(splitter) for each record completed in the bytes.
+    // Calls onRecord(splitter) for each record completed in the bytes; stops when it says false.
     template <typename OnRecord>
     bool feed(const char *data, std::size_t size, OnRecord &&onRecord)
     {
-        for (std::size_t i = 0; i < size; ++i) {
-            const char ch = data[i];
+        std::size_t i = 0;
+        while (i < size) {
             if (m_lineFeedEnds) {
                 m_lineFeedEnds = false;
-                if (ch == '\n')
-                    continue;   // the LF of a CR LF
+                if (data[i] == '\n') {
+                    ++i;   // the LF of a CR LF
+                    continue;
+                }
             }
             m_midRecord = true;
-            switch (m_state) {
-            case State::Quoted:
-                if (ch == '"')
+            if (m_state == State::Quoted) {
+                // Up to the next quote, line ends and commas included.
+                const void *quote = std::memchr(data + i, '"', size - i);
+                const std::size_t end = quote ? std::size_t(static_cast<const char *>(quote) - data) : size;
+                m_bytes.append(data + i, end - i);
+                i = end;
+                if (quote) {
                     m_state = State::QuoteInQuoted;
-                else
-                    m_bytes.push_back(ch);
+                    ++i;
+                }
                 continue;
-            case State::QuoteInQuoted:
-                if (ch == '"') {
+            }
+            if (m_state == State::QuoteInQuoted) {
+                if (data[i] == '"') {
                     m_bytes.push_back('"');
                     m_state = State::Quoted;
+                    ++i;
                     continue;
                 }
                 m_state = State::Plain;
-                break;
-            case State::Plain:
-                break;
             }
+            // A run of ordinary bytes, then what ends it.
+            std::size_t end = i;
+            while (end < size && !isSpecial(data[end]))
+                ++end;
+            m_bytes.append(data + i, end - i);
+            if (end == size)
+                break;
+            const char ch = data[end];
+            i = end + 1;
             if (ch == '"') {
                 m_state = State::Quoted;
             } else if (ch == ',') {
                 m_ends.push_back(m_bytes.size());
-            } else if (ch == '\r' || ch == '\n') {
+            } else {
                 m_ends.push_back(m_bytes.size());
                 if (!onRecord(*this))
                     return false;
@@ -92,8 +106,6 @@ public:
                 m_ends.clear();
                 m_midRecord = false;
                 m_lineFeedEnds = ch == '\r';
-            } else {
-                m_bytes.push_back(ch);
             }
         }
         return true;
@@ -111,6 +123,8 @@ public:
     }
 
 private:
+    static bool isSpecial(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
+
     enum class State { Plain, Quoted, QuoteInQuoted };
     State m_state = State::Plain;
     bool m_lineFeedEnds = false;
@@ -467,6 +481,19 @@ Sample RecordedRows::operator[](std::size_t row) const
     s.link = link(row);
     for (int c = 0; c < ChannelCount; ++c)
         s.values[std::size_t(c)] = reading(row, Channel(c));
+    s.lambdaThreshold = lambdaThreshold(row);
+    return s;
+}
+
+Sample RecordedRows::withoutTexts(std::size_t row) const
+{
+    Sample s;
+    s.time = QDateTime::fromMSecsSinceEpoch(m_ms[row], Qt::UTC);
+    s.source = source(row);
+    s.link = link(row);
+    for (int c = 0; c < ChannelCount; ++c)
+        if (const std::optional<std::uint8_t> byte = raw(row, Channel(c)))
+            s.values[std::size_t(c)] = Reading{*byte, QString()};
     s.lambdaThreshold = lambdaThreshold(row);
     return s;
 }

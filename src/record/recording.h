@@ -67,6 +67,9 @@ public:
     // A row as it was written (its time in local time).
     Sample operator[](std::size_t row) const;
     Sample at(std::size_t row) const { return (*this)[row]; }
+    // The same without the shown texts and with the time in UTC: what a plot of the row needs,
+    // without a text looked up for each value and a conversion to local time.
+    Sample withoutTexts(std::size_t row) const;
 
     qint64 msecs(std::size_t row) const { return m_ms[row]; }   // since the epoch
     Link link(std::size_t row) const;
