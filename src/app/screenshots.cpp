@@ -232,7 +232,6 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs, bool demoBoar
     });
 }
 
-
 void takeChartScreenshot(TChartForm *chart, const QString &dir, int delayMs)
 {
     QTimer::singleShot(delayMs, chart, [chart, dir] {
