@@ -387,6 +387,17 @@ Write the values from before the calibration back to the board?</source>
     </message>
 </context>
 <context>
+    <name>KestrilonApp</name>
+    <message>
+        <source>no file named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LambdaAcquisition</name>
     <message>
         <source>Probe recognised, but the board did not confirm that it was written: it may still hold the old type. Check the cable, press Cancel and run the test again. Probe type found:</source>
@@ -407,6 +418,33 @@ since %2</source>
     <message>
         <source>%1 exists already.
 Replace it with the parameters read from the board?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>%1 is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a recording: its header has no column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a recording: it has no header line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last row was cut short (the recording was interrupted while writing it) and is left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row(s) could not be read and are left out, the first on line %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

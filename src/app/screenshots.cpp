@@ -365,3 +365,22 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs, DemoBoard *de
     });
 }
 
+void takeChartScreenshot(TChartForm *chart, const QString &dir, int delayMs)
+{
+    QTimer::singleShot(delayMs, chart, [chart, dir] {
+        // The strips line up their plots once the window's layout has settled.
+        QCoreApplication::processEvents();
+        if (!QDir().mkpath(dir)) {
+            std::fprintf(stderr, "kestrilon: cannot create %s\n", qPrintable(dir));
+            QCoreApplication::exit(1);
+            return;
+        }
+        const auto [from, to] = chart->viewRange();
+        chart->setCursorTime(to - (to - from) / 3);
+        const QString file = QDir(dir).filePath(QStringLiteral("chart.png"));
+        const bool saved = chart->grab().save(file);
+        if (!saved)
+            std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
+}

@@ -4,6 +4,7 @@
 #include <QString>
 
 class DemoBoard;
+class TChartForm;
 class TMain;
 
 constexpr int DefaultScreenshotDelayMs = 4000;
@@ -15,3 +16,8 @@ constexpr int DefaultScreenshotDelayMs = 4000;
 // offer, a gas calibration is also driven through the call to release the throttle and a summary
 // that cannot be right.
 void takeScreenshots(TMain *main, const QString &dir, int delayMs, DemoBoard *demo = nullptr);
+
+// --open-recording with --screenshot: after delayMs the chart window, on its recording with the
+// cursor over the last third of the view, saved as DIR/chart.png; the program then ends (status
+// 0, or 1 when the picture could not be written).
+void takeChartScreenshot(TChartForm *chart, const QString &dir, int delayMs);
