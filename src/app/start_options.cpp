@@ -1,5 +1,7 @@
 #include "app/start_options.h"
 
+#include "history/store.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -47,6 +49,12 @@ struct Definitions {
                               "Record the live values into the new CSV file FILE from the start, "
                               "one row per tick; an existing file is left alone.",
                               "FILE"};
+    QCommandLineOption historyDb{"history-db",
+                                 "Keep the service history in the SQLite file FILE, or on the "
+                                 "workshop's PostgreSQL server postgresql://USER@HOST[:PORT]/DB "
+                                 "(the password from ~/.pgpass or PGPASSWORD), instead of the "
+                                 "setting or ~/.local/share/kestrilon/history.sqlite.",
+                                 "FILE|URL"};
     QCommandLineOption help{"h"};       // replaced by the parser's own
     QCommandLineOption version{"v"};
 
@@ -67,6 +75,7 @@ struct Definitions {
         parser.addOption(printToPdf);
         parser.addOption(trace);
         parser.addOption(record);
+        parser.addOption(historyDb);
         parser.addOption(QCommandLineOption(ListPortsOption, ListPortsHelp));
         parser.addOption(userFolder);
     }
@@ -200,6 +209,16 @@ std::variant<StartOptions, UsageError> parseOptions(const QStringList &arguments
         o.traceFile = parser.value(d.trace);
     if (parser.isSet(d.record))
         o.recordFile = parser.value(d.record);
+    if (parser.isSet(d.historyDb)) {
+        o.window.historyDb = parser.value(d.historyDb).trimmed();
+        if (o.window.historyDb.isEmpty())
+            return usage(QStringLiteral("kestrilon: --history-db wants a file or a "
+                                        "postgresql://USER@HOST[:PORT]/DB address"));
+        QString why;
+        if (history::isServerUrl(o.window.historyDb)
+            && !history::parseServerUrl(o.window.historyDb, &why))
+            return usage(QStringLiteral("kestrilon: --history-db: %1").arg(why));
+    }
 
     if (o.userFolder) {
         // Paths on the command line keep naming the folder the program was started in.
@@ -208,6 +227,8 @@ std::variant<StartOptions, UsageError> parseOptions(const QStringList &arguments
                 path = QFileInfo(path).absoluteFilePath();
         };
         absolute(o.window.printToPdf);
+        if (!history::isServerUrl(o.window.historyDb))
+            absolute(o.window.historyDb);
         for (std::optional<QString> *path : {&o.screenshotDir, &o.traceFile, &o.recordFile})
             if (*path)
                 absolute(**path);

@@ -9,6 +9,7 @@
 #include "files_ui/files_context.h"
 #include "files_ui/parameter_files.h"
 #include "files_ui/parameter_report.h"
+#include "history_ui/history_form.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "monitor/monitor_polling.h"
@@ -56,6 +57,8 @@ TMain::~TMain()
     qApp->removeEventFilter(this);
     // It listens to the feed and the recorder this window owns.
     delete m_chart.data();
+    // It reads the history the procedures own.
+    delete m_history.data();
     if (MSComm)
         MSComm->ClosePort();
 }
@@ -108,6 +111,10 @@ void TMain::buildFrame()
         if (!TimerControl->isActive() && NoteBook->isEnabled())
             TimerControl->start();
     };
+    events.onOffLine = [this] {
+        if (m_procedures)
+            m_procedures->offLine();
+    };
     Board = std::make_unique<BoardSession>(*MSComm, std::move(events));
     Board->attach();
 
@@ -116,6 +123,7 @@ void TMain::buildFrame()
     MSComm->setReopenWhenLost(true);
     MSComm->OnDeviceLost = [this](TMSComm *) {
         Board->deviceLost();
+        m_procedures->offLine();
         if (TimerControl->isActive())
             TimerControlTimer();   // shows it, and the timer waits for the wake
     };
@@ -141,7 +149,8 @@ void TMain::buildProcedures()
     m_procedures = std::make_unique<Procedures>(ProcedureParts{
         *Board, *this, *this, Texts, State.Points, State.Live, [this] { return State.ServiceMode; },
         [this] { return windowTitle(); }, {State.DefaultTable, State.DefaultsComplete},
-        m_options.printToPdf, asFoundFolder, journalFolder});
+        m_options.printToPdf, asFoundFolder, journalFolder, m_options.historyDb,
+        m_options.settingsFile});
     // A row that cannot be written has stopped the recording; the fitter is told once.
     connect(m_procedures->recorder.get(), &live::Recorder::failed, this,
             [this](const QString &error) {
@@ -342,6 +351,10 @@ void TMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
     if (key == Qt::Key_F2 && held == Qt::NoModifier)
         openChart();
+    if (key == Qt::Key_F3 && held == Qt::NoModifier)
+        VehicleClick();
+    if (key == Qt::Key_F4 && held == Qt::NoModifier)
+        openHistory();
     if (m_options.serviceModeKey.isEmpty())
         return;
     const QKeyCombination wanted = m_options.serviceModeKey[0];
@@ -360,6 +373,9 @@ void TMain::FormClose()
     // A chart window left open would keep the program running without its main window.
     if (m_chart)
         m_chart->close();
+    if (m_history)
+        m_history->close();
+    m_procedures->close();
     MSComm->ClosePort();
 }
 

@@ -7,6 +7,9 @@
 #include "shell/ui_host.h"
 
 #include "files_ui/as_found.h"
+#include "history_ui/history_form.h"
+#include "history_ui/job_list_model.h"
+#include "history_ui/window_jobs.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
 #include "shell/procedures.h"
@@ -71,6 +74,9 @@ std::unique_ptr<QMenu> TMain::makeBoardParamMenu()
                     [this] { m_procedures->asFound->CompareWithFound(); });
     menu->addAction(QStringLiteral("Restore the values found at connect"), this,
                     [this] { m_procedures->asFound->RestoreFound(); });
+    menu->addSeparator();
+    menu->addAction(tr("Vehicle and job...\tF3"), this, [this] { VehicleClick(); });
+    menu->addAction(tr("Service history...\tF4"), this, [this] { openHistory(); });
     return menu;
 }
 
@@ -90,6 +96,32 @@ TChartForm *TMain::openChart()
 TChartForm *TMain::chartWindow() const
 {
     return m_chart.data();
+}
+
+WindowJobs &TMain::jobs()
+{
+    return *m_procedures->jobs;
+}
+
+void TMain::VehicleClick()
+{
+    m_procedures->jobs->VehicleClick();
+}
+
+THistoryForm *TMain::openHistory()
+{
+    if (!m_history) {
+        WindowJobs &j = *m_procedures->jobs;
+        m_history = new THistoryForm(j.history(), j.settings(), Texts, m_options.printToPdf,
+                                     [](QDialog *dialog) { return uiHost().execModal(dialog); });
+        m_history->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        m_history->model().refresh();
+    }
+    m_history->show();
+    m_history->raise();
+    m_history->activateWindow();
+    return m_history;
 }
 
 std::unique_ptr<QMenu> TMain::makeMonitorMenu()

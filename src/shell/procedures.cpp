@@ -11,6 +11,7 @@
 #include "core/monitor_rules.h"
 #include "files/as_found_file.h"
 #include "files/journal.h"
+#include "history_ui/window_jobs.h"
 #include "monitor/monitor_polling.h"
 #include "params/editors.h"
 #include "params/engine_editors.h"
@@ -29,8 +30,17 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
     WindowFrame &frame = parts.frame;
     // Said once per connection; the board's writes go on and the rows stay in memory.
     journal->onFileError = [&frame](const QString &error) { files::showFailure(frame, error); };
+    jobs = std::make_unique<WindowJobs>(WindowJobs::Parts{
+        parts.board, parts.frame, parts.texts, parts.historyDb, parts.settingsFile,
+        [this] { return calibrationLeftovers && calibrationLeftovers->procedureRunning(); }});
+    journal->onRowsAdded = [this] { jobs->rowsAdded(journal->rows()); };
     liveFeed = std::make_unique<live::LiveFeed>();
     recorder = std::make_unique<live::Recorder>(*liveFeed);
+    QObject::connect(recorder.get(), &live::Recorder::recordingChanged, jobs.get(),
+                     [this](bool recording) {
+                         if (recording)
+                             jobs->event(QStringLiteral("recording"), recorder->path());
+                     });
     ParameterReads::MonitorHooks hooks;
     MonitorState &state = parts.live;
     hooks.clearLambdaFilter = [&state] { state.Filter.clearFull(); };
@@ -46,10 +56,16 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
     calibrationLeftovers =
         std::make_unique<CalibrationLeftovers>(parts.board, parts.frame, parts.texts);
     calibration = std::make_unique<CalibrationRun>(calibrationContext());
+    calibration->onProcedureEnded = [this](const QString &procedure, bool kept) {
+        jobs->calibrationEnded(procedure, kept, calibration->backup().cells);
+    };
 
     const FilesContext files{parts.board, parts.pages,       parts.texts,
                              parts.frame, *reads,            parts.mainCaption,
-                             parts.defaults, parts.printToPdf};
+                             parts.defaults, parts.printToPdf,
+                             [this](const QString &kind, const QString &detail) {
+                                 jobs->event(kind, detail);
+                             }};
     parameterFiles = std::make_unique<ParameterFiles>(files);
     report = std::make_unique<ParameterReport>(files);
     reset = std::make_unique<BoardReset>(files);
@@ -62,6 +78,8 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
                                      ? QString()
                                      : asfound::fileNameFor(m_parts.journalFolder, when,
                                                             QStringLiteral(".csv")));
+        if (asFound->found())
+            jobs->newSet(*asFound->found());
     };
 }
 
@@ -69,12 +87,23 @@ Procedures::~Procedures() = default;
 
 void Procedures::wake()
 {
+    jobs->wake();
     // Inside a procedure the board is the procedure's: its pass reads the board, and a board
     // half-way through a calibration is no board as found.
     if (calibrationLeftovers->procedureRunning())
         return;
     calibrationLeftovers->wake();
     asFound->wake();
+}
+
+void Procedures::offLine()
+{
+    jobs->offLine();
+}
+
+void Procedures::close()
+{
+    jobs->close();
 }
 
 CalibrationContext Procedures::calibrationContext()

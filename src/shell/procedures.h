@@ -25,6 +25,7 @@ class ParameterReport;
 class ReservedEditors;
 class SwitchEditors;
 class WindowFrame;
+class WindowJobs;
 struct CalibrationContext;
 struct MonitorState;
 struct Pages;
@@ -56,6 +57,10 @@ struct ProcedureParts {
     QString asFoundFolder;
     // Where each connection's journal of changes goes.
     QString journalFolder;
+    // The service history: --history-db (empty for the setting, else this PC's file), and the
+    // settings file (empty for $XDG_CONFIG_HOME/kestrilon/kestrilon.conf).
+    QString historyDb;
+    QString settingsFile;
 };
 
 class Procedures {
@@ -69,6 +74,10 @@ public:
     // could not send first, then the as-found set is due. A wake inside a procedure does
     // neither.
     void wake();
+    // The link went down (a time-out, or the adapter pulled out), and the program closes: the
+    // job of the connection takes what the board record holds.
+    void offLine();
+    void close();
     // What a calibration procedure works with.
     CalibrationContext calibrationContext();
 
@@ -138,6 +147,9 @@ public:
     std::unique_ptr<ParameterReport> report;
     std::unique_ptr<BoardReset> reset;
     std::unique_ptr<AsFound> asFound;
+    // The job of each connection in the service history; gone first, while all it watches is
+    // still there.
+    std::unique_ptr<WindowJobs> jobs;
 
 private:
     ProcedureParts m_parts;
