@@ -75,8 +75,10 @@ std::unique_ptr<QMenu> TMain::makeBoardParamMenu()
     menu->addAction(QStringLiteral("Restore the values found at connect"), this,
                     [this] { m_procedures->asFound->RestoreFound(); });
     menu->addSeparator();
-    menu->addAction(tr("Vehicle and job...\tF3"), this, [this] { VehicleClick(); });
-    menu->addAction(tr("Service history...\tF4"), this, [this] { openHistory(); });
+    menu->addAction(tr("Vehicle and job...") + QStringLiteral("\tF3"), this,
+                    [this] { VehicleClick(); });
+    menu->addAction(tr("Service history...") + QStringLiteral("\tF4"), this,
+                    [this] { openHistory(); });
     return menu;
 }
 
