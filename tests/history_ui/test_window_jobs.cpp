@@ -11,11 +11,13 @@
 #include "calib/kes_lamb.h"
 #include "calib/kes_rpm.h"
 #include "calib/kes_tara.h"
+#include "files_ui/kes_file.h"
 #include "files_ui/kes_prn.h"
 #include "history/store.h"
 #include "history_ui/vehicle_form.h"
 #include "history_ui/window_jobs.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -81,7 +83,7 @@ protected:
     PageBench::Options benchOptions() const override
     {
         PageBench::Options o = PagesOnBoardTest::benchOptions();
-        o.printToPdf = work.path("report.pdf");
+        o.printToPdf = work.path(reportPdf);
         if (!historyFile.isEmpty())
             o.historyDb = historyFile;
         return o;
@@ -151,6 +153,7 @@ protected:
     }
 
     QString historyFile;
+    QString reportPdf = "report.pdf";
 };
 
 TEST_F(WindowJobsTest, AJobFromTheWindowIsFoundByPlateWithExactlyItsRows)
@@ -170,12 +173,13 @@ TEST_F(WindowJobsTest, AJobFromTheWindowIsFoundByPlateWithExactlyItsRows)
     bench->Eng.TimeHSpin->setValue(150);
     bench->Sw.Soglia_Comm_Scrollbar->setValue(35);
     runRpmSettingWithOk();
+    // A recording is told when it starts, not when it stops.
     ASSERT_TRUE(bench->procs.recorder->start(work.path("live.csv"), false));
-    bench->procs.recorder->stop();
     host.answers["PrintForm"] = [](QDialog *dialog) {
         qobject_cast<TPrintForm *>(dialog)->PrintButton->click();
     };
     bench->procs.PrintBtnClick();
+    bench->procs.recorder->stop();
     goOffLine();
     ASSERT_EQ(board.eeprom(Cell::TimeH), 6);
     ASSERT_EQ(board.eeprom(Cell::Soglia_Comm), 35);
@@ -223,6 +227,50 @@ TEST_F(WindowJobsTest, AJobFromTheWindowIsFoundByPlateWithExactlyItsRows)
     EXPECT_EQ(job->events[1].detail, work.path("report.pdf"));
     // The fitter's name is remembered for the next job.
     EXPECT_EQ(history::Settings(work.path("kestrilon.conf")).fitter(), "Rossi");
+}
+
+TEST_F(WindowJobsTest, AFileSavedAndLoadedAreEventsOfTheJob)
+{
+    const QString file = work.path("AB123CD.VPE");
+    host.answers["FileForm"] = [file](QDialog *dialog) {
+        auto *form = qobject_cast<TFileForm *>(dialog);
+        ASSERT_NE(form, nullptr);
+        form->NomeEdit->setText(file);
+        form->OKBtn->click();
+    };
+    bench->procs.SaveBtnClick();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    bench->procs.LoadBtnClick();
+    // A save that is refused is none: no file name.
+    host.answers["FileForm"] = [](QDialog *dialog) {
+        auto *form = qobject_cast<TFileForm *>(dialog);
+        form->NomeEdit->setText("");
+        form->OKBtn->click();
+    };
+    bench->procs.SaveBtnClick();
+
+    const auto job = store()->jobByUid(jobs().job()->uid);
+    ASSERT_TRUE(job);
+    ASSERT_EQ(job->events.size(), 2u);
+    EXPECT_EQ(job->events[0].kind, "save");
+    EXPECT_EQ(job->events[0].detail, file);
+    EXPECT_EQ(job->events[1].kind, "load");
+    EXPECT_EQ(job->events[1].detail, file);
+}
+
+TEST_F(WindowJobsTest, AReportThatWasNotPrintedIsNoEvent)
+{
+    reportPdf = "no-such-folder/report.pdf";
+    makeBench();
+    host.answers["PrintForm"] = [](QDialog *dialog) {
+        qobject_cast<TPrintForm *>(dialog)->PrintButton->click();
+    };
+    bench->procs.PrintBtnClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
+    const auto job = store()->jobByUid(jobs().job()->uid);
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(job->events.empty());
 }
 
 TEST_F(WindowJobsTest, ACalibrationCancelledAndOneKeptAreEachWrittenWithWhatTheyLeftChanged)

@@ -222,4 +222,18 @@ TEST_F(HistoryWindowTest, ALongHistoryIsFetchedAPageAtATimeAsTheListScrolls)
     form->close();
 }
 
+TEST_F(HistoryWindowTest, ClosingTheWindowGivesTheJobWhatTheBoardHoldsAsItsSetAsLeft)
+{
+    readWith({{Cell::Soglia_Comm, 33}});
+    history::Cells held{};
+    for (int i = 0; i < Cell::BlockSize; ++i)
+        held[std::size_t(i)] = board.eeprom(i);
+    const QString uid = main->jobs().job()->uid;
+    main->close();
+    const auto job = store()->jobByUid(uid);
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(job->end.isValid());
+    EXPECT_EQ(job->asLeft, held);
+}
+
 } // namespace
