@@ -240,6 +240,10 @@ Write the values from before the calibration back to the board?</source>
         <source>cancelled</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no parameter changed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>
@@ -555,10 +559,6 @@ Replace it with the parameters read from the board?</source>
 </context>
 <context>
     <name>WindowJobs</name>
-    <message>
-        <source>no parameter changed</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>The job of the board connected at %1.</source>
         <translation type="unfinished"></translation>

@@ -49,7 +49,7 @@ bool seedDemoHistory(const QString &historyFile, const QString &settingsFile,
         {{Cell::Soglia_Comm, std::uint8_t(boardCells[Cell::Soglia_Comm] - 4)},
          {Cell::TimeH, std::uint8_t(boardCells[Cell::TimeH] + 1)}});
     punto.calibrations.push_back({punto.start.addSecs(25 * 60), history::RpmSettingProcedure,
-                                  QStringLiteral("no parameter changed"), true});
+                                  QString(), true});
     punto.events.push_back({punto.start.addSecs(45 * 60), QStringLiteral("save"),
                             QStringLiteral("AB123CD.VPE")});
     history::Job corsa = demoJob(

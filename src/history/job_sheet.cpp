@@ -32,6 +32,11 @@ QString procedureTitle(const QString &procedure)
     return procedure;
 }
 
+QString noChangeText()
+{
+    return QCoreApplication::translate("JobSheet", "no parameter changed");
+}
+
 std::vector<int> differingCells(const Cells &a, const Cells &b)
 {
     std::vector<int> out;
@@ -112,7 +117,8 @@ QStringList jobSheetLines(const Job &job, const QString &workshop, const CellUni
             const JobCalibration &c = job.calibrations[std::size_t(i)];
             out << QStringLiteral("  %1 %2: %3 (%4)")
                        .arg(QLocale().toString(c.time.time(), QLocale::ShortFormat),
-                            procedureTitle(c.procedure), c.result,
+                            procedureTitle(c.procedure),
+                            c.result.isEmpty() ? noChangeText() : c.result,
                             c.kept ? QCoreApplication::translate("JobSheet", "kept")
                                    : QCoreApplication::translate("JobSheet", "cancelled"));
         }

@@ -19,6 +19,10 @@ inline const QString GasProcedure = QStringLiteral("gas");
 // The procedure's title for the fitter; a key this build does not know, as it is.
 QString procedureTitle(const QString &procedure);
 
+// A calibration's result is what it left changed on the board; empty when it changed nothing,
+// which is shown in the fitter's language as this.
+QString noChangeText();
+
 // The cells whose values differ between the two sets, ascending.
 std::vector<int> differingCells(const Cells &a, const Cells &b);
 

@@ -339,10 +339,12 @@ void THistoryForm::fillCells()
         }
     }
     CellsTable->resizeColumnsToContents();
-    // The first cell the job changed in sight.
+    // The first cell the job changed in sight, once the table has laid its rows out.
     if (firstDiffering >= 0)
-        CellsTable->scrollToItem(CellsTable->item(firstDiffering, 0),
-                                 QAbstractItemView::PositionAtTop);
+        QTimer::singleShot(0, CellsTable, [table = CellsTable, firstDiffering] {
+            if (QTableWidgetItem *item = table->item(firstDiffering, 0))
+                table->scrollToItem(item, QAbstractItemView::PositionAtTop);
+        });
 }
 
 namespace {
@@ -402,7 +404,8 @@ void THistoryForm::fillCalibrations()
     for (int r = 0; r < int(m_job->calibrations.size()); ++r) {
         const history::JobCalibration &c = m_job->calibrations[std::size_t(r)];
         setRow(CalibrationsTable, r,
-               {timeText(c.time), history::procedureTitle(c.procedure), c.result,
+               {timeText(c.time), history::procedureTitle(c.procedure),
+                c.result.isEmpty() ? history::noChangeText() : c.result,
                 c.kept ? tr("kept (Ok)") : tr("cancelled (Annulla)")});
     }
     CalibrationsTable->resizeColumnsToContents();

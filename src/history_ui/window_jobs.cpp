@@ -91,8 +91,8 @@ void WindowJobs::calibrationEnded(
                        .arg(cellName(cell), cellShownText(cell, *was, units),
                             cellShownText(cell, now.value, units));
     }
-    const QString result = changed.isEmpty() ? tr("no parameter changed")
-                                             : changed.join(QStringLiteral("; "));
+    // Nothing changed is kept as no text, shown in the language of whoever reads it.
+    const QString result = changed.join(QStringLiteral("; "));
     m_keeper->addCalibration({QDateTime::currentDateTime(), procedure, result, kept});
 }
 

@@ -40,7 +40,7 @@ protected:
         job.asFound = found;
         job.asLeft = left;
         job.calibrations = {
-            {QDateTime(QDate(2026, 11, 2), QTime(9, 20)), "rpm setting", "no parameter changed", true},
+            {QDateTime(QDate(2026, 11, 2), QTime(9, 20)), "rpm setting", "", true},
             {QDateTime(QDate(2026, 11, 2), QTime(9, 40)), "gas", "cut short", false}};
         return job;
     }

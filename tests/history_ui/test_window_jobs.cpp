@@ -294,7 +294,8 @@ TEST_F(WindowJobsTest, ACalibrationCancelledAndOneKeptAreEachWrittenWithWhatThey
     EXPECT_EQ(job->calibrations[0].result, "RPMOption: 4 Cil - 2 Bob → 6 Cil - 1 Bob");
     EXPECT_TRUE(job->calibrations[0].kept);
     EXPECT_EQ(job->calibrations[1].procedure, "lambda");
-    EXPECT_EQ(job->calibrations[1].result, "no parameter changed");
+    // Nothing changed: no text, which the sheet and the window word in their language.
+    EXPECT_EQ(job->calibrations[1].result, "");
     EXPECT_FALSE(job->calibrations[1].kept);
 }
 

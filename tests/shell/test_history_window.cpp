@@ -71,7 +71,7 @@ protected:
         job.changes = {{job.start.addSecs(300), "TimeHSpin", Cell::TimeH, 4, 6, "stored"},
                        {job.start.addSecs(360), "Soglia_Comm_Scrollbar", Cell::Soglia_Comm, 20,
                         35, "stored"}};
-        job.calibrations = {{job.start.addSecs(900), "rpm setting", "no parameter changed", true}};
+        job.calibrations = {{job.start.addSecs(900), "rpm setting", "", true}};
         return job;
     }
     THistoryForm *historyWindow() const
@@ -153,7 +153,9 @@ TEST_F(HistoryWindowTest, AJobFoundByPlateShowsItsCellsSideBySideWithTheChangedO
     EXPECT_EQ(form->ChangesTable->item(1, 1)->text(), "Soglia_Comm_Scrollbar");
     EXPECT_EQ(form->ChangesTable->item(1, 3)->text(), "2000 RPM");
     EXPECT_EQ(form->ChangesTable->item(1, 4)->text(), "3500 RPM");
-    EXPECT_EQ(form->CalibrationsTable->rowCount(), 1);
+    ASSERT_EQ(form->CalibrationsTable->rowCount(), 1);
+    // A calibration that changed nothing, in the window's language.
+    EXPECT_EQ(form->CalibrationsTable->item(0, 2)->text(), "nessun parametro modificato");
     form->close();
 }
 
