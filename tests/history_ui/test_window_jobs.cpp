@@ -229,6 +229,36 @@ TEST_F(WindowJobsTest, AJobFromTheWindowIsFoundByPlateWithExactlyItsRows)
     EXPECT_EQ(history::Settings(work.path("kestrilon.conf")).fitter(), "Rossi");
 }
 
+TEST_F(WindowJobsTest, AVehicleEnteredBeforeTheBoardWakesGoesWithTheJobItsConnectBegins)
+{
+    // An earlier job left a board with these cells: with the vehicle given, nothing is offered.
+    {
+        history::Job earlier = history::Job::begin("window");
+        earlier.vehicle.plate = "ZZ 999 ZZ";
+        earlier.asLeft = boardCells();
+        ASSERT_TRUE(store()->save(earlier));
+    }
+    bench.reset();
+    bench = std::make_unique<PageBench>(QString::fromStdString(board.devicePath()), benchOptions());
+    ASSERT_EQ(jobs().job(), nullptr);
+    QString note;
+    host.answers["VehicleForm"] = [&note](QDialog *dialog) {
+        auto *form = qobject_cast<TVehicleForm *>(dialog);
+        note = form->JobLabel->text();
+        form->PlateEdit->setText("AB 123 CD");
+        form->OKBtn->click();
+    };
+    jobs().VehicleClick();
+    EXPECT_EQ(note, "No board is connected yet: this goes with the job of the next connection.");
+    EXPECT_EQ(jobs().job(), nullptr);
+    host.messages.clear();
+    wakeAndRead();
+    QCoreApplication::processEvents();
+    ASSERT_NE(jobs().job(), nullptr);
+    EXPECT_EQ(jobs().job()->vehicle.plate, "AB 123 CD");
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().text.toStdString();
+}
+
 TEST_F(WindowJobsTest, AFileSavedAndLoadedAreEventsOfTheJob)
 {
     const QString file = work.path("AB123CD.VPE");

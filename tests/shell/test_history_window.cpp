@@ -12,6 +12,7 @@
 #include "shell/kes_main.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +198,27 @@ TEST_F(HistoryWindowTest, TheJobSheetNamesTheWorkshopTheVehicleAndWhatChangedOnO
     }
     // The workshop's name is kept for the next start.
     EXPECT_EQ(history::Settings(work.path("kestrilon.conf")).workshop(), "Autogas Rossi, Torino");
+    form->close();
+}
+
+TEST_F(HistoryWindowTest, AServerAddressCarryingAPasswordIsNeverKept)
+{
+    THistoryForm *form = main->openHistory();
+    host.answers["HistorySettingsForm"] = [](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("WorkshopEdit")->setText("Autogas Rossi");
+        dialog->findChild<QLineEdit *>("DatabaseEdit")->setText("postgresql://kes:secret@db/history");
+        dialog->findChild<QPushButton *>("OKBtn")->click();
+    };
+    form->SettingsBtnClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
+    const history::Settings kept(work.path("kestrilon.conf"));
+    EXPECT_EQ(kept.database(), "");
+    EXPECT_EQ(kept.workshop(), "");
+    QFile file(work.path("kestrilon.conf"));
+    if (file.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(file.readAll().contains("secret"));
+    }
     form->close();
 }
 
