@@ -10,6 +10,7 @@
 #include "history_ui/job_list_model.h"
 #include "history_ui/window_jobs.h"
 #include "shell/kes_main.h"
+#include "widgets/radiogroup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -198,6 +200,26 @@ TEST_F(HistoryWindowTest, TheJobSheetNamesTheWorkshopTheVehicleAndWhatChangedOnO
     }
     // The workshop's name is kept for the next start.
     EXPECT_EQ(history::Settings(work.path("kestrilon.conf")).workshop(), "Autogas Rossi, Torino");
+    form->close();
+}
+
+TEST_F(HistoryWindowTest, AnOpenHistoryWindowFollowsAChangeOfLanguage)
+{
+    THistoryForm *form = main->openHistory();
+    EXPECT_EQ(form->windowTitle(), "Storico interventi");
+    EXPECT_EQ(form->PrintSheetBtn->text(), "Stampa scheda di lavoro");
+    TRadioGroup *radio = main->Var.RadioLanguage;
+    ASSERT_GE(radio->count(), 2);
+    // The change reaches the windows through the event loop.
+    radio->button(1)->click();
+    ASSERT_TRUE(waitUntil([&] { return form->windowTitle() == "Service history"; }));
+    EXPECT_EQ(form->PrintSheetBtn->text(), "Print job sheet");
+    EXPECT_EQ(form->model().headerData(JobListModel::PlateColumn, Qt::Horizontal, Qt::DisplayRole),
+              "Plate");
+    radio->button(0)->click();
+    ASSERT_TRUE(waitUntil([&] { return form->windowTitle() == "Storico interventi"; }));
+    EXPECT_EQ(form->model().headerData(JobListModel::PlateColumn, Qt::Horizontal, Qt::DisplayRole),
+              "Targa");
     form->close();
 }
 
