@@ -15,7 +15,7 @@ void JobListModel::setFilter(const history::JobFilter &filter)
     m_filter = filter;
     m_rows.clear();
     m_store = m_source ? m_source() : nullptr;
-    m_total = m_store ? m_store->count(m_filter) : 0;
+    m_total = m_store ? m_store->count(m_filter) : -1;
     m_end = m_store == nullptr;
     endResetModel();
     // The first page at once: a view asks for more only as it lays itself out or scrolls.

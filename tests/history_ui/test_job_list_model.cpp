@@ -111,4 +111,13 @@ TEST_F(JobListModelTest, FiltersGiveTheirJobsOnly)
     }
 }
 
+TEST(JobListModelWithoutAStore, ShowsNoJobsAndSaysTheHistoryDoesNotAnswer)
+{
+    JobListModel model{[] { return static_cast<Store *>(nullptr); }};
+    model.setFilter({});
+    EXPECT_EQ(model.total(), -1);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.canFetchMore({}));
+}
+
 } // namespace
