@@ -372,6 +372,124 @@ Write the values from before the calibration back to the board?</source>
     </message>
 </context>
 <context>
+    <name>JobListModel</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JobSheet</name>
+    <message>
+        <source>RPM setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda acquisition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no parameter changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitter: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle: %1   %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odometer: %1 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board hardware version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed from as found: nothing, the board left as it came in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed from as found (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed from as found: not known, the board&apos;s values were not all read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters as left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters as left: not known, the board&apos;s values were not all read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrations: none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrations:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  (%1 earlier ones are in the history)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Journal</name>
     <message>
         <source>The journal of changes cannot be written to %1: %2. The changes are kept for this session only.</source>
@@ -552,6 +670,235 @@ Replace it with the parameters read from the board?</source>
     </message>
 </context>
 <context>
+    <name>THistoryForm</name>
+    <message>
+        <source>Service history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok/Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print job sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a job in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make and model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odometer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job: %1   Fitter: %2   PC: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>may have been stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read back another value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept (Ok)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled (Annulla)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the default printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THistorySettingsForm</name>
+    <message>
+        <source>History settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this PC&apos;s file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workshop (on the job sheet):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History (file or postgresql://USER@HOST/DB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the history is kept takes effect at the next start; --history-db on the command line wins over it. A server&apos;s password goes in ~/.pgpass, never here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Changes...</source>
@@ -565,11 +912,77 @@ Replace it with the parameters read from the board?</source>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vehicle and job...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service history...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleForm</name>
+    <message>
+        <source>Vehicle and job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make and model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odometer (km):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TransactionTrace</name>
     <message>
         <source>it exists already and was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowJobs</name>
+    <message>
+        <source>The job of the board connected at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No board is connected yet: this goes with the job of the next connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fitter&apos;s name cannot be kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another board was connected while the dialog was open, so the vehicle was not stored. Enter it again for this job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This looks like %1, last seen on %2. Use this vehicle?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

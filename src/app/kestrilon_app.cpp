@@ -1,5 +1,6 @@
 #include "app/kestrilon_app.h"
 
+#include "app/demo_history.h"
 #include "app/screenshots.h"
 #include "app/working_folder.h"
 #include "chart/kes_chart.h"
@@ -137,6 +138,24 @@ int KestrilonApp::exec()
             std::fprintf(stderr, "kestrilon: --record: %s\n", qPrintable(error));
             return 2;
         }
+    }
+
+    // The simulated board's jobs stay out of the workshop's history (and off its server). A
+    // history that cannot be made is no reason to stop: the window says so.
+    if (o.demo && window.historyDb.isEmpty()) {
+        m_demoHistory = std::make_unique<QTemporaryDir>();
+        QString error = m_demoHistory->errorString();
+        if (m_demoHistory->isValid()) {
+            window.historyDb = m_demoHistory->filePath(QStringLiteral("history.sqlite"));
+            window.settingsFile = m_demoHistory->filePath(QStringLiteral("kestrilon.conf"));
+        } else {
+            // SQLite's own memory: still never the workshop's file.
+            window.historyDb = QStringLiteral(":memory:");
+        }
+        if (!m_demoHistory->isValid()
+            || !seedDemoHistory(window.historyDb, window.settingsFile, m_board.cells(), &error))
+            std::fprintf(stderr, "kestrilon: the demo's jobs could not be made: %s\n",
+                         qPrintable(error));
     }
 
     m_forms = std::make_unique<AppForms>(window);

@@ -6,6 +6,8 @@
 #include "app/start_options.h"
 #include "link/transaction_trace.h"
 
+#include <QTemporaryDir>
+
 #include <memory>
 
 class AppForms;
@@ -31,6 +33,8 @@ private:
     DemoBoard m_board;
     // Watched by the window's board session, so it outlives the forms.
     TransactionTrace m_trace;
+    // --demo's own history and settings, gone with the program.
+    std::unique_ptr<QTemporaryDir> m_demoHistory;
     std::unique_ptr<AppForms> m_forms;
     std::unique_ptr<RecordingViewer> m_viewer;
 };

@@ -1,5 +1,7 @@
 #include "app/start_options.h"
 
+#include "history/store.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -54,6 +56,12 @@ struct Definitions {
                                      "board; with --screenshot save it as DIR/chart.png at once "
                                      "(or after --screenshot-delay) and quit.",
                                      "FILE"};
+    QCommandLineOption historyDb{"history-db",
+                                 "Keep the service history in the SQLite file FILE, or on the "
+                                 "workshop's PostgreSQL server postgresql://USER@HOST[:PORT]/DB "
+                                 "(the password from ~/.pgpass or PGPASSWORD), instead of the "
+                                 "setting or ~/.local/share/kestrilon/history.sqlite.",
+                                 "FILE|URL"};
     QCommandLineOption help{"h"};       // replaced by the parser's own
     QCommandLineOption version{"v"};
 
@@ -75,6 +83,7 @@ struct Definitions {
         parser.addOption(trace);
         parser.addOption(record);
         parser.addOption(openRecording);
+        parser.addOption(historyDb);
         parser.addOption(QCommandLineOption(ListPortsOption, ListPortsHelp));
         parser.addOption(userFolder);
     }
@@ -223,6 +232,16 @@ std::variant<StartOptions, UsageError> parseOptions(const QStringList &arguments
         if (!parser.isSet(d.screenshotDelay))
             o.screenshotDelayMs = 0;
     }
+    if (parser.isSet(d.historyDb)) {
+        o.window.historyDb = parser.value(d.historyDb).trimmed();
+        if (o.window.historyDb.isEmpty())
+            return usage(QStringLiteral("kestrilon: --history-db wants a file or a "
+                                        "postgresql://USER@HOST[:PORT]/DB address"));
+        QString why;
+        if (history::isServerUrl(o.window.historyDb)
+            && !history::parseServerUrl(o.window.historyDb, &why))
+            return usage(QStringLiteral("kestrilon: --history-db: %1").arg(why));
+    }
 
     if (o.userFolder) {
         // Paths on the command line keep naming the folder the program was started in.
@@ -231,6 +250,8 @@ std::variant<StartOptions, UsageError> parseOptions(const QStringList &arguments
                 path = QFileInfo(path).absoluteFilePath();
         };
         absolute(o.window.printToPdf);
+        if (!history::isServerUrl(o.window.historyDb))
+            absolute(o.window.historyDb);
         for (std::optional<QString> *path :
              {&o.screenshotDir, &o.traceFile, &o.recordFile, &o.openRecording})
             if (*path)

@@ -127,6 +127,13 @@ TEST_F(StartOptionsTest, EachOptionGivesItsValue)
          }},
         {{"--open-recording", "drive.csv", "--screenshot", "shots", "--screenshot-delay", "500"}, {},
          [](const StartOptions &o) { EXPECT_EQ(o.screenshotDelayMs, 500); }},
+        {{"--history-db", "shop.sqlite"}, {},
+         [](const StartOptions &o) { EXPECT_EQ(o.window.historyDb, "shop.sqlite"); }},
+        {{"--history-db", "postgresql://kes@db.workshop:5433/history"}, {},
+         [](const StartOptions &o) {
+             EXPECT_EQ(o.window.historyDb, "postgresql://kes@db.workshop:5433/history");
+         }},
+        {{}, {}, [](const StartOptions &o) { EXPECT_EQ(o.window.historyDb, ""); }},
         {{"--help"}, {}, [](const StartOptions &o) { EXPECT_EQ(o.answer, Answer::Help); }},
         {{"-h"}, {}, [](const StartOptions &o) { EXPECT_EQ(o.answer, Answer::Help); }},
         {{"--help-all"}, {}, [](const StartOptions &o) { EXPECT_EQ(o.answer, Answer::HelpAll); }},
@@ -164,8 +171,10 @@ TEST_F(StartOptionsTest, WithTheUserFolderEveryPathNamesTheFolderTheProgramStart
     ASSERT_TRUE(QDir::setCurrent(start.path()));
     const QString here = QDir::currentPath();   // the temporary folder, links resolved as Qt does
     const auto parsed = parse({"--user-folder", "--trace", "trace.txt", "--record", "drive.csv",
-                               "--screenshot", "shots", "--print-to-pdf", "/tmp/report.pdf"},
+                               "--screenshot", "shots", "--print-to-pdf", "/tmp/report.pdf",
+                               "--history-db", "shop.sqlite"},
                               variables({{"KESTRILON_PRINT_PDF", "from-env.pdf"}}));
+    const auto server = parse({"--user-folder", "--history-db", "postgresql://kes@db/history"});
     const auto relative = parse({"--trace", "trace.txt"});
     const auto viewed = parse({"--user-folder", "--open-recording", "drive.csv"});
     ASSERT_TRUE(QDir::setCurrent(previous));
@@ -176,6 +185,10 @@ TEST_F(StartOptionsTest, WithTheUserFolderEveryPathNamesTheFolderTheProgramStart
     EXPECT_EQ(o.recordFile, here + "/drive.csv");
     EXPECT_EQ(o.screenshotDir, here + "/shots");
     EXPECT_EQ(o.window.printToPdf, "/tmp/report.pdf");
+    EXPECT_EQ(o.window.historyDb, here + "/shop.sqlite");
+    // A server's address is no path.
+    ASSERT_TRUE(std::holds_alternative<StartOptions>(server));
+    EXPECT_EQ(std::get<StartOptions>(server).window.historyDb, "postgresql://kes@db/history");
     ASSERT_TRUE(std::holds_alternative<StartOptions>(relative));
     EXPECT_EQ(std::get<StartOptions>(relative).traceFile, "trace.txt");
     ASSERT_TRUE(std::holds_alternative<StartOptions>(viewed));
@@ -220,6 +233,18 @@ TEST_F(StartOptionsTest, EachMistakeIsAUsageErrorWithItsLineAndStatus)
         {{"--open-recording", "drive.csv", "--com", "1=/dev/ttyUSB0"}, {},
          "kestrilon: --open-recording shows a recording without the main window; it does not go "
          "with --com",
+         2},
+        {{"--history-db"}, {}, "Kestrilon: Missing value after '--history-db'.", 1},
+        {{"--history-db", " "}, {},
+         "kestrilon: --history-db wants a file or a postgresql://USER@HOST[:PORT]/DB address", 2},
+        // The password belongs in ~/.pgpass or PGPASSWORD, never on the command line.
+        {{"--history-db", "postgresql://kes:secret@db/history"}, {},
+         "kestrilon: --history-db: The history address must not carry a password: put it in "
+         "~/.pgpass or PGPASSWORD.",
+         2},
+        {{"--history-db", "postgresql://db/history"}, {},
+         "kestrilon: --history-db: postgresql://db/history names no user: "
+         "postgresql://USER@HOST[:PORT]/DB",
          2},
         // Port numbers run 1..255, as kestrilon-cli --com N takes them.
         {{"--com", "0=/dev/x"}, {}, "kestrilon: --com wants N=PATH, got: 0=/dev/x", 2},
