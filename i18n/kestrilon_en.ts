@@ -93,6 +93,165 @@ Write the values from before the calibration back to the board?</source>
     </message>
 </context>
 <context>
+    <name>CellCaptions</name>
+    <message>
+        <source>Whether the board&apos;s emergency function is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the board changes over to gas while the engine accelerates or while it decelerates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engine&apos;s cylinders and ignition coils, from which the board counts the engine speed; the speed constant is written with them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engine speed at which the board changes over to gas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engine speed of the limiter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the engine speed limiter is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the cut-off is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step count of the cut-off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The inhibition time of the cut-off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engine speed at which the board restores the supply after a cut-off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vaporizer temperature threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the vaporizer temperature probe is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The throttle position sensor: none, or the way its voltage moves as the throttle opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The throttle position between idle and open; it stays at least the TPS hysteresis away from either end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lambda probe type; the emulation type and the lambda threshold of the driving style are written with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heating time of the lambda probe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lambda probe signal the board emulates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the emulated lambda signal stays high.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the emulated lambda signal stays low.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step motor&apos;s default MAX position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step motor&apos;s default Min position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The driving style: writes the style&apos;s lambda threshold for the probe type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The regulation band: writes the band&apos;s four cells of the step motor&apos;s window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the booster lasts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The booster&apos;s step-motor steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the four cells of the step motor&apos;s regulation window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lambda voltage between lean and rich; its range also gives the probe type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hysteresis around the TPS threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step motor&apos;s MAX speed when it opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step motor&apos;s MAX speed when it closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step motor&apos;s Min speed when it opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step motor&apos;s Min speed when it closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 choices, from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2, in steps of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cells %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DemoEnginePanel</name>
     <message>
         <source>Keep 3500 rpm after the gas calibration&apos;s 20 s hold</source>
@@ -213,17 +372,52 @@ Write the values from before the calibration back to the board?</source>
     </message>
 </context>
 <context>
+    <name>JobListModel</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JobSheet</name>
     <message>
-        <source>VIN %1</source>
+        <source>RPM setting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 km</source>
+        <source>Lambda acquisition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not given</source>
+        <source>Gas calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no parameter changed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -231,11 +425,7 @@ Write the values from before the calibration back to the board?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Job %1 - %2 to %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Job %1 - %2</source>
+        <source>Date: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -243,7 +433,15 @@ Write the values from before the calibration back to the board?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vehicle: %1</source>
+        <source>Vehicle: %1   %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odometer: %1 km</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -251,23 +449,23 @@ Write the values from before the calibration back to the board?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changed from as found: nothing, the board left as it came in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed from as found (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed from as found: not known, the board&apos;s values were not all read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Parameters as left:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameters as left: not known. As found:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters: not read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changed from as found: nothing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changed from as found:</source>
+        <source>Parameters as left: not known, the board&apos;s values were not all read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -279,11 +477,15 @@ Write the values from before the calibration back to the board?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1  %2: %3 (kept)</source>
+        <source>  (%1 earlier ones are in the history)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1  %2: %3 (not kept)</source>
+        <source>kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -299,6 +501,17 @@ Write the values from before the calibration back to the board?</source>
     </message>
     <message>
         <source>not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KestrilonApp</name>
+    <message>
+        <source>no file named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -323,6 +536,33 @@ since %2</source>
     <message>
         <source>%1 exists already.
 Replace it with the parameters read from the board?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>%1 is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a recording: its header has no column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a recording: it has no header line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last row was cut short (the recording was interrupted while writing it) and is left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row(s) could not be read and are left out, the first on line %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -393,9 +633,268 @@ Replace it with the parameters read from the board?</source>
     </message>
 </context>
 <context>
+    <name>TCompareForm</name>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) differ between the board and %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TErrorForm</name>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>Service history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok/Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print job sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a job in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make and model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odometer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job: %1   Fitter: %2   PC: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>may have been stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read back another value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept (Ok)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled (Annulla)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the default printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THistorySettingsForm</name>
+    <message>
+        <source>History settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this PC&apos;s file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workshop (on the job sheet):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History (file or postgresql://USER@HOST/DB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the history is kept takes effect at the next start; --history-db on the command line wins over it. A server&apos;s password goes in ~/.pgpass, never here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -413,11 +912,77 @@ Replace it with the parameters read from the board?</source>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vehicle and job...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service history...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleForm</name>
+    <message>
+        <source>Vehicle and job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make and model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odometer (km):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TransactionTrace</name>
     <message>
         <source>it exists already and was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowJobs</name>
+    <message>
+        <source>The job of the board connected at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No board is connected yet: this goes with the job of the next connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fitter&apos;s name cannot be kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another board was connected while the dialog was open, so the vehicle was not stored. Enter it again for this job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This looks like %1, last seen on %2. Use this vehicle?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

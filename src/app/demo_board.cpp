@@ -40,6 +40,15 @@ QString DemoBoard::devicePath() const
     return m_sim ? QString::fromStdString(m_sim->devicePath()) : QString();
 }
 
+std::array<std::uint8_t, 42> DemoBoard::cells() const
+{
+    std::array<std::uint8_t, 42> out{};
+    if (m_sim)
+        for (int i = 0; i < int(out.size()); ++i)
+            out[std::size_t(i)] = m_sim->eeprom(i);
+    return out;
+}
+
 void DemoBoard::showEngineControls()
 {
     if (!m_sim)

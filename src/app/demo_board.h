@@ -1,6 +1,9 @@
 #pragma once
 // The simulated board that --demo runs inside the program, on its own thread.
 #include <QString>
+
+#include <array>
+#include <cstdint>
 #include <memory>
 
 class DemoEnginePanel;
@@ -16,6 +19,8 @@ public:
     // factory status.
     bool start(QString *error, int boardStatus = -1);
     QString devicePath() const;
+    // The simulated board's 42 parameter cells as they are now; zeros before start().
+    std::array<std::uint8_t, 42> cells() const;
     // The window with the fitter's hands on the demo engine; nothing before start().
     void showEngineControls();
 

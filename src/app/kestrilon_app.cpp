@@ -1,12 +1,21 @@
 #include "app/kestrilon_app.h"
 
+#include "app/demo_history.h"
 #include "app/screenshots.h"
 #include "app/working_folder.h"
+#include "chart/kes_chart.h"
+#include "chart/live_history.h"
+#include "core/dictionary.h"
+#include "core/language.h"
+#include "core/settings_files.h"
+#include "core/textfile.h"
 #include "link/board_session.h"
 #include "link/serial_diagnosis.h"
+#include "record/live_feed.h"
 #include "record/recording.h"
 #include "shell/app_forms.h"
 #include "shell/kes_main.h"
+#include "shell/translations.h"
 #include "shell/ui_host.h"
 
 #include <QApplication>
@@ -45,7 +54,29 @@ bool recordingCanBeCreated(const QString &path, QString *error)
     return true;
 }
 
+// The chart window's texts in the language of the dictionary in the working folder, as the main
+// window picks it. A recording needs no dictionary: without one the texts stay English.
+void followDictionaryLanguage()
+{
+    try {
+        const QChar language = settings::languageChar(settings::readCfgLine());
+        if (const auto section =
+                dictionary::findSection(textfile::readLines(dictionary::DizFileName), language))
+            useLanguage(languageCode(section->value(1)));
+    } catch (const FileError &) {
+    }
+}
+
 } // namespace
+
+// The chart window of --open-recording and what it stands on: a live feed of its own that nothing
+// feeds, since no board is read.
+struct RecordingViewer {
+    live::LiveFeed feed;
+    chart::LiveHistory history{feed};
+    live::Recorder recorder{feed};
+    TChartForm chart{history, recorder, [](QDialog *dialog) { return uiHost().execModal(dialog); }};
+};
 
 KestrilonApp::KestrilonApp(StartOptions options) : m_options(std::move(options)) {}
 
@@ -71,6 +102,9 @@ int KestrilonApp::exec()
             return 1;
         }
     }
+
+    if (o.openRecording)
+        return viewRecording();
 
     PortMap ports = o.ports;
     if (o.demo) {
@@ -106,6 +140,24 @@ int KestrilonApp::exec()
         }
     }
 
+    // The simulated board's jobs stay out of the workshop's history (and off its server). A
+    // history that cannot be made is no reason to stop: the window says so.
+    if (o.demo && window.historyDb.isEmpty()) {
+        m_demoHistory = std::make_unique<QTemporaryDir>();
+        QString error = m_demoHistory->errorString();
+        if (m_demoHistory->isValid()) {
+            window.historyDb = m_demoHistory->filePath(QStringLiteral("history.sqlite"));
+            window.settingsFile = m_demoHistory->filePath(QStringLiteral("kestrilon.conf"));
+        } else {
+            // SQLite's own memory: still never the workshop's file.
+            window.historyDb = QStringLiteral(":memory:");
+        }
+        if (!m_demoHistory->isValid()
+            || !seedDemoHistory(window.historyDb, window.settingsFile, m_board.cells(), &error))
+            std::fprintf(stderr, "kestrilon: the demo's jobs could not be made: %s\n",
+                         qPrintable(error));
+    }
+
     m_forms = std::make_unique<AppForms>(window);
     TMain &main = m_forms->main();
     // Without its dictionary the window would show the figures of its design as if read. The
@@ -133,6 +185,34 @@ int KestrilonApp::exec()
         main.openChart();
         takeScreenshots(&main, *o.screenshotDir, o.screenshotDelayMs, o.demo ? &m_board : nullptr);
     }
+    return QApplication::exec();
+}
+
+int KestrilonApp::viewRecording()
+{
+    const QString path = *m_options.openRecording;
+    followDictionaryLanguage();
+    live::RecordingRead read;
+    if (path.isEmpty())
+        read.error = QCoreApplication::translate("KestrilonApp", "no file named");
+    else
+        read = live::readRecording(path);
+    if (!read.ok) {
+        std::fprintf(stderr, "kestrilon: --open-recording: %s\n", qPrintable(read.error));
+        // Opened from the file manager there is no terminal to read that on; the pictures'
+        // run has nobody to close a box.
+        if (!m_options.screenshotDir)
+            uiHost().showFileError(nullptr, QCoreApplication::translate(
+                                                "KestrilonApp", "%1 cannot be shown: %2")
+                                                .arg(QFileInfo(path).fileName(), read.error));
+        return 2;
+    }
+    m_viewer = std::make_unique<RecordingViewer>();
+    TChartForm &chart = m_viewer->chart;
+    chart.showRecording(path, std::move(read));
+    chart.show();
+    if (m_options.screenshotDir)
+        takeChartScreenshot(&chart, *m_options.screenshotDir, m_options.screenshotDelayMs);
     return QApplication::exec();
 }
 

@@ -4,6 +4,13 @@
 #include "calib/kes_gas.h"
 #include "chart/kes_chart.h"
 #include "files_ui/changes_form.h"
+#include "core/cell_texts.h"
+#include "files_ui/report_print.h"
+#include "history/job_sheet.h"
+#include "history_ui/history_form.h"
+#include "history_ui/job_list_model.h"
+#include "history_ui/vehicle_form.h"
+#include "history_ui/window_jobs.h"
 #include "link/board_session.h"
 #include "shell/kes_errr.h"
 #include "shell/kes_main.h"
@@ -16,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +34,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -307,6 +317,77 @@ bool takeGasTourScreenshots(TMain *main, const QString &dir, DemoBoard *demo)
     return ok;
 }
 
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The offer of an earlier vehicle and the "Vehicle and job" dialog come at the demo's connect,
+// whenever that is: each is saved as DIR/vehicle-offer.png and DIR/job-dialog.png the second
+// time it is seen (so it has been laid out and painted), then answered Yes and OK.
+void answerJobDialogs(TMain *main, const QString &dir)
+{
+    auto *timer = new QTimer(main);
+    timer->setInterval(250);
+    auto seen = std::make_shared<QString>();
+    QObject::connect(timer, &QTimer::timeout, main, [dir, seen] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        const QString name = dialog ? dialog->objectName() : QString();
+        if (name != QLatin1String("EarlierVehicleQuestion") && name != QLatin1String("VehicleForm")) {
+            seen->clear();
+            return;
+        }
+        if (*seen != name) {
+            *seen = name;
+            return;
+        }
+        seen->clear();
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            if (!box->grab().save(QDir(dir).filePath(QStringLiteral("vehicle-offer.png"))))
+                std::fprintf(stderr, "kestrilon: cannot write vehicle-offer.png\n");
+            box->button(QMessageBox::Yes)->click();
+        } else if (auto *form = qobject_cast<TVehicleForm *>(dialog)) {
+            if (form->OdometerEdit->text().isEmpty())
+                form->OdometerEdit->setText(QStringLiteral("86340"));
+            if (!form->grab().save(QDir(dir).filePath(QStringLiteral("job-dialog.png"))))
+                std::fprintf(stderr, "kestrilon: cannot write job-dialog.png\n");
+            form->OKBtn->click();
+        }
+    });
+    timer->start();
+}
+
+// The history window on its oldest job, as DIR/history.png, and that job's sheet printed into
+// DIR/job-sheet.pdf.
+bool takeHistoryScreenshots(TMain *main, const QString &dir)
+{
+    THistoryForm *form = main->openHistory();
+    settle(ScreenshotSettleMs);
+    const int rows = form->model().rowCount();
+    if (rows > 0)
+        form->JobTable->selectRow(rows - 1);
+    settle(ScreenshotSettleMs);
+    const QString file = QDir(dir).filePath(QStringLiteral("history.png"));
+    bool ok = form->grab().save(file);
+    if (!ok)
+        std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+    if (form->shownJob()) {
+        const QString pdf = QDir(dir).filePath(QStringLiteral("job-sheet.pdf"));
+        const QString failure = report::print(
+            history::jobSheetLines(*form->shownJob(), main->jobs().settings().workshop(),
+                                   cellUnits(main->Texts)),
+            pdf);
+        if (!failure.isEmpty()) {
+            std::fprintf(stderr, "kestrilon: %s\n", qPrintable(failure));
+            ok = false;
+        }
+    }
+    form->close();
+    return ok;
+}
+
 // The chart window, opened at the start so that its strips fill during the delay, with its cursor
 // over the latest third, saved as DIR/chart.png and closed.
 bool takeChartScreenshot(TMain *main, const QString &dir)
@@ -330,6 +411,8 @@ bool takeChartScreenshot(TMain *main, const QString &dir)
 
 void takeScreenshots(TMain *main, const QString &dir, int delayMs, DemoBoard *demo)
 {
+    if (QDir().mkpath(dir))
+        answerJobDialogs(main, dir);
     QTimer::singleShot(delayMs, main, [main, dir, demo] {
         static const char *names[Page::Count] = {"monitor",  "switch",      "engine",
                                                  "reserved", "calibration", "various"};
@@ -361,7 +444,27 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs, DemoBoard *de
         bool gasShown = false;
         const bool calibration = takeCalibrationScreenshots(main, dir, &gasShown);
         const bool tour = !gasShown || takeGasTourScreenshots(main, dir, demo);
-        QCoreApplication::exit(dialogs && changes && calibration && tour ? 0 : 1);
+        const bool history = takeHistoryScreenshots(main, dir);
+        QCoreApplication::exit(dialogs && changes && calibration && tour && history ? 0 : 1);
     });
 }
 
+void takeChartScreenshot(TChartForm *chart, const QString &dir, int delayMs)
+{
+    QTimer::singleShot(delayMs, chart, [chart, dir] {
+        // The strips line up their plots once the window's layout has settled.
+        QCoreApplication::processEvents();
+        if (!QDir().mkpath(dir)) {
+            std::fprintf(stderr, "kestrilon: cannot create %s\n", qPrintable(dir));
+            QCoreApplication::exit(1);
+            return;
+        }
+        const auto [from, to] = chart->viewRange();
+        chart->setCursorTime(to - (to - from) / 3);
+        const QString file = QDir(dir).filePath(QStringLiteral("chart.png"));
+        const bool saved = chart->grab().save(file);
+        if (!saved)
+            std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
+}

@@ -1,5 +1,7 @@
 #include "app/start_options.h"
 
+#include "history/store.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -48,6 +50,18 @@ struct Definitions {
                               "Record the live values into the new CSV file FILE from the start, "
                               "one row per tick; an existing file is left alone.",
                               "FILE"};
+    QCommandLineOption openRecording{"open-recording",
+                                     "Show the recording FILE (a CSV file of the chart's Record) "
+                                     "in the chart window alone, without the main window or a "
+                                     "board; with --screenshot save it as DIR/chart.png at once "
+                                     "(or after --screenshot-delay) and quit.",
+                                     "FILE"};
+    QCommandLineOption historyDb{"history-db",
+                                 "Keep the service history in the SQLite file FILE, or on the "
+                                 "workshop's PostgreSQL server postgresql://USER@HOST[:PORT]/DB "
+                                 "(the password from ~/.pgpass or PGPASSWORD), instead of the "
+                                 "setting or ~/.local/share/kestrilon/history.sqlite.",
+                                 "FILE|URL"};
     QCommandLineOption help{"h"};       // replaced by the parser's own
     QCommandLineOption version{"v"};
 
@@ -68,6 +82,8 @@ struct Definitions {
         parser.addOption(printToPdf);
         parser.addOption(trace);
         parser.addOption(record);
+        parser.addOption(openRecording);
+        parser.addOption(historyDb);
         parser.addOption(QCommandLineOption(ListPortsOption, ListPortsHelp));
         parser.addOption(userFolder);
     }
@@ -201,6 +217,31 @@ std::variant<StartOptions, UsageError> parseOptions(const QStringList &arguments
         o.traceFile = parser.value(d.trace);
     if (parser.isSet(d.record))
         o.recordFile = parser.value(d.record);
+    if (parser.isSet(d.openRecording)) {
+        // The recording is shown without the main window: what only the main window does
+        // (a board, its trace, a recording of it, its ports and keys) has no place beside it.
+        for (const QCommandLineOption *other :
+             {&d.demo, &d.demoStatus, &d.com, &d.trace, &d.record, &d.serviceKey, &d.printToPdf}) {
+            if (parser.isSet(*other))
+                return usage(QStringLiteral("kestrilon: --open-recording shows a recording "
+                                            "without the main window; it does not go with --%1")
+                                 .arg(other->names().constFirst()));
+        }
+        o.openRecording = parser.value(d.openRecording);
+        // A recording has nothing to wait for before its picture.
+        if (!parser.isSet(d.screenshotDelay))
+            o.screenshotDelayMs = 0;
+    }
+    if (parser.isSet(d.historyDb)) {
+        o.window.historyDb = parser.value(d.historyDb).trimmed();
+        if (o.window.historyDb.isEmpty())
+            return usage(QStringLiteral("kestrilon: --history-db wants a file or a "
+                                        "postgresql://USER@HOST[:PORT]/DB address"));
+        QString why;
+        if (history::isServerUrl(o.window.historyDb)
+            && !history::parseServerUrl(o.window.historyDb, &why))
+            return usage(QStringLiteral("kestrilon: --history-db: %1").arg(why));
+    }
 
     if (o.userFolder) {
         // Paths on the command line keep naming the folder the program was started in.
@@ -209,7 +250,10 @@ std::variant<StartOptions, UsageError> parseOptions(const QStringList &arguments
                 path = QFileInfo(path).absoluteFilePath();
         };
         absolute(o.window.printToPdf);
-        for (std::optional<QString> *path : {&o.screenshotDir, &o.traceFile, &o.recordFile})
+        if (!history::isServerUrl(o.window.historyDb))
+            absolute(o.window.historyDb);
+        for (std::optional<QString> *path :
+             {&o.screenshotDir, &o.traceFile, &o.recordFile, &o.openRecording})
             if (*path)
                 absolute(**path);
     }

@@ -28,6 +28,8 @@ struct StartOptions {
     int screenshotDelayMs = DefaultScreenshotDelayMs;
     std::optional<QString> traceFile;
     std::optional<QString> recordFile;
+    // --open-recording: the chart window alone on this recording, without a board.
+    std::optional<QString> openRecording;
 };
 
 // A mistake on the command line: the line to print on standard error, and the exit status.

@@ -129,11 +129,21 @@ void CalibrationRun::readBackup()
 
 void CalibrationRun::runChosenProcedure()
 {
+    auto ended = [this](const char *procedure, const QDialog *dialog) {
+        if (onProcedureEnded)
+            onProcedureEnded(QString::fromLatin1(procedure), dialog->result() == DialogResult::Ok);
+    };
     // Each procedure hides its dialog before it returns, so at most one runs.
-    if (m_rpm && m_dialogs.giri->isVisible())
+    if (m_rpm && m_dialogs.giri->isVisible()) {
         m_rpm->run(m_backup);
-    if (m_lambda && m_dialogs.lambda->isVisible())
+        ended("rpm setting", m_dialogs.giri);
+    }
+    if (m_lambda && m_dialogs.lambda->isVisible()) {
         m_lambda->run(m_backup);
-    if (m_gas && m_dialogs.gas->isVisible())
+        ended("lambda", m_dialogs.lambda);
+    }
+    if (m_gas && m_dialogs.gas->isVisible()) {
         m_gas->run(m_backup);
+        ended("gas", m_dialogs.gas);
+    }
 }

@@ -4,6 +4,9 @@
 // tester back at rest.
 #include "calib/calibration.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 class GasCalibration;
@@ -32,6 +35,10 @@ public:
 
     // What the last run read of the parameter cells.
     const EepromBackup &backup() const { return m_backup; }
+
+    // Told when a procedure has ended: "rpm setting", "lambda" or "gas", and whether the fitter
+    // kept its result (Ok) or not (Annulla).
+    std::function<void(const QString &procedure, bool kept)> onProcedureEnded;
 
 private:
     void showPressed();

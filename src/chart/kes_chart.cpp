@@ -423,7 +423,11 @@ void TChartForm::OpenBtnClick()
 
 bool TChartForm::openRecording(const QString &path)
 {
-    live::RecordingRead read = live::readRecording(path);
+    return showRecording(path, live::readRecording(path));
+}
+
+bool TChartForm::showRecording(const QString &path, live::RecordingRead read)
+{
     if (!read.ok) {
         showMessage(QMessageBox::Critical, QStringLiteral("%1 cannot be shown: %2")
                                                .arg(QFileInfo(path).fileName(), read.error));
@@ -431,17 +435,18 @@ bool TChartForm::openRecording(const QString &path)
     }
     auto buffer = std::make_unique<chart::ChartBuffer>(0);
     chart::ReadingFolder folder;
-    for (const live::Sample &s : read.samples)
-        for (const chart::ChartPoint &point : folder.take(chart::toPoint(s)))
+    for (std::size_t row = 0; row < read.samples.size(); ++row)
+        for (const chart::ChartPoint &point : folder.take(chart::toPoint(read.samples.withoutTexts(row))))
             buffer->push(point);
     if (const auto last = folder.flush())
         buffer->push(*last);
     m_file = std::move(buffer);
+    m_fileRows = std::make_unique<live::RecordedRows>(std::move(read.samples));
     m_filePath = path;
     m_zoom.reset();
     m_right = m_file->empty() ? 0 : m_file->front().ms + spanMs();
     QString note = read.note;
-    if (read.samples.empty())
+    if (m_fileRows->empty())
         note = note.isEmpty() ? QStringLiteral("The recording holds no rows.") : note;
     NoteLabel->setText(note);
     NoteLabel->setVisible(!note.isEmpty());
@@ -453,6 +458,7 @@ bool TChartForm::openRecording(const QString &path)
 void TChartForm::showLive()
 {
     m_file.reset();
+    m_fileRows.reset();
     m_filePath.clear();
     m_zoom.reset();
     NoteLabel->clear();

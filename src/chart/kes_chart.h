@@ -27,7 +27,9 @@ class QScrollBar;
 
 namespace live {
 class LiveFeed;
+class RecordedRows;
 class Recorder;
+struct RecordingRead;
 struct Sample;
 } // namespace live
 
@@ -80,6 +82,11 @@ public:
     void OpenBtnClick();
     // The part of Open... after the file was chosen; false (and told) when it is no recording.
     bool openRecording(const QString &path);
+    // The same for a recording already read from path (the program's --open-recording).
+    bool showRecording(const QString &path, live::RecordingRead read);
+    // The rows of the recording on show, as read (every reading, with the texts the window
+    // showed); null while live.
+    const live::RecordedRows *recordingRows() const { return m_fileRows.get(); }
     void showLive();
 
 signals:
@@ -113,6 +120,7 @@ private:
     ShowModal m_showModal;
     const chart::ChartBuffer &m_live;
     std::unique_ptr<chart::ChartBuffer> m_file;
+    std::unique_ptr<live::RecordedRows> m_fileRows;
     QString m_filePath;
     bool m_paused = false;
     std::optional<std::pair<qint64, qint64>> m_zoom;

@@ -2,7 +2,10 @@
 
 #include "cli/board_link.h"
 #include "cli/standard_output.h"
+#include "core/cell_captions.h"
 #include "core/cell_texts.h"
+#include "core/dictionary.h"
+#include "core/language.h"
 #include "core/conversions.h"
 #include "core/board_addresses.h"
 #include "core/text_forms.h"
@@ -16,6 +19,7 @@
 #include "files/report.h"
 #include "files/vpe_format.h"
 #include "history/history.h"
+#include "history/history_settings.h"
 #include "history/job_keeper.h"
 #include "history/job_sheet.h"
 #include "link/serial_diagnosis.h"
@@ -26,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QDir>
 #include <QProcess>
@@ -78,6 +83,33 @@ private:
     bool m_on;
     bool m_drawn = false;
 };
+
+// The pages' words for the cells: the English section of the dictionary the program ships,
+// built into it, so what a command prints does not depend on the folder it runs in.
+const Dictionary &englishTexts()
+{
+    static const Dictionary texts = [] {
+        Dictionary d;
+        QFile file(QStringLiteral(":/cli/VUPE.DIZ"));
+        if (!file.open(QIODevice::ReadOnly))
+            return d;
+        QStringList lines = textfile::decode1252(file.readAll()).split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+        // A section is its marker, its key line, then the language's name.
+        for (int i = 0; i + 2 < lines.size(); ++i) {
+            if (lines[i] != dictionary::SectionMarker || lines[i + 1].size() != 2
+                || languageCode(lines[i + 2]) != QLatin1String("en"))
+                continue;
+            if (const auto section = dictionary::findSection(lines, lines[i + 1].at(1)))
+                d.setSection(*section);
+            break;
+        }
+        return d;
+    }();
+    return texts;
+}
 
 BlockRead readCells(BoardSession &board)
 {
@@ -168,6 +200,13 @@ private:
     Journal m_journal;
 };
 
+// Where the history is kept: --history-db, else the window's setting on this PC, else the default
+// file.
+history::Place historyPlace(const Options &o)
+{
+    return history::placeOf(o.historyDb, history::Settings().database());
+}
+
 // The run as a job of the service history, as the window keeps one per connection: begun once
 // the 42 cells are read (the set as found), the journal's rows as its changes as they come, and
 // ended with what the board record holds. Every run that read the board is a job, the vehicle
@@ -176,14 +215,13 @@ private:
 class RunJob {
 public:
     RunJob(BoardSession &board, const Options &o)
-        : m_board(board), m_options(o),
-          m_history(history::isServerUrl(o.historyDb) || o.historyDb.isEmpty()
-                        ? history::defaultLocalFile()
-                        : o.historyDb,
-                    history::isServerUrl(o.historyDb) ? o.historyDb : QString()),
+        : m_board(board), m_options(o), m_place(historyPlace(o)),
+          m_history(m_place.localFile, m_place.serverUrl),
           m_keeper(m_history, QStringLiteral("cli"))
     {
-        m_history.onNotice = [](const QString &text) { say(QStringLiteral("kestrilon-cli: ") + text); };
+        m_history.onNotice = [](const QString &text) {
+            say(QStringLiteral("kestrilon-cli: ") + text);
+        };
     }
     ~RunJob() { end(); }
     RunJob(const RunJob &) = delete;
@@ -193,7 +231,9 @@ public:
     void begin(const CellBlock &asFound, Journal *journal)
     {
         m_history.open();
-        m_keeper.begin(asFound, std::nullopt, m_options.fitter);
+        m_keeper.begin(asFound, std::nullopt,
+                       m_options.fitter.isEmpty() ? history::Settings().fitter().trimmed()
+                                                  : m_options.fitter);
         const history::Vehicle vehicle{m_options.plate, m_options.vin, QString(), std::nullopt};
         if (!vehicle.empty())
             m_keeper.setVehicle(vehicle);
@@ -223,15 +263,19 @@ private:
         if (!m_journal)
             return;
         const std::vector<JournalRow> &rows = m_journal->rows();
+        std::vector<history::JobChange> changes;
         for (; m_taken < rows.size(); ++m_taken) {
             const JournalRow &r = rows[m_taken];
-            m_keeper.addChange({r.time, r.source, r.cell, r.oldRaw, r.newRaw,
-                                journalOutcomeName(r.outcome)});
+            changes.push_back({r.time, r.source, r.cell, r.oldRaw, r.newRaw,
+                               journalOutcomeName(r.outcome)});
         }
+        if (!changes.empty())
+            m_keeper.addChanges(changes);
     }
 
     BoardSession &m_board;
     const Options &m_options;
+    const history::Place m_place;
     history::History m_history;
     history::JobKeeper m_keeper;
     Journal *m_journal = nullptr;
@@ -336,15 +380,25 @@ int writeCommand(BoardSession &board, const vpe::Contents &contents, const QStri
     return Done;
 }
 
-// "NAME  FROM -> TO  SHOWN -> SHOWN": a cell that differs, raw and as the window shows it.
+// "PAGE > CAPTION (NAME)  FROM -> TO  SHOWN -> SHOWN": a cell that differs, raw and as the
+// pages show it (an option byte: each option that differs).
 QString differenceText(int cell, std::uint8_t from, std::uint8_t to)
 {
-    return QStringLiteral("%1  %2 -> %3  %4 -> %5")
-        .arg(cellName(cell))
+    return QStringLiteral("%1  %2 -> %3  %4")
+        .arg(cellTitle(cell, englishTexts()))
         .arg(from)
         .arg(to)
-        .arg(cellShownText(cell, from, englishCellUnits()),
-             cellShownText(cell, to, englishCellUnits()));
+        .arg(cellChangeTexts(cell, from, to, englishTexts(), englishCellUnits())
+                 .join(QStringLiteral("; ")));
+}
+
+// "PAGE > CAPTION (NAME)  RAW  SHOWN": a cell as it is.
+QString cellText(int cell, std::uint8_t raw)
+{
+    return QStringLiteral("%1  %2  %3")
+        .arg(cellTitle(cell, englishTexts()))
+        .arg(raw)
+        .arg(cellShownText(cell, raw, englishCellUnits()));
 }
 
 // other names what the board was compared with, for the line that says they are the same.
@@ -660,15 +714,12 @@ struct HistoryReading {
 
 std::optional<HistoryReading> openHistory(const Options &o)
 {
-    const bool server = history::isServerUrl(o.historyDb);
+    const history::Place place = historyPlace(o);
     HistoryReading reading;
-    reading.location = o.historyDb.isEmpty() ? history::defaultLocalFile() : o.historyDb;
-    const QString localFile = server || o.historyDb.isEmpty() ? history::defaultLocalFile()
-                                                              : o.historyDb;
-    if (!server && !QFileInfo::exists(localFile))
+    reading.location = place.serverUrl.isEmpty() ? place.localFile : place.serverUrl;
+    if (place.serverUrl.isEmpty() && !QFileInfo::exists(place.localFile))
         return reading;
-    reading.history =
-        std::make_unique<history::History>(localFile, server ? o.historyDb : QString());
+    reading.history = std::make_unique<history::History>(place.localFile, place.serverUrl);
     reading.history->onNotice = [](const QString &text) {
         say(QStringLiteral("kestrilon-cli: ") + text);
     };
@@ -794,10 +845,7 @@ QString jobText(const history::Job &job)
             const std::uint8_t found = (*job.asFound)[std::size_t(cell)];
             const std::uint8_t left = (*job.asLeft)[std::size_t(cell)];
             add(found != left ? QStringLiteral("* ") + differenceText(cell, found, left)
-                              : QStringLiteral("  %1  %2  %3")
-                                    .arg(cellName(cell))
-                                    .arg(found)
-                                    .arg(cellShownText(cell, found, units)));
+                              : QStringLiteral("  ") + cellText(cell, found));
         }
     } else {
         for (const auto &[set, name] : {std::pair{&job.asFound, "as found"},
@@ -808,28 +856,32 @@ QString jobText(const history::Job &job)
             }
             add(QStringLiteral("cells %1:").arg(QLatin1String(name)));
             for (int cell = 0; cell < Cell::BlockSize; ++cell)
-                add(QStringLiteral("  %1  %2  %3")
-                        .arg(cellName(cell))
-                        .arg((**set)[std::size_t(cell)])
-                        .arg(cellShownText(cell, (**set)[std::size_t(cell)], units)));
+                add(QStringLiteral("  ") + cellText(cell, (**set)[std::size_t(cell)]));
         }
     }
 
     add(QString());
     add(QStringLiteral("changes (%1):").arg(job.changes.size()));
     for (const history::JobChange &c : job.changes) {
-        const QString old = c.oldRaw ? QString::number(*c.oldRaw) : QStringLiteral("?");
-        const QString oldShown =
-            c.oldRaw ? cellShownText(c.cell, *c.oldRaw, units) : QStringLiteral("?");
-        add(QStringLiteral("  %1  %2  %3  %4 -> %5  %6 -> %7  %8")
-                .arg(journalTimeText(c.time), c.source, cellName(c.cell), old)
-                .arg(c.newRaw)
-                .arg(oldShown, cellShownText(c.cell, c.newRaw, units), c.outcome));
+        // A value the tool did not know before the write, or a write of the value the cell held.
+        const QString change =
+            c.oldRaw && *c.oldRaw != c.newRaw
+                ? differenceText(c.cell, *c.oldRaw, c.newRaw)
+                : QStringLiteral("%1  %2 -> %3  %4 -> %5")
+                      .arg(cellTitle(c.cell, englishTexts()),
+                           c.oldRaw ? QString::number(*c.oldRaw) : QStringLiteral("?"))
+                      .arg(c.newRaw)
+                      .arg(c.oldRaw ? cellShownText(c.cell, *c.oldRaw, units)
+                                    : QStringLiteral("?"),
+                           cellShownText(c.cell, c.newRaw, units));
+        add(QStringLiteral("  %1  %2  %3  %4").arg(journalTimeText(c.time), c.source, change,
+                                                  c.outcome));
     }
     add(QStringLiteral("calibrations (%1):").arg(job.calibrations.size()));
     for (const history::JobCalibration &c : job.calibrations)
         add(QStringLiteral("  %1  %2: %3  %4")
-                .arg(journalTimeText(c.time), c.procedure, c.result,
+                .arg(journalTimeText(c.time), history::procedureTitle(c.procedure),
+                     c.result.isEmpty() ? history::noChangeText() : c.result,
                      c.kept ? QStringLiteral("kept (Ok)") : QStringLiteral("put back (Annulla)")));
     add(QStringLiteral("events (%1):").arg(job.events.size()));
     for (const history::JobEvent &e : job.events)
@@ -857,8 +909,10 @@ int runJob(const Options &o)
     }
     if (o.pdf.isEmpty())
         return printOut(jobText(*job)) ? Done : FileProblem;
+    // The workshop's name as the window's setting has it, unless given.
+    const QString workshop = o.workshop.isEmpty() ? history::Settings().workshop() : o.workshop;
     const int status =
-        printPdf(history::jobSheetLines(*job, o.workshop, englishCellUnits()), o.pdf);
+        printPdf(history::jobSheetLines(*job, workshop, englishCellUnits()), o.pdf);
     if (status == Done)
         say(QStringLiteral("kestrilon-cli: the job sheet of job %1 was written to %2")
                 .arg(o.jobId)
@@ -879,7 +933,8 @@ const std::array<Command, 9> Commands = {{
      {"no-verify", "plate", "vin", "fitter", "history-db"}, true, Files::One, runWrite},
     {"diff", "diff FILE | --against-defaults [--defaults FILE]",
      "the cells in which the board differs from the file, as\n"
-     "NAME  BOARD -> FILE, raw and as the window shows them",
+     "PAGE > CAPTION (NAME)  BOARD -> FILE, raw and as the window\n"
+     "shows them (an option byte: each option that differs)",
      {"against-defaults", "defaults"}, true, Files::OneUnlessAgainstDefaults, runDiff},
     {"report", "report [--pdf FILE] [--comment TEXT]",
      "the parameter report as text, or into a PDF file;\n"

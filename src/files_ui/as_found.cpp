@@ -1,6 +1,7 @@
 #include "files_ui/as_found.h"
 
 #include "core/board_addresses.h"
+#include "core/cell_captions.h"
 #include "core/cell_texts.h"
 #include "core/dictionary.h"
 #include "core/text_forms.h"
@@ -22,9 +23,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
@@ -33,41 +37,57 @@ TCompareForm::TCompareForm(const QString &otherName, const QString &otherTitle,
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("CompareForm"));
-    setWindowTitle(QStringLiteral("Compare"));
+    setWindowTitle(tr("Compare"));
     auto *layout = new QVBoxLayout(this);
     CaptionLabel = new QLabel(
-        QStringLiteral("%1 cell(s) differ between the board and %2.").arg(rows.size()).arg(otherName),
+        tr("%n cell(s) differ between the board and %1.", nullptr, int(rows.size())).arg(otherName),
         this);
     CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
     CaptionLabel->setTextFormat(Qt::PlainText);
     layout->addWidget(CaptionLabel);
 
-    CompareTable = new QTableWidget(int(rows.size()), 5, this);
+    // Each cell as the pages name and show it; an option byte by the options that differ, one
+    // line each. The raw values stay beside them, as a parameter file holds them.
+    CompareTable = new QTableWidget(int(rows.size()), 4, this);
     CompareTable->setObjectName(QStringLiteral("CompareTable"));
-    CompareTable->setHorizontalHeaderLabels({QStringLiteral("Cell"), QStringLiteral("Board now"),
-                                             QStringLiteral("Shown"), otherTitle,
-                                             QStringLiteral("Shown")});
+    CompareTable->setHorizontalHeaderLabels(
+        {tr("Parameter"), tr("Board now"), otherTitle, tr("Raw values")});
     CompareTable->verticalHeader()->hide();
     CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const CellUnits units = cellUnits(texts);
     for (int r = 0; r < int(rows.size()); ++r) {
         const CellDifference &d = rows[std::size_t(r)];
-        const QStringList cells = {
-            QStringLiteral("%1  %2").arg(d.cell, 2).arg(cellName(d.cell)),
-            decimal(d.now), cellShownText(d.cell, d.now, units), decimal(d.other),
-            cellShownText(d.cell, d.other, units)};
+        QStringList now, other;
+        for (const CellChange &c : cellChanges(d.cell, d.now, d.other, texts, units)) {
+            const QString caption = c.caption.isEmpty() ? QString() : c.caption + QStringLiteral(": ");
+            now << caption + c.from;
+            other << caption + c.to;
+        }
+        const QStringList cells = {cellTitle(d.cell, texts), now.join(QLatin1Char('\n')),
+                                   other.join(QLatin1Char('\n')),
+                                   QStringLiteral("%1 -> %2").arg(d.now).arg(d.other)};
         for (int c = 0; c < cells.size(); ++c)
             CompareTable->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    // A long name (a byte that five radios edit) wraps rather than push the values out of sight.
+    constexpr int NameColumnMax = 420;
     CompareTable->resizeColumnsToContents();
+    CompareTable->setColumnWidth(0, std::min(CompareTable->columnWidth(0), NameColumnMax));
+    CompareTable->resizeRowsToContents();
     CompareTable->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(CompareTable);
 
-    auto *close = new QPushButton(QStringLiteral("OK"), this);
+    auto *close = new QPushButton(tr("OK"), this);
     close->setObjectName(QStringLiteral("OKBtn"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close);
-    resize(560, 320);
+    // Wide enough for the table's columns, within the screen.
+    int width = 2 * CompareTable->frameWidth() + layout->contentsMargins().left()
+                + layout->contentsMargins().right() + CompareTable->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < CompareTable->columnCount(); ++c)
+        width += CompareTable->columnWidth(c);
+    const int screenWidth = screen() ? screen()->availableGeometry().width() * 9 / 10 : width;
+    resize(std::clamp(width, 560, std::max(560, screenWidth)), 320);
 }
 
 namespace {

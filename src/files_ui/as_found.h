@@ -15,7 +15,8 @@
 class QLabel;
 class QTableWidget;
 
-// The table of differing cells: name, the board's value, the other value, each raw and as shown.
+// The table of differing cells: each as the pages name it (page, caption, cell name), the board's
+// value and the other as shown (an option byte by the options that differ), and the raw values.
 class TCompareForm : public QDialog {
     Q_OBJECT
 public:

@@ -32,6 +32,9 @@ struct FilesContext {
     BoardDefaults defaults;
     // Where the report is printed: empty for the default printer, else a PDF file.
     QString printToPdf;
+    // Told of each file saved or loaded ("save", "load") and report printed ("report"), with
+    // the file's name, for the job of the connection.
+    std::function<void(const QString &kind, const QString &detail)> onDone;
 };
 
 namespace files {

@@ -143,6 +143,8 @@ void ParameterFiles::save(const TFileForm &form)
         files::showFailure(m_c.frame, error.text());
         return;
     }
+    if (m_c.onDone)
+        m_c.onDone(QStringLiteral("save"), fileName);
     files::showMessage(m_c.frame, text(TextLine::Done));
 }
 
@@ -195,5 +197,7 @@ void ParameterFiles::load(const TFileForm &form)
         files::showFailure(m_c.frame, loadCutText(fileName, outcome));
         return;
     }
+    if (m_c.onDone)
+        m_c.onDone(QStringLiteral("load"), fileName);
     files::showMessage(m_c.frame, text(TextLine::Done));
 }

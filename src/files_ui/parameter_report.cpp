@@ -36,4 +36,6 @@ void ParameterReport::PrintBtnClick()
         return;
     if (const QString failure = report::print(form->lines(), m_c.printToPdf); !failure.isEmpty())
         files::showFailure(m_c.frame, failure);
+    else if (m_c.onDone)
+        m_c.onDone(QStringLiteral("report"), m_c.printToPdf);
 }

@@ -51,6 +51,14 @@ void JobKeeper::addChange(const JobChange &change)
     store();
 }
 
+void JobKeeper::addChanges(const std::vector<JobChange> &changes)
+{
+    if (!m_job || changes.empty())
+        return;
+    m_job->changes.insert(m_job->changes.end(), changes.begin(), changes.end());
+    store();
+}
+
 void JobKeeper::addCalibration(const JobCalibration &calibration)
 {
     if (!m_job)

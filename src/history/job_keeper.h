@@ -21,6 +21,8 @@ public:
     void setVehicle(const Vehicle &vehicle);
     void setFitter(const QString &fitter);
     void addChange(const JobChange &change);
+    // The rows of one group of writes (a load gives 42), stored once.
+    void addChanges(const std::vector<JobChange> &changes);
     void addCalibration(const JobCalibration &calibration);
     void addEvent(const QString &kind, const QString &detail);
     // The link went down or the program closes: what the board record holds now, and the end

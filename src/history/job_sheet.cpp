@@ -3,40 +3,48 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace history {
 
 namespace {
 
-QString dateTimeText(const QDateTime &time)
+QString when(const QDateTime &t)
 {
-    return QLocale().toString(time, QLocale::ShortFormat);
+    return QLocale().toString(t, QLocale::ShortFormat);
 }
 
-QString vehicleText(const Vehicle &v)
+QString cellLine(int cell, std::uint8_t raw, const CellUnits &units)
 {
-    QStringList parts;
-    if (!v.plate.trimmed().isEmpty())
-        parts << v.plate.trimmed();
-    if (!v.vin.trimmed().isEmpty())
-        parts << QCoreApplication::translate("JobSheet", "VIN %1").arg(v.vin.trimmed());
-    if (!v.makeModel.trimmed().isEmpty())
-        parts << v.makeModel.trimmed();
-    if (v.odometerKm)
-        parts << QCoreApplication::translate("JobSheet", "%1 km")
-                     .arg(QLocale().toString(*v.odometerKm));
-    if (parts.isEmpty())
-        return QCoreApplication::translate("JobSheet", "not given");
-    return parts.join(QStringLiteral(" - "));
-}
-
-// "  TPSHyst  0.098 Volts": the cell by name and as the window shows it.
-QString cellText(int cell, std::uint8_t raw, const CellUnits &units)
-{
-    return QStringLiteral("  ") + cellName(cell) + QStringLiteral("  ")
-           + cellShownText(cell, raw, units);
+    return QStringLiteral("  %1: %2").arg(cellName(cell), cellShownText(cell, raw, units));
 }
 
 } // namespace
+
+QString procedureTitle(const QString &procedure)
+{
+    if (procedure == RpmSettingProcedure)
+        return QCoreApplication::translate("JobSheet", "RPM setting");
+    if (procedure == LambdaProcedure)
+        return QCoreApplication::translate("JobSheet", "Lambda acquisition");
+    if (procedure == GasProcedure)
+        return QCoreApplication::translate("JobSheet", "Gas calibration");
+    return procedure;
+}
+
+QString noChangeText()
+{
+    return QCoreApplication::translate("JobSheet", "no parameter changed");
+}
+
+std::vector<int> differingCells(const Cells &a, const Cells &b)
+{
+    std::vector<int> out;
+    for (int cell = 0; cell < Cell::BlockSize; ++cell)
+        if (a[std::size_t(cell)] != b[std::size_t(cell)])
+            out.push_back(cell);
+    return out;
+}
 
 QStringList jobSheetLines(const Job &job, const QString &workshop, const CellUnits &units)
 {
@@ -44,66 +52,76 @@ QStringList jobSheetLines(const Job &job, const QString &workshop, const CellUni
     if (!workshop.trimmed().isEmpty())
         out << workshop.trimmed();
     out << QCoreApplication::translate("JobSheet", "Job sheet");
-    const QString start = dateTimeText(job.start);
-    out << (job.end.isValid()
-                ? QCoreApplication::translate("JobSheet", "Job %1 - %2 to %3")
-                      .arg(job.id)
-                      .arg(start, dateTimeText(job.end))
-                : QCoreApplication::translate("JobSheet", "Job %1 - %2").arg(job.id).arg(start));
-    out << QCoreApplication::translate("JobSheet", "Fitter: %1")
-               .arg(job.fitter.trimmed().isEmpty()
-                        ? QCoreApplication::translate("JobSheet", "not given")
-                        : job.fitter.trimmed());
-    out << QCoreApplication::translate("JobSheet", "Vehicle: %1").arg(vehicleText(job.vehicle));
+    out << QString();
+    QString date = when(job.start);
+    if (job.end.isValid())
+        date += QStringLiteral(" - ") + when(job.end);
+    out << QCoreApplication::translate("JobSheet", "Date: %1").arg(date);
+    out << QCoreApplication::translate("JobSheet", "Fitter: %1").arg(job.fitter);
+    const Vehicle &v = job.vehicle;
+    out << QCoreApplication::translate("JobSheet", "Vehicle: %1   %2").arg(v.plate, v.makeModel);
+    QString vin = QCoreApplication::translate("JobSheet", "VIN: %1").arg(v.vin);
+    if (v.odometerKm)
+        vin += QStringLiteral("   ")
+               + QCoreApplication::translate("JobSheet", "Odometer: %1 km")
+                     .arg(QLocale().toString(*v.odometerKm));
+    out << vin;
     if (job.hardwareVersion)
         out << QCoreApplication::translate("JobSheet", "Board hardware version: %1")
                    .arg(*job.hardwareVersion);
-
     out << QString();
+
+    if (job.asFound && job.asLeft) {
+        const std::vector<int> changed = differingCells(*job.asFound, *job.asLeft);
+        if (changed.empty()) {
+            out << QCoreApplication::translate("JobSheet",
+                                               "Changed from as found: nothing, the board left "
+                                               "as it came in.");
+        } else {
+            out << QCoreApplication::translate("JobSheet", "Changed from as found (%1):")
+                       .arg(changed.size());
+            for (const int cell : changed)
+                out << QStringLiteral("  %1: %2 → %3")
+                           .arg(cellName(cell),
+                                cellShownText(cell, (*job.asFound)[std::size_t(cell)], units),
+                                cellShownText(cell, (*job.asLeft)[std::size_t(cell)], units));
+        }
+    } else {
+        out << QCoreApplication::translate("JobSheet",
+                                           "Changed from as found: not known, the board's "
+                                           "values were not all read.");
+    }
+    out << QString();
+
     if (job.asLeft) {
         out << QCoreApplication::translate("JobSheet", "Parameters as left:");
         for (int cell = 0; cell < Cell::BlockSize; ++cell)
-            out << cellText(cell, (*job.asLeft)[std::size_t(cell)], units);
-    } else if (job.asFound) {
-        // The link went down before the board's cells were all known again.
-        out << QCoreApplication::translate("JobSheet",
-                                           "Parameters as left: not known. As found:");
-        for (int cell = 0; cell < Cell::BlockSize; ++cell)
-            out << cellText(cell, (*job.asFound)[std::size_t(cell)], units);
+            out << cellLine(cell, (*job.asLeft)[std::size_t(cell)], units);
     } else {
-        out << QCoreApplication::translate("JobSheet", "Parameters: not read.");
+        out << QCoreApplication::translate("JobSheet",
+                                           "Parameters as left: not known, the board's values "
+                                           "were not all read.");
     }
-
-    if (job.asFound && job.asLeft) {
-        out << QString();
-        QStringList changed;
-        for (int cell = 0; cell < Cell::BlockSize; ++cell) {
-            const std::uint8_t before = (*job.asFound)[std::size_t(cell)];
-            const std::uint8_t after = (*job.asLeft)[std::size_t(cell)];
-            if (before != after)
-                changed << QStringLiteral("  ") + cellName(cell) + QStringLiteral("  ")
-                               + cellShownText(cell, before, units) + QStringLiteral(" -> ")
-                               + cellShownText(cell, after, units);
-        }
-        if (changed.isEmpty()) {
-            out << QCoreApplication::translate("JobSheet", "Changed from as found: nothing.");
-        } else {
-            out << QCoreApplication::translate("JobSheet", "Changed from as found:");
-            out << changed;
-        }
-    }
-
     out << QString();
+
     if (job.calibrations.empty()) {
         out << QCoreApplication::translate("JobSheet", "Calibrations: none.");
     } else {
         out << QCoreApplication::translate("JobSheet", "Calibrations:");
-        for (const JobCalibration &c : job.calibrations)
-            out << QStringLiteral("  ")
-                       + (c.kept ? QCoreApplication::translate("JobSheet", "%1  %2: %3 (kept)")
-                                 : QCoreApplication::translate("JobSheet",
-                                                               "%1  %2: %3 (not kept)"))
-                             .arg(dateTimeText(c.time), c.procedure, c.result);
+        const int total = int(job.calibrations.size());
+        const int first = std::max(0, total - SheetCalibrations);
+        if (first > 0)
+            out << QCoreApplication::translate("JobSheet", "  (%1 earlier ones are in the history)")
+                       .arg(first);
+        for (int i = first; i < total; ++i) {
+            const JobCalibration &c = job.calibrations[std::size_t(i)];
+            out << QStringLiteral("  %1 %2: %3 (%4)")
+                       .arg(QLocale().toString(c.time.time(), QLocale::ShortFormat),
+                            procedureTitle(c.procedure),
+                            c.result.isEmpty() ? noChangeText() : c.result,
+                            c.kept ? QCoreApplication::translate("JobSheet", "kept")
+                                   : QCoreApplication::translate("JobSheet", "cancelled"));
+        }
     }
     return out;
 }

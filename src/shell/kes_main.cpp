@@ -11,6 +11,7 @@
 #include "files_ui/parameter_files.h"
 #include "files_ui/parameter_report.h"
 #include "files/journal.h"
+#include "history_ui/history_form.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
 #include "monitor/monitor_polling.h"
@@ -60,6 +61,8 @@ TMain::~TMain()
     delete m_chart.data();
     // It shows the journal of the procedures, which go before this window's children.
     delete m_changes.data();
+    // It reads the history the procedures own.
+    delete m_history.data();
     if (MSComm)
         MSComm->ClosePort();
 }
@@ -114,8 +117,10 @@ void TMain::buildFrame()
     };
     // Shown at once, also inside a procedure that holds the timer.
     events.onOffLine = [this] {
-        if (m_procedures)
+        if (m_procedures) {
             m_procedures->monitor->linkDown();
+            m_procedures->offLine();
+        }
     };
     Board = std::make_unique<BoardSession>(*MSComm, std::move(events));
     Board->attach();
@@ -128,6 +133,8 @@ void TMain::buildFrame()
         Board->deviceLost();
         if (wasOnLine && m_procedures)
             m_procedures->monitor->linkDown();
+        if (m_procedures)
+            m_procedures->offLine();
         if (TimerControl->isActive())
             TimerControlTimer();   // shows it, and the timer waits for the wake
     };
@@ -153,7 +160,8 @@ void TMain::buildProcedures()
     m_procedures = std::make_unique<Procedures>(ProcedureParts{
         *Board, *this, *this, Texts, State.Points, State.Live, [this] { return State.ServiceMode; },
         [this] { return windowTitle(); }, {State.DefaultTable, State.DefaultsComplete},
-        m_options.printToPdf, asFoundFolder, journalFolder});
+        m_options.printToPdf, asFoundFolder, journalFolder, m_options.historyDb,
+        m_options.settingsFile});
     // A row that cannot be written has stopped the recording; the fitter is told once.
     connect(m_procedures->recorder.get(), &live::Recorder::failed, this,
             [this](const QString &error) {
@@ -391,6 +399,10 @@ void TMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
     if (key == Qt::Key_F2 && held == Qt::NoModifier)
         openChart();
+    if (key == Qt::Key_F3 && held == Qt::NoModifier)
+        VehicleClick();
+    if (key == Qt::Key_F4 && held == Qt::NoModifier)
+        openHistory();
     if (m_options.serviceModeKey.isEmpty())
         return;
     const QKeyCombination wanted = m_options.serviceModeKey[0];
@@ -411,6 +423,9 @@ void TMain::FormClose()
         m_chart->close();
     if (m_changes)
         m_changes->close();
+    if (m_history)
+        m_history->close();
+    m_procedures->close();
     MSComm->ClosePort();
 }
 

@@ -35,6 +35,8 @@ class TMSComm;
 class TNoteBook;
 class TChartForm;
 class TChangesForm;
+class THistoryForm;
+class WindowJobs;
 
 struct AppOptions {
     // The key that opens the service mode (the "Reserved" page).
@@ -47,6 +49,12 @@ struct AppOptions {
     QString journalFolder;
     // The device each COM entry opens; empty for KESTRILON_COM<n>, else /dev/ttyS<n-1>.
     PortResolver portResolver;
+    // The service history: a SQLite file or a postgresql:// URL; empty for the setting, else
+    // <user data>/kestrilon/history.sqlite.
+    QString historyDb;
+    // The fitter's, the workshop's and the history's settings; empty for
+    // $XDG_CONFIG_HOME/kestrilon/kestrilon.conf.
+    QString settingsFile;
 };
 
 // The window's own flags; the on-line state and ReloadPending are the board session's.
@@ -188,6 +196,12 @@ public:
     // it is closed. The Monitor page's context menu and F2 open it.
     TChartForm *openChart();
     TChartForm *chartWindow() const;
+    // The service history: the job of the connection, its "Vehicle and job" dialog (F3, and the
+    // board parameter group's menu), and the history window (F4, and the same menu), made on
+    // the first call and raised on the next ones.
+    WindowJobs &jobs();
+    void VehicleClick();
+    THistoryForm *openHistory();
     std::unique_ptr<QMenu> makeMonitorMenu();
     // The table of this connection's changes: made on the first call, raised on the next ones,
     // following the journal while it is open; gone when it is closed.
@@ -221,6 +235,7 @@ private:
     std::unique_ptr<Procedures> m_procedures;
     QPointer<TChartForm> m_chart;
     QPointer<TChangesForm> m_changes;
+    QPointer<THistoryForm> m_history;
     std::optional<QString> m_recordingFailure;   // to be shown, once
     bool m_creating = false;
     std::optional<QString> m_createError;

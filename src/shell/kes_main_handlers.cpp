@@ -9,6 +9,9 @@
 #include "files_ui/as_found.h"
 #include "files_ui/changes_form.h"
 #include "files_ui/undo.h"
+#include "history_ui/history_form.h"
+#include "history_ui/job_list_model.h"
+#include "history_ui/window_jobs.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
 #include "shell/procedures.h"
@@ -85,6 +88,11 @@ std::unique_ptr<QMenu> TMain::makeBoardParamMenu()
                                         + QStringLiteral("\tCtrl+Z"),
                                     this, [this] { Undo(); });
     undo->setEnabled(next.has_value());
+    menu->addSeparator();
+    menu->addAction(tr("Vehicle and job...") + QStringLiteral("\tF3"), this,
+                    [this] { VehicleClick(); });
+    menu->addAction(tr("Service history...") + QStringLiteral("\tF4"), this,
+                    [this] { openHistory(); });
     return menu;
 }
 
@@ -127,6 +135,32 @@ TChangesForm *TMain::openChanges()
 TChangesForm *TMain::changesWindow() const
 {
     return m_changes.data();
+}
+
+WindowJobs &TMain::jobs()
+{
+    return *m_procedures->jobs;
+}
+
+void TMain::VehicleClick()
+{
+    m_procedures->jobs->VehicleClick();
+}
+
+THistoryForm *TMain::openHistory()
+{
+    if (!m_history) {
+        WindowJobs &j = *m_procedures->jobs;
+        m_history = new THistoryForm(j.history(), j.settings(), Texts, m_options.printToPdf,
+                                     [](QDialog *dialog) { return uiHost().execModal(dialog); });
+        m_history->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        m_history->model().refresh();
+    }
+    m_history->show();
+    m_history->raise();
+    m_history->activateWindow();
+    return m_history;
 }
 
 std::unique_ptr<QMenu> TMain::makeMonitorMenu()

@@ -3,6 +3,8 @@
 // the design values are set, so building the window raises no change events.
 #include "shell/page_builder.h"
 
+#include "core/cell_captions.h"
+#include "core/cell_texts.h"
 #include "core/dictionary.h"
 #include "core/rpm_options.h"
 #include "widgets/motometr.h"
@@ -44,7 +46,12 @@ namespace {
 constexpr int WindowFontPixels = 12;
 // The labels and memos that name a font of their own use "System" at these heights.
 constexpr int SmallSystemPixels = 13;
-constexpr int NoteSystemPixels = 27;
+// The stand-in is wider than "System": at 27 pixels a gas note ("MAX troppo basso") took three
+// lines and scrolled its first out of the memo; at 24 every note is two lines.
+constexpr int NoteSystemPixels = 24;
+// The lambda reading on its calibration bar, bold: at 13 pixels "Lambda: 4.980 Volts" is wider
+// than the bar and was cut at both ends.
+constexpr int BarReadingPixels = 12;
 // A spin editor with no range of its own (minimum and maximum both 0) is unbounded; a board
 // cell holds one byte, so that is the range it gets here.
 constexpr int ByteMax = 255;
@@ -329,14 +336,16 @@ void buildSwitch(SwitchPage &c, QWidget *page)
                               EnabledDisabled, 0);
     c.TempGroup = group(page, "TempGroup", {400, 265, 181, 131}, "Temperature Probe");
     c.TempScrollbar = scrollBar(c.TempGroup, "TempScrollbar", {75, 85, 91, 26}, {0, 255, 0});
-    c.TempEdit = edit(c.TempGroup, "TempEdit", {15, 85, 46, 26});
+    // Wide enough for the widest threshold, "180 ºC".
+    c.TempEdit = edit(c.TempGroup, "TempEdit", {15, 85, 54, 26});
     c.RadioTemp = radio(c.TempGroup, "RadioTemp", {15, 15, 151, 56}, "", EnabledDisabled, 0);
     c.CUTOFFGroup = group(page, "CUTOFFGroup", {400, 10, 181, 251}, " CUT OFF ");
     c.CUTStepLabel = label(c.CUTOFFGroup, "CUTStepLabel", {10, 100, 68, 16}, "CUT - Step");
     c.InibitionLabel = label(c.CUTOFFGroup, "InibitionLabel", {10, 140, 72, 16}, "Inibition (s)");
     c.RadioCUTOFF = radio(c.CUTOFFGroup, "RadioCUTOFF", {15, 20, 151, 66}, "", EnabledDisabled, 0);
     c.CUTStepSpin = spin(c.CUTOFFGroup, "CUTStepSpin", {110, 98, 56, 28}, {0, 100, 0}, true);
-    c.InibitionSpin = spin(c.CUTOFFGroup, "InibitionSpin", {110, 138, 56, 28}, {0, 5000, 0, 25}, true);
+    // As wide as the engine page's time spins, so that "5000" does not scroll.
+    c.InibitionSpin = spin(c.CUTOFFGroup, "InibitionSpin", {105, 138, 61, 28}, {0, 5000, 0, 25}, true);
     c.SogliaRestoreEdit = edit(c.CUTOFFGroup, "SogliaRestoreEdit", {15, 180, 151, 21}, true);
     c.SogliaRestoreScrollbar = scrollBar(c.CUTOFFGroup, "SogliaRestoreScrollbar",
                                          {15, 215, 151, 22}, {1, 100, 1});
@@ -456,7 +465,8 @@ void buildCalibration(CalibrationPage &c, QWidget *page)
     // The two labels lie on their bars, so their white text reads on the bar's colours.
     c.InfoLambdaLabel = label(info, "InfoLambdaLabel", {15, 25, 141, 21}, "",
                               Qt::AlignHCenter);
-    setSystemFont(c.InfoLambdaLabel, {.bold = true, .color = Bgr::White});
+    setSystemFont(c.InfoLambdaLabel,
+                  {.pixels = BarReadingPixels, .bold = true, .color = Bgr::White});
     c.InfoTPSLabel = label(info, "InfoTPSLabel", {15, 90, 141, 21}, "", Qt::AlignHCenter);
     setSystemFont(c.InfoTPSLabel, {.color = Bgr::White});
     c.InfoStep = label(info, "InfoStep", {15, 150, 141, 21}, "", Qt::AlignHCenter);
@@ -595,16 +605,13 @@ void applyPageTexts(QWidget &root, const QStringList &section, const Dictionary 
     for (const DictionaryTarget &t : dictionaryTargets())
         setControlText(root, t.control, t.item, at(t.line));
 
-    // Composed items.
-    const QString volts = named(TextLine::VoltUnit);
-    setControlText(root, "RadioLambda", 0, QStringLiteral(" 0..0,8 ") + volts);
-    setControlText(root, "RadioLambda", 1, QStringLiteral(" 0,8..1,6 ") + volts);
-    setControlText(root, "RadioLambda", 2,
-                   QStringLiteral(" 0..5 ") + volts + QStringLiteral(" (") + named(TextLine::ProbeStraight) + QStringLiteral(")"));
-    setControlText(root, "RadioLambda", 3,
-                   QStringLiteral(" 0..5 ") + volts + QStringLiteral(" (") + named(TextLine::ProbeInverted) + QStringLiteral(")"));
-    setControlText(root, "RadioEmulation", 2, named(TextLine::EmulationOutput) + QStringLiteral(" (0..0,8)"));
-    setControlText(root, "RadioEmulation", 3, named(TextLine::EmulationOutput) + QStringLiteral(" (0..5)"));
+    // Composed items, as the tables and tooltips name them too.
+    Dictionary lines;
+    lines.setSection(section);
+    for (int item = 0; item < 4; ++item)
+        setControlText(root, "RadioLambda", item, probeTypeItemText(item, lines));
+    for (int item = 2; item < 4; ++item)
+        setControlText(root, "RadioEmulation", item, emulationItemText(item, lines));
 
     // The three presets of each combo are replaced in place; a fourth custom item stays.
     for (int i = 0; i < 3; ++i) {
@@ -621,6 +628,15 @@ void applyPageTexts(QWidget &root, const QStringList &section, const Dictionary 
         setControlText(root, c.control, -1, c.text);
     if (auto *tester = root.findChild<TPanel *>(QStringLiteral("TesterPanel")))
         tester->setFontColor(0x00FF00);
+
+    // Each editor and the text that shows its value tell what they set, in this language.
+    const CellUnits units = cellUnits(lines);
+    for (const CellControl &editor : cellEditors()) {
+        const QString tip = cellEditorToolTip(editor, lines, units);
+        for (const char *name : {editor.control, editor.shownIn})
+            if (QWidget *w = name ? root.findChild<QWidget *>(QString::fromLatin1(name)) : nullptr)
+                w->setToolTip(tip);
+    }
 }
 
 void fillRPMOptionCombo(SwitchPage &page, const Dictionary &texts)

@@ -12,6 +12,7 @@
 #include "core/cell_texts.h"
 #include "core/monitor_rules.h"
 #include "files/journal.h"
+#include "history_ui/window_jobs.h"
 #include "monitor/monitor_polling.h"
 #include "params/editors.h"
 #include "params/engine_editors.h"
@@ -30,9 +31,17 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
     WindowFrame &frame = parts.frame;
     // Said once per connection; the board's writes go on and the rows stay in memory.
     journal->onFileError = [&frame](const QString &error) { files::showFailure(frame, error); };
+    jobs = std::make_unique<WindowJobs>(WindowJobs::Parts{
+        parts.board, parts.frame, parts.texts, parts.historyDb, parts.settingsFile,
+        [this] { return calibrationLeftovers && calibrationLeftovers->procedureRunning(); }});
     liveFeed = std::make_unique<live::LiveFeed>();
     liveHistory = std::make_unique<chart::LiveHistory>(*liveFeed);
     recorder = std::make_unique<live::Recorder>(*liveFeed);
+    QObject::connect(recorder.get(), &live::Recorder::recordingChanged, jobs.get(),
+                     [this](bool recording) {
+                         if (recording)
+                             jobs->event(QStringLiteral("recording"), recorder->path());
+                     });
     ParameterReads::MonitorHooks hooks;
     MonitorState &state = parts.live;
     hooks.clearLambdaFilter = [&state] { state.Filter.clearFull(); };
@@ -48,16 +57,24 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
     calibrationLeftovers =
         std::make_unique<CalibrationLeftovers>(parts.board, parts.frame, parts.texts);
     calibration = std::make_unique<CalibrationRun>(calibrationContext());
+    calibration->onProcedureEnded = [this](const QString &procedure, bool kept) {
+        jobs->calibrationEnded(procedure, kept, calibration->backup().cells);
+    };
 
     const FilesContext files{parts.board, parts.pages,       parts.texts,
                              parts.frame, *reads,            parts.mainCaption,
-                             parts.defaults, parts.printToPdf};
+                             parts.defaults, parts.printToPdf,
+                             [this](const QString &kind, const QString &detail) {
+                                 jobs->event(kind, detail);
+                             }};
     parameterFiles = std::make_unique<ParameterFiles>(files);
     report = std::make_unique<ParameterReport>(files);
     reset = std::make_unique<BoardReset>(files);
     asFound = std::make_unique<AsFound>(files, parts.asFoundFolder, parts.journalFolder);
     undo = std::make_unique<BoardUndo>(files, *journal);
+    // The job takes the new rows; the table of changes, when open, shows them.
     journal->onRowsAdded = [this] {
+        jobs->rowsAdded(journal->rows());
         if (onJournalChanged)
             onJournalChanged();
     };
@@ -68,6 +85,8 @@ Procedures::Procedures(const ProcedureParts &parts) : m_parts(parts)
         journal->startConnection(journalFile);
         if (onJournalChanged)
             onJournalChanged();
+        if (asFound->found())
+            jobs->newSet(*asFound->found());
     };
 }
 
@@ -75,12 +94,23 @@ Procedures::~Procedures() = default;
 
 void Procedures::wake()
 {
+    jobs->wake();
     // Inside a procedure the board is the procedure's: its pass reads the board, and a board
     // half-way through a calibration is no board as found.
     if (calibrationLeftovers->procedureRunning())
         return;
     calibrationLeftovers->wake();
     asFound->wake();
+}
+
+void Procedures::offLine()
+{
+    jobs->offLine();
+}
+
+void Procedures::close()
+{
+    jobs->close();
 }
 
 CalibrationContext Procedures::calibrationContext()

@@ -26,6 +26,7 @@ class ParameterReport;
 class ReservedEditors;
 class SwitchEditors;
 class WindowFrame;
+class WindowJobs;
 struct CalibrationContext;
 struct MonitorState;
 struct Pages;
@@ -60,6 +61,10 @@ struct ProcedureParts {
     QString asFoundFolder;
     // Where each connection's journal of changes goes.
     QString journalFolder;
+    // The service history: --history-db (empty for the setting, else this PC's file), and the
+    // settings file (empty for $XDG_CONFIG_HOME/kestrilon/kestrilon.conf).
+    QString historyDb;
+    QString settingsFile;
 };
 
 class Procedures {
@@ -73,6 +78,10 @@ public:
     // could not send first, then the as-found set is due. A wake inside a procedure does
     // neither.
     void wake();
+    // The link went down (a time-out, or the adapter pulled out), and the program closes: the
+    // job of the connection takes what the board record holds.
+    void offLine();
+    void close();
     // What a calibration procedure works with.
     CalibrationContext calibrationContext();
 
@@ -152,6 +161,9 @@ public:
 
     // Told when the journal's rows have changed: rows added, or a new connection begun.
     std::function<void()> onJournalChanged;
+    // The job of each connection in the service history; gone first, while all it watches is
+    // still there.
+    std::unique_ptr<WindowJobs> jobs;
 
 private:
     ProcedureParts m_parts;

@@ -2,6 +2,7 @@
 
 #include "widgets/colors.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 TGauge::TGauge(QWidget *parent) : QWidget(parent) {}
@@ -57,6 +58,14 @@ int TGauge::PercentDone() const
     return int((qint64(m_progress) - m_min) * 100 / range);
 }
 
+TextPlace TGauge::textPlace() const
+{
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    const QString text = QStringLiteral("%1%").arg(PercentDone());
+    return {text, QFontMetricsF(font(), this).boundingRect(QRectF(inner), Qt::AlignCenter, text),
+            QRectF(inner)};
+}
+
 void TGauge::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -70,7 +79,7 @@ void TGauge::paintEvent(QPaintEvent *)
     p.fillRect(bar, colorFromBGR(m_foreColor));
 
     // The percentage reads in the back colour over the bar and in the fore colour beside it.
-    const QString text = QStringLiteral("%1%").arg(PercentDone());
+    const QString text = textPlace().text;
     p.setClipRect(inner);
     p.setPen(colorFromBGR(m_foreColor));
     p.drawText(inner, Qt::AlignCenter, text);

@@ -1,6 +1,8 @@
 #pragma once
 // A horizontal progress gauge with its percentage in the middle. A progress outside
 // MinValue..MaxValue is ignored: the gauge keeps what it showed.
+#include "widgets/text_place.h"
+
 #include <QWidget>
 #include <cstdint>
 
@@ -25,6 +27,8 @@ public:
 
     // 0..100; a range of zero width shows empty.
     int PercentDone() const;
+    // The percentage as paint puts it: centred inside the one-pixel edge.
+    TextPlace textPlace() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

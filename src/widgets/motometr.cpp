@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -46,13 +47,20 @@ QString floatText(double v)
     return QString::number(v, 'g', 15);
 }
 
+// The box of a text centred on x with its bottom on y.
+QRect textBox(const QFont &font, const QPoint &at, const QString &text)
+{
+    const QFontMetrics fm(font);
+    const int w = fm.horizontalAdvance(text);
+    const int h = fm.height();
+    return QRect(at.x() - w / 2, at.y() - h, w, h);
+}
+
 // Text centred on x with its bottom on y, over a box in the current brush.
 void drawTextAt(QPainter &p, const QPoint &at, const QString &text, const QColor &background)
 {
     const QFontMetrics fm(p.font());
-    const int w = fm.horizontalAdvance(text);
-    const int h = fm.height();
-    const QRect box(at.x() - w / 2, at.y() - h, w, h);
+    const QRect box = textBox(p.font(), at, text);
     p.fillRect(box, background);
     p.drawText(QPoint(box.left(), at.y() - fm.descent()), text);
 }
@@ -137,7 +145,7 @@ void TMotoMetr::setPosition(float value)
         return;
     // With no dial on screen yet there is nothing to XOR; the clamp still
     // applies, and the next paint draws the needle once on the new dial.
-    QImage *target = m_frameValid && m_frame.size() == size() ? &m_frame : nullptr;
+    QImage *target = frameFits() ? &m_frame : nullptr;
     QRect dirty = drawNeedle(target);    // erase the old needle
     m_position = value;
     dirty |= drawNeedle(target);         // draw the new one
@@ -233,12 +241,27 @@ TMotoMetrNeedle TMotoMetr::needleLayout() const
     return n;
 }
 
+QVector<TextPlace> TMotoMetr::textPlaces() const
+{
+    const TMotoMetrDial d = dialLayout();
+    const QRectF face = QRectF(d.faceRect & rect());
+    QVector<TextPlace> places;
+    const QFont text = textFont(d.textPointSize, false);
+    for (const auto &[at, s] : {std::pair{d.titleAt, m_title}, std::pair{d.unitsAt, m_units},
+                                std::pair{d.markTextAt, DialMark}})
+        places.append({s, QRectF(textBox(text, at, s)), face});
+    const QFont number = textFont(d.numberPointSize, true);
+    for (const TMotoMetrDial::Number &num : d.numbers)
+        places.append({num.text, QRectF(textBox(number, num.textAnchor, num.text)), face});
+    return places;
+}
+
 // ---- drawing --------------------------------------------------------------
 
 void TMotoMetr::drawDial(QImage &target, const TMotoMetrDial &d) const
 {
     QPainter p(&target);
-    p.fillRect(target.rect(), m_colorBack);
+    p.fillRect(QRectF(QPointF(0, 0), target.deviceIndependentSize()), m_colorBack);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     // Integer coordinates name pixels: draw through their centres.
@@ -312,7 +335,11 @@ QRect TMotoMetr::drawNeedle(QImage *target)
 void TMotoMetr::rebuildFrame()
 {
     const TMotoMetrDial d = dialLayout();
-    m_frame = QImage(size(), QImage::Format_RGB32);
+    // In the screen's own pixels, so that the numbers stay sharp on a scaled desktop; the
+    // painters on it work in the widget's coordinates all the same.
+    const qreal ratio = devicePixelRatioF();
+    m_frame = QImage(size() * ratio, QImage::Format_RGB32);
+    m_frame.setDevicePixelRatio(ratio);
     if (m_frame.isNull()) {
         m_frameValid = false;
         return;
@@ -326,9 +353,15 @@ void TMotoMetr::rebuildFrame()
     drawNeedle(&m_frame);    // exactly once after the dial
 }
 
+bool TMotoMetr::frameFits() const
+{
+    return m_frameValid && m_frame.devicePixelRatio() == devicePixelRatioF()
+           && m_frame.deviceIndependentSize().toSize() == size();
+}
+
 QImage TMotoMetr::picture()
 {
-    if (!m_frameValid || m_frame.size() != size())
+    if (!frameFits())
         rebuildFrame();
     return m_frame;
 }
@@ -336,10 +369,13 @@ QImage TMotoMetr::picture()
 void TMotoMetr::paintEvent(QPaintEvent *event)
 {
     ++m_paintCount;
-    if (!m_frameValid || m_frame.size() != size())
+    if (!frameFits())
         rebuildFrame();
     QPainter p(this);
-    p.drawImage(event->rect(), m_frame, event->rect());
+    const QRectF shown(event->rect());
+    const qreal ratio = m_frame.devicePixelRatio();
+    p.drawImage(shown, m_frame,
+                QRectF(shown.topLeft() * ratio, shown.size() * ratio));
 }
 
 void TMotoMetr::resizeEvent(QResizeEvent *event)

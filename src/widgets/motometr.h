@@ -2,6 +2,8 @@
 // TMotoMetr: a round rev-counter gauge with a 270-degree scale, numbered and
 // minor marks, a title and units text, an optional danger-zone arc and a
 // needle that moves without redrawing the dial.
+#include "widgets/text_place.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -122,8 +124,12 @@ public:
     // The needle at the current Position on the layout of the last dial
     // paint (not drawn while MaxValue is not positive).
     TMotoMetrNeedle needleLayout() const;
+    // The title, units, mark and numbers where the dial paints them, each with the face as its
+    // room.
+    QVector<TextPlace> textPlaces() const;
 
-    // What is on screen: the cached dial with the needle XORed on it.
+    // What is on screen: the cached dial with the needle XORed on it, in the screen's pixels
+    // (devicePixelRatio() of them to the widget's one).
     QImage picture();
 
     // Counters for the paint paths: dial rebuilds, needle draws (each XOR
@@ -141,6 +147,7 @@ protected:
 private:
     void changed();                       // a dial property changed
     void rebuildFrame();
+    bool frameFits() const;               // the cached dial is for this size and screen
     void drawDial(QImage &target, const TMotoMetrDial &dial) const;
     // Clamps Position (always, as the needle is about to use it) and XORs
     // the needle onto `target` when there is one; returns its bounds.

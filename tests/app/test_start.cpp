@@ -4,6 +4,8 @@
 #include "app/kestrilon_app.h"
 #include "app/start_options.h"
 #include "kes_test_support.h"
+#include "record/recording.h"
+#include "shell/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -181,6 +183,50 @@ TEST_F(FailedStart, AUserFolderWhoseFilesAreFoundNowhereNamesEveryFolderLookedIn
                   .toStdString());
     EXPECT_EQ(QDir::currentPath(), startedIn);
     EXPECT_EQ(QDir(home + "/kestrilon").entryList(QDir::Files), QStringList());
+}
+
+// --open-recording with a person at the screen: the chart window alone, whatever the folder holds.
+TEST_F(FailedStart, ARecordingOpensInTheChartWindowAloneAndOneThatIsNoneIsToldInABox)
+{
+    const QString drive = work.path("drive.csv");
+    {
+        live::RecordingWriter w;
+        ASSERT_TRUE(w.open(drive, false)) << w.error().toStdString();
+        live::Sample s;
+        s.time = QDateTime(QDate(2026, 12, 22), QTime(10, 15));
+        s[live::Channel::EngineSpeed] = live::Reading{35, "RPM: 3500"};
+        ASSERT_TRUE(w.write(s));
+    }
+    // Without a dictionary too: a recording needs none, and the texts stay the program's own.
+    QFile::remove(work.path("VUPE.DIZ"));
+    useLanguage(QStringLiteral("en"));
+    options.openRecording = drive;
+    EXPECT_EQ(start(), 99);   // the loop ran, and the guard ended it
+    EXPECT_FALSE(made);
+    EXPECT_EQ(shownInLoop.join(", ").toStdString(), "ChartForm");
+    EXPECT_TRUE(host.fileErrors.empty());
+    EXPECT_TRUE(host.messages.empty());
+
+    const QString table = work.path("table.csv");
+    work.write("table.csv", "name,value\r\nx,1\r\n");
+    const struct {
+        QString path;
+        QString told;
+    } cases[] = {
+        {work.path("missing.csv"), "missing.csv cannot be shown: " + work.path("missing.csv") + " is not a file"},
+        {table, "table.csv cannot be shown: " + table + " is not a recording: its header has no column time"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        host.fileErrors.clear();
+        shownInLoop.clear();
+        options.openRecording = c.path;
+        EXPECT_EQ(start(), 2);
+        EXPECT_FALSE(made);
+        EXPECT_EQ(shown.join(", ").toStdString(), "");
+        EXPECT_EQ(shownInLoop.join(", ").toStdString(), "");
+        EXPECT_EQ(host.fileErrors, std::vector<QString>{c.told});
+    }
 }
 
 // The window program itself, started from the build tree as a developer starts it.

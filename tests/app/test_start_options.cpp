@@ -59,6 +59,7 @@ TEST_F(StartOptionsTest, EachOptionGivesItsValue)
              EXPECT_EQ(o.screenshotDelayMs, 4000);
              EXPECT_FALSE(o.traceFile);
              EXPECT_FALSE(o.recordFile);
+             EXPECT_FALSE(o.openRecording);
              EXPECT_EQ(o.ports.devicePath(1), "/dev/ttyS0");
          }},
         {{"--demo"}, {}, [](const StartOptions &o) { EXPECT_TRUE(o.demo); }},
@@ -113,6 +114,26 @@ TEST_F(StartOptionsTest, EachOptionGivesItsValue)
         // Named but empty: the start refuses it later with its reason.
         {{"--record", ""}, {}, [](const StartOptions &o) { EXPECT_EQ(o.recordFile, ""); }},
         {{"--user-folder"}, {}, [](const StartOptions &o) { EXPECT_TRUE(o.userFolder); }},
+        {{"--open-recording", "drive.csv"}, {},
+         [](const StartOptions &o) {
+             EXPECT_EQ(o.openRecording, "drive.csv");
+             EXPECT_FALSE(o.screenshotDir);
+         }},
+        // A recording has nothing to fill before its picture, unless a delay is asked for.
+        {{"--open-recording", "drive.csv", "--screenshot", "shots"}, {},
+         [](const StartOptions &o) {
+             EXPECT_EQ(o.screenshotDir, "shots");
+             EXPECT_EQ(o.screenshotDelayMs, 0);
+         }},
+        {{"--open-recording", "drive.csv", "--screenshot", "shots", "--screenshot-delay", "500"}, {},
+         [](const StartOptions &o) { EXPECT_EQ(o.screenshotDelayMs, 500); }},
+        {{"--history-db", "shop.sqlite"}, {},
+         [](const StartOptions &o) { EXPECT_EQ(o.window.historyDb, "shop.sqlite"); }},
+        {{"--history-db", "postgresql://kes@db.workshop:5433/history"}, {},
+         [](const StartOptions &o) {
+             EXPECT_EQ(o.window.historyDb, "postgresql://kes@db.workshop:5433/history");
+         }},
+        {{}, {}, [](const StartOptions &o) { EXPECT_EQ(o.window.historyDb, ""); }},
         {{"--help"}, {}, [](const StartOptions &o) { EXPECT_EQ(o.answer, Answer::Help); }},
         {{"-h"}, {}, [](const StartOptions &o) { EXPECT_EQ(o.answer, Answer::Help); }},
         {{"--help-all"}, {}, [](const StartOptions &o) { EXPECT_EQ(o.answer, Answer::HelpAll); }},
@@ -150,9 +171,12 @@ TEST_F(StartOptionsTest, WithTheUserFolderEveryPathNamesTheFolderTheProgramStart
     ASSERT_TRUE(QDir::setCurrent(start.path()));
     const QString here = QDir::currentPath();   // the temporary folder, links resolved as Qt does
     const auto parsed = parse({"--user-folder", "--trace", "trace.txt", "--record", "drive.csv",
-                               "--screenshot", "shots", "--print-to-pdf", "/tmp/report.pdf"},
+                               "--screenshot", "shots", "--print-to-pdf", "/tmp/report.pdf",
+                               "--history-db", "shop.sqlite"},
                               variables({{"KESTRILON_PRINT_PDF", "from-env.pdf"}}));
+    const auto server = parse({"--user-folder", "--history-db", "postgresql://kes@db/history"});
     const auto relative = parse({"--trace", "trace.txt"});
+    const auto viewed = parse({"--user-folder", "--open-recording", "drive.csv"});
     ASSERT_TRUE(QDir::setCurrent(previous));
 
     ASSERT_TRUE(std::holds_alternative<StartOptions>(parsed));
@@ -161,8 +185,14 @@ TEST_F(StartOptionsTest, WithTheUserFolderEveryPathNamesTheFolderTheProgramStart
     EXPECT_EQ(o.recordFile, here + "/drive.csv");
     EXPECT_EQ(o.screenshotDir, here + "/shots");
     EXPECT_EQ(o.window.printToPdf, "/tmp/report.pdf");
+    EXPECT_EQ(o.window.historyDb, here + "/shop.sqlite");
+    // A server's address is no path.
+    ASSERT_TRUE(std::holds_alternative<StartOptions>(server));
+    EXPECT_EQ(std::get<StartOptions>(server).window.historyDb, "postgresql://kes@db/history");
     ASSERT_TRUE(std::holds_alternative<StartOptions>(relative));
     EXPECT_EQ(std::get<StartOptions>(relative).traceFile, "trace.txt");
+    ASSERT_TRUE(std::holds_alternative<StartOptions>(viewed));
+    EXPECT_EQ(std::get<StartOptions>(viewed).openRecording, here + "/drive.csv");
 
     // The variable's file too.
     ASSERT_TRUE(QDir::setCurrent(start.path()));
@@ -190,6 +220,32 @@ TEST_F(StartOptionsTest, EachMistakeIsAUsageErrorWithItsLineAndStatus)
         {{"--screenshot-delay"}, {}, "Kestrilon: Missing value after '--screenshot-delay'.", 1},
         {{"--trace"}, {}, "Kestrilon: Missing value after '--trace'.", 1},
         {{"--record"}, {}, "Kestrilon: Missing value after '--record'.", 1},
+        {{"--open-recording"}, {}, "Kestrilon: Missing value after '--open-recording'.", 1},
+        // The recording is shown alone: nothing of the main window goes with it.
+        {{"--open-recording", "drive.csv", "--demo"}, {},
+         "kestrilon: --open-recording shows a recording without the main window; it does not go "
+         "with --demo",
+         2},
+        {{"--record", "new.csv", "--open-recording", "drive.csv"}, {},
+         "kestrilon: --open-recording shows a recording without the main window; it does not go "
+         "with --record",
+         2},
+        {{"--open-recording", "drive.csv", "--com", "1=/dev/ttyUSB0"}, {},
+         "kestrilon: --open-recording shows a recording without the main window; it does not go "
+         "with --com",
+         2},
+        {{"--history-db"}, {}, "Kestrilon: Missing value after '--history-db'.", 1},
+        {{"--history-db", " "}, {},
+         "kestrilon: --history-db wants a file or a postgresql://USER@HOST[:PORT]/DB address", 2},
+        // The password belongs in ~/.pgpass or PGPASSWORD, never on the command line.
+        {{"--history-db", "postgresql://kes:secret@db/history"}, {},
+         "kestrilon: --history-db: The history address must not carry a password: put it in "
+         "~/.pgpass or PGPASSWORD.",
+         2},
+        {{"--history-db", "postgresql://db/history"}, {},
+         "kestrilon: --history-db: postgresql://db/history names no user: "
+         "postgresql://USER@HOST[:PORT]/DB",
+         2},
         // Port numbers run 1..255, as kestrilon-cli --com N takes them.
         {{"--com", "0=/dev/x"}, {}, "kestrilon: --com wants N=PATH, got: 0=/dev/x", 2},
         {{"--com", "256=/dev/x"}, {}, "kestrilon: --com wants N=PATH, got: 256=/dev/x", 2},

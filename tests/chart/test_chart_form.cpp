@@ -436,6 +436,43 @@ TEST_F(ChartFormTest, ARecordingCutShortShowsTheReadersNote)
     EXPECT_EQ(form->windowTitle(), "Kestrilon chart - cut.csv");
 }
 
+TEST_F(ChartFormTest, ADayLongRecordingOpensWithItsNoteForACutLastRow)
+{
+    // 24 hours of ticks, and half of the next row, as a crash leaves it.
+    constexpr int Day = 24 * 60 * 60 * 1000 / Tick;
+    const QString path = dir.filePath("day.csv");
+    QByteArray bytes = live::csvHeader().join(',').toUtf8() + "\r\n";
+    bytes.reserve(qsizetype(Day) * 120);
+    for (int k = 0; k < Day; ++k)
+        bytes += live::csvRow(tick(k)).toUtf8() + "\r\n";
+    bytes += live::csvRow(tick(Day)).toUtf8().left(40);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    bytes.clear();
+
+    ASSERT_TRUE(form->openRecording(path));
+    EXPECT_EQ(form->windowTitle(), "Kestrilon chart - day.csv");
+    EXPECT_TRUE(form->NoteLabel->isVisible());
+    EXPECT_EQ(form->NoteLabel->text(), "The last row was cut short (the recording was interrupted "
+                                       "while writing it) and is left out.");
+    EXPECT_EQ(form->shownBuffer().size(), std::size_t(Day));
+    EXPECT_EQ(form->shownBuffer().back().ms, Start.addMSecs(qint64(Day - 1) * Tick).toMSecsSinceEpoch());
+    // The window keeps the rows as read, a few bytes each, for what the cursor stands on.
+    const live::RecordedRows *rows = form->recordingRows();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->size(), std::size_t(Day));
+    EXPECT_LE(rows->memoryBytes(), std::size_t(Day) * 40);
+    const std::optional<std::size_t> noon = rows->rowAt(Start.addSecs(6 * 3600).toMSecsSinceEpoch());
+    ASSERT_EQ(noon, std::size_t(6 * 3600 * 1000 / Tick));
+    EXPECT_EQ(rows->raw(*noon, Channel::EngineSpeed), std::uint8_t(10 + 72'000 % 40));
+
+    form->LiveBtn->click();
+    EXPECT_EQ(form->recordingRows(), nullptr);
+}
+
 TEST_F(ChartFormTest, RecordAsksBeforeReplacingAFileAndStopEndsTheRecording)
 {
     struct Case {

@@ -36,8 +36,14 @@ struct CliRun {
     qint64 elapsedMs = 0;
 };
 
-// Where the runs keep their journal of changes unless a test names a folder: never the user's.
+// Where the runs keep their journal of changes and their history unless a test names a folder,
+// and where they look for the window's settings: never the user's.
 QString testDataHome()
+{
+    static const QTemporaryDir home;
+    return home.path();
+}
+QString testConfigHome()
 {
     static const QTemporaryDir home;
     return home.path();
@@ -56,6 +62,7 @@ CliRun runCli(const QStringList &arguments, const QStringList &extraEnvironment 
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
     env.insert("XDG_DATA_HOME", testDataHome());
+    env.insert("XDG_CONFIG_HOME", testConfigHome());
     for (const QString &entry : extraEnvironment)
         env.insert(entry.section('=', 0, 0), entry.section('=', 1));
     process.setProcessEnvironment(env);
@@ -244,8 +251,10 @@ TEST_F(Cli_diff, ListsExactlyTheChangedCellsWithTheirShownValues)
     const CliRun differs = runCli({"diff", changed, "--port", port});
     EXPECT_EQ(differs.exitCode, 1) << differs.err.toStdString();
     // As the window shows them, with the English units: the hysteresis in volts like its editor.
-    EXPECT_EQ(differs.out.toStdString(), "TPSHyst  10 -> 5  0.195 Volts -> 0.098 Volts\n"
-                                         "Soglia_Comm  23 -> 25  2300 RPM -> 2500 RPM\n");
+    // Each cell as the pages name it in English, whatever language the window uses.
+    EXPECT_EQ(differs.out.toStdString(),
+              "Reserved > TPS Hysteresis (TPSHyst)  10 -> 5  0.195 Volts -> 0.098 Volts\n"
+              "Switch Parameters > Switch Threshold (Soglia_Comm)  23 -> 25  2300 RPM -> 2500 RPM\n");
 
     const CliRun none = runCli({"diff", unchanged, "--port", port});
     EXPECT_EQ(none.exitCode, 0) << none.err.toStdString();
@@ -263,7 +272,28 @@ TEST_F(Cli_diff, AgainstDefaultsComparesWithTheDefaultsFile)
     ASSERT_TRUE(writeFile(def, vpeBytes("defaults", defaults)));
     const CliRun run = runCli({"diff", "--against-defaults", "--defaults", def, "--port", port});
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-    EXPECT_EQ(run.out.toStdString(), "Def_MAX  37 -> 117  10 -> 90\n");
+    EXPECT_EQ(run.out.toStdString(),
+              "Engine Parameters > Step Motor > Default MAX (Def_MAX)  37 -> 117  10 -> 90\n");
+}
+
+TEST_F(Cli_diff, AnOptionByteIsListedByTheOptionsThatDiffer)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    board.setEeprom(0x1E, 0x04);   // OptionFlags: only the limiter on
+    board.setEeprom(0x1B, 40);     // CUTStep
+    std::array<int, Cells> cells = patternCells();
+    cells[0x1E] = 0x04 | 0x01 | 0x10;   // the emergency and the temperature probe on as well
+    cells[0x1B] = 55;
+    const QString other = file("options.VPE");
+    ASSERT_TRUE(writeFile(other, vpeBytes("options", cells)));
+    const CliRun run = runCli({"diff", other, "--port", port});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(),
+              "Switch Parameters > CUT OFF > CUT Steps (CUTStep)  40 -> 55  40 -> 55\n"
+              "Switch Parameters > Emergency, Switching, Limiter, CUT OFF, Temperature Probe "
+              "(OptionFlags)  4 -> 21  Emergency: Disabled -> Enabled; "
+              "Temperature Probe: Disabled -> Enabled\n");
 }
 
 TEST_F(Cli_reset, WritesTheDefaultsAndVerifiesThem)
@@ -1211,9 +1241,12 @@ protected:
         ASSERT_TRUE(home.isValid());
     }
     QString historyFile() const { return home.path() + "/kestrilon/history.sqlite"; }
+    // The window's settings on this PC, as its history window writes them.
+    QString settingsFile() const { return config.path() + "/kestrilon/kestrilon.conf"; }
     CliRun cli(const QStringList &arguments) const
     {
-        return runCli(arguments, {"XDG_DATA_HOME=" + home.path()});
+        return runCli(arguments, {"XDG_DATA_HOME=" + home.path(),
+                                  "XDG_CONFIG_HOME=" + config.path()});
     }
     CliRun onBoard(const QStringList &arguments) const
     {
@@ -1253,6 +1286,7 @@ protected:
     std::vector<history::Job> jobs() const { return jobsIn(historyFile()); }
 
     QTemporaryDir home;
+    QTemporaryDir config;
 };
 
 using Cli_history = HistoryFixture;
@@ -1521,8 +1555,10 @@ TEST_F(Cli_job, AJobIsPrintedWithItsCellsChangesAndEvents)
     for (const QString &expected :
          {QString("plate: AB123CD"), QString("vin: -"), QString("fitter: Rossi"),
           QString("cells as found -> as left (* where they differ):"),
-          QString("* TPSHyst  10 -> 5  0.195 Volts -> 0.098 Volts"),
-          QString("* Soglia_Comm  23 -> 25  2300 RPM -> 2500 RPM"),
+          // Named as diff names them, in the pages' English words.
+          QString("* Reserved > TPS Hysteresis (TPSHyst)  10 -> 5  0.195 Volts -> 0.098 Volts"),
+          QString("* Switch Parameters > Switch Threshold (Soglia_Comm)  23 -> 25  2300 RPM -> "
+                  "2500 RPM"),
           // A cell no editor shows: its raw value twice.
           QString("  Cell_24  %1  %1").arg(patternValue(24)), QString("changes (2):"),
           QString("calibrations (0):"), QString("events (1):")})
@@ -1533,10 +1569,10 @@ TEST_F(Cli_job, AJobIsPrintedWithItsCellsChangesAndEvents)
     const QString iso = IsoTime;
     for (const QString &pattern :
          {"^start: " + iso + "$", "^end: " + iso + "$",
-          "^  " + iso + "  cli write changed\\.VPE  TPSHyst  10 -> 5  0\\.195 Volts -> 0\\.098 "
-                        "Volts  stored$",
-          "^  " + iso + "  cli write changed\\.VPE  Soglia_Comm  23 -> 25  2300 RPM -> 2500 RPM  "
-                        "stored$",
+          "^  " + iso + "  cli write changed\\.VPE  Reserved > TPS Hysteresis \\(TPSHyst\\)  10 -> "
+                        "5  0\\.195 Volts -> 0\\.098 Volts  stored$",
+          "^  " + iso + "  cli write changed\\.VPE  Switch Parameters > Switch Threshold "
+                        "\\(Soglia_Comm\\)  23 -> 25  2300 RPM -> 2500 RPM  stored$",
           "^  " + iso + "  load  changed\\.VPE$"})
         EXPECT_EQ(lines.filter(QRegularExpression(pattern)).size(), 1)
             << pattern.toStdString() << "\n" << run.out.toStdString();
@@ -1565,9 +1601,10 @@ TEST_F(Cli_job, TheJobSheetIsAPdfWithTheWorkshopTheVehicleAndWhatChanged)
     ASSERT_FALSE(printed.isEmpty());
     EXPECT_EQ(printed[0], "Autogas Bianchi");
     for (const QString &expected :
-         {QString("Fitter: Rossi"), QString("Vehicle: AB123CD"), QString("TPSHyst 0.098 Volts"),
-          QString("Changed from as found:"), QString("TPSHyst 0.195 Volts -> 0.098 Volts"),
-          QString("Soglia_Comm 2300 RPM -> 2500 RPM")})
+         {QString("Fitter: Rossi"), QString("Vehicle: AB123CD"), QString("TPSHyst: 0.098 Volts"),
+          QString("Changed from as found (2):"),
+          QString::fromUtf8("TPSHyst: 0.195 Volts \u2192 0.098 Volts"),
+          QString::fromUtf8("Soglia_Comm: 2300 RPM \u2192 2500 RPM")})
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n"
                                                 << printed.join('\n').toStdString();
 }
@@ -1603,6 +1640,46 @@ TEST_F(Cli_job, AJobThatIsNotThereGivesExitFiveAndSaysSo)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(file("x.pdf")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Cli_history, TheWindowsSettingsNameTheHistoryTheFitterAndTheWorkshop)
+{
+    ASSERT_TRUE(start()) << board.lastError();
+    const QString kept = file("workshop.sqlite");
+    ASSERT_TRUE(QDir().mkpath(config.path() + "/kestrilon"));
+    ASSERT_TRUE(writeFile(settingsFile(), ("[history]\ndatabase=" + kept
+                                           + "\n[job]\nfitter=Verdi\nworkshop=Autogas Rossi\n")
+                                              .toUtf8()));
+    setBoard();
+    ASSERT_EQ(onBoard({"write", file("changed.VPE"), "--plate", "AB123CD"}).exitCode, 0);
+    setBoard();
+    // The command line's own wins.
+    ASSERT_EQ(onBoard({"write", file("changed.VPE"), "--fitter", "Neri"}).exitCode, 0);
+    EXPECT_FALSE(QFile::exists(historyFile()));
+    const std::vector<history::Job> there = jobsIn(kept);
+    ASSERT_EQ(there.size(), 2u);
+    EXPECT_EQ(there[1].fitter, "Verdi");
+    EXPECT_EQ(there[0].fitter, "Neri");
+
+    // history and job read it from there too; the sheet carries the workshop's name.
+    const CliRun list = cli({"history", "--csv", "--plate", "AB"});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out.count("\r\n"), 2) << list.out.toStdString();
+    const QString pdf = file("sheet.pdf");
+    const CliRun sheet = cli({"job", QString::number(there[1].id), "--pdf", pdf});
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err.toStdString();
+    const QStringList printed = pdfLines(pdf);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed[0], "Autogas Rossi");
+    EXPECT_TRUE(printed.contains("Fitter: Verdi")) << printed.join('\n').toStdString();
+    // --history-db wins over the setting.
+    const CliRun elsewhere = cli({"history", "--csv", "--history-db", file("none.sqlite")});
+    EXPECT_EQ(elsewhere.exitCode, 0);
+    EXPECT_EQ(elsewhere.out, "id,start,end,plate,vin,fitter,changes\r\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The adapter pulled out and plugged in again while the window is on line with the simulated
 // board: the board's pseudo-terminal goes away and a new one comes under the same stable name.
+#include "history_ui/window_jobs.h"
 #include "kes_window_fixture.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
@@ -35,6 +36,8 @@ protected:
         pointLinkAtBoard();
         AppOptions options;
         options.portResolver = onePath(link);
+        options.historyDb = work.path("history.sqlite");
+        options.settingsFile = work.path("kestrilon.conf");
         main = std::make_unique<TMain>(options);
         ASSERT_TRUE(main->MSComm->IsOpen());
         board.sendWake();
@@ -92,6 +95,22 @@ TEST_F(ReplugTest, OffLineAtOnceQuietWhileAwayAndOnLineAgainAfterTheWake)
     const Wire wire = wireOf(board.transactions());
     ASSERT_GE(wire.size(), FullRead.size());
     EXPECT_EQ(Wire(wire.begin(), wire.begin() + FullRead.size()), FullRead);
+}
+
+TEST_F(ReplugTest, PulledOutTheJobTakesWhatTheBoardHeldAsItsSetAsLeft)
+{
+    ASSERT_NE(main->jobs().job(), nullptr);
+    EXPECT_FALSE(main->jobs().job()->end.isValid());
+    history::Cells held{};
+    for (int i = 0; i < Cell::BlockSize; ++i)
+        held[std::size_t(i)] = board.eeprom(i);
+    board.hangUp();
+    board.stop();
+    QFile::remove(link);
+    ASSERT_TRUE(waitUntil([&] { return !main->Board->linkOnLine(); }));
+    const history::Job *job = main->jobs().job();
+    EXPECT_TRUE(job->end.isValid());
+    EXPECT_EQ(job->asLeft, held);
 }
 
 } // namespace

@@ -186,8 +186,11 @@ TEST_F(AsFoundTest, CompareListsExactlyTheTwoChangedCellsAndRestoreWritesOnlyTho
     captureTable(rows, QString::fromLocal8Bit(shot));
     choose("Compare with the values found at connect");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], (QStringList{"23  Soglia_Comm", "30", "3000 RPM", "25", "2500 RPM"}));
-    EXPECT_EQ(rows[1], (QStringList{"31  Soglia_Lim", "65", "6500 RPM", "60", "6000 RPM"}));
+    // Named as the pages name them (in the dictionary's language), shown as they show them.
+    EXPECT_EQ(rows[0], (QStringList{"Commutazione > Soglia commutazione (Soglia_Comm)", "3000 RPM",
+                                    "2500 RPM", "30 -> 25"}));
+    EXPECT_EQ(rows[1], (QStringList{"Commutazione > Limitatore > Soglia (Soglia_Lim)", "6500 RPM",
+                                    "6000 RPM", "65 -> 60"}));
     EXPECT_EQ(writesOnTheWire(), Wire{});
 
     forget();
@@ -255,13 +258,50 @@ TEST_F(AsFoundTest, CompareWithAFileListsTheCellsThatDifferAndWritesNothing)
     choose("Compare with a file...");
     ASSERT_EQ(rows.size(), 2u);
     // Cell 13 (0x0D) before cell 19 (0x13).
-    EXPECT_EQ(rows[0][0], "13  SogliaLambda");
-    EXPECT_EQ(rows[0][4], "2.500 Volt");
-    EXPECT_EQ(rows[1][0], "19  Heating");
-    EXPECT_EQ(rows[1][1], QString::number(cells[Cell::Heating]));
-    EXPECT_EQ(rows[1][3], QString::number(cells[Cell::Heating] + 1));
+    EXPECT_EQ(rows[0][0], "Riservato > Soglia lambda (SogliaLambda)");
+    EXPECT_EQ(rows[0][2], "2.500 Volt");
+    EXPECT_EQ(rows[1][0], "Parametri motore > Riscaldamento lambda (Heating)");
+    EXPECT_EQ(rows[1][3],
+              QString("%1 -> %2").arg(cells[Cell::Heating]).arg(cells[Cell::Heating] + 1));
     EXPECT_EQ(writesOnTheWire(), Wire{});
     EXPECT_EQ(boardCells(), cells);
+}
+
+TEST_F(AsFoundTest, AnOptionByteIsComparedByTheOptionsThatDifferInTheWordsOfItsRadios)
+{
+    const Cells cells = startingCells();
+    ASSERT_EQ(cells[Cell::OptionFlags], Mask::Limiter);
+    wakeWith(cells);
+    CellBlock other{};
+    for (int n = 0; n < 42; ++n)
+        other[std::size_t(n)] = std::uint8_t(cells[std::size_t(n)]);
+    // The file has the emergency and the cut-off on as well, and lambda emulation "open".
+    other[Cell::OptionFlags] = Mask::Limiter | Mask::Emergency | Mask::CutOff;
+    other[Cell::Emulation] = 2;
+    board.setEeprom(Cell::Emulation, 1);
+    vpe::write(work.path("options.VPE"), "options", other);
+
+    std::vector<QStringList> rows;
+    captureTable(rows);
+    host.answers["FileForm"] = [](QDialog *dialog) {
+        auto *form = qobject_cast<TFileForm *>(dialog);
+        ASSERT_NE(form, nullptr);
+        form->OKBtn->click();
+    };
+    forget();
+    choose("Compare with a file...");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (QStringList{"Parametri motore > Emulazione lambda > Tipo (Emulation)",
+                                    "Emulazione lambda: Massa",
+                                    "Emulazione lambda: Aperto", "1 -> 2"}));
+    EXPECT_EQ(rows[1], (QStringList{"Commutazione > Emergenza, Commutazione, Limitatore, CUT OFF, "
+                                    "Sonda temperatura (OptionFlags)",
+                                    "Emergenza: Disattiva\nCUT OFF: Disattivo",
+                                    "Emergenza: Attiva\nCUT OFF: Attivo", "4 -> 13"}));
+    for (const QStringList &row : rows)
+        for (const QString &text : row)
+            EXPECT_FALSE(text.contains("0x")) << text.toStdString();
+    EXPECT_EQ(writesOnTheWire(), Wire{});
 }
 
 // Answers the question before a restore with Cancel and keeps what it was asked.
@@ -437,7 +477,7 @@ TEST_F(AsFoundTest, OnlyTheLastCellDifferingIsListedWrittenAndReadBack)
     captureTable(rows);
     choose("Compare with the values found at connect");
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], (QStringList{"41  Cell_41", "200", "200", "34", "34"}));
+    EXPECT_EQ(rows[0], (QStringList{"Cell_41", "200", "34", "200 -> 34"}));
     EXPECT_EQ(wireOf(board.transactions()), cellReads());
 
     forget();

@@ -44,10 +44,15 @@ protected:
     virtual void writeDictionary() { work.copyShipped("VUPE.DIZ"); }
     virtual void writeDefaults() { work.copyShipped("VUPE.DEF"); }
     virtual AppOptions appOptions() const { return {}; }
-    // The options with every COM entry opening the simulated board.
+    // The options with every COM entry opening the simulated board, and the service history
+    // and its settings in the test's own folder unless the test names others.
     AppOptions onBoard(AppOptions options) const
     {
         options.portResolver = onePath(QString::fromStdString(board.devicePath()));
+        if (options.historyDb.isEmpty())
+            options.historyDb = work.path("history.sqlite");
+        if (options.settingsFile.isEmpty())
+            options.settingsFile = work.path("kestrilon.conf");
         return options;
     }
     // Puts cells into the board and reads them into the window.

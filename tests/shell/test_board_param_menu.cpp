@@ -1,6 +1,6 @@
-// The main window's context menu of the board parameter group: its entries, and each of the
-// first three running its own operation on the cells found at connect (the journal's entries
-// are tested with the undo).
+// The main window's context menu of the board parameter group: its entries, each comparison
+// running its own operation on the cells found at connect, and the service history's two (the
+// journal's entries are tested with the undo).
 #include "kes_window_fixture.h"
 
 #include "core/board_addresses.h"
@@ -9,6 +9,7 @@
 #include "shell/kes_main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QMenu>
 
@@ -40,17 +41,19 @@ protected:
     }
 };
 
-TEST_F(BoardParamMenuTest, TheMenuOffersItsEntries)
+TEST_F(BoardParamMenuTest, TheMenuOffersTheComparisonsTheVehicleAndTheHistory)
 {
     EXPECT_EQ(main->Var.BoardParamGroup->contextMenuPolicy(), Qt::CustomContextMenu);
     const std::unique_ptr<QMenu> menu = main->makeBoardParamMenu();
     QStringList texts;
     for (QAction *a : menu->actions())
         texts << a->text();
+    // The history's entries in the dictionary's language (Italian here), with their keys.
     EXPECT_EQ(texts, (QStringList{"Compare with a file...",
                                   "Compare with the values found at connect",
                                   "Restore the values found at connect", "",
-                                  "Changes...", "Undo\tCtrl+Z"}));
+                                  "Changes...", "Undo\tCtrl+Z", "",
+                                  "Veicolo e intervento...\tF3", "Storico interventi...\tF4"}));
 }
 
 TEST_F(BoardParamMenuTest, EachEntryRunsItsOwnOperation)
@@ -74,6 +77,15 @@ TEST_F(BoardParamMenuTest, EachEntryRunsItsOwnOperation)
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages[0].icon, QMessageBox::Question);
     EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), kept);
+    host.otherDialogs.clear();
+
+    choose("Veicolo e intervento...\tF3");
+    EXPECT_EQ(host.otherDialogs, std::vector<QString>{"VehicleForm"});
+    choose("Storico interventi...\tF4");
+    bool historyShown = false;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        historyShown = historyShown || (w->objectName() == "HistoryForm" && w->isVisible());
+    EXPECT_TRUE(historyShown);
 }
 
 } // namespace

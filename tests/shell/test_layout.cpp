@@ -104,8 +104,10 @@ const Placed placedControls[] = {
     {"RPMOptionCombo", "TComboBox", "Cil_Bob_Group", {15, 30, 151, 24}},
     {"Soglia_Comm_Scrollbar", "QScrollBar", "SogliaSwitchGroup", {15, 70, 151, 21}},
     {"RadioLimitatore", "TRadioGroup", "LimitatoreGroup", {15, 15, 151, 71}},
-    {"TempEdit", "QLineEdit", "TempGroup", {15, 85, 46, 26}},
-    {"InibitionSpin", "QSpinBox", "CUTOFFGroup", {110, 138, 56, 28}},
+    // Wider than designed: the widest threshold ("180 ºC") and time ("5000") scrolled in the
+    // design's width with the window's font.
+    {"TempEdit", "QLineEdit", "TempGroup", {15, 85, 54, 26}},
+    {"InibitionSpin", "QSpinBox", "CUTOFFGroup", {105, 138, 61, 28}},
     {"SogliaRestoreScrollbar", "QScrollBar", "CUTOFFGroup", {15, 215, 151, 22}},
     // Engine Parameters
     {"TPSGroup", "QGroupBox", "Page2", {10, 16, 183, 183}},
@@ -278,7 +280,8 @@ TEST_F(LayoutTest, EditBoxesMemosAndRadioGroupsHaveTheirStates)
             EXPECT_EQ(shown & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << b.text().toStdString();
         }
     }
-    EXPECT_EQ(find("GPLMemo")->font().pixelSize(), 27);
+    // 24, not the design's 27: at 27 a note took three lines, more than the memo shows.
+    EXPECT_EQ(find("GPLMemo")->font().pixelSize(), 24);
     const QPalette tarat = find("TaratMemo")->palette();
     EXPECT_EQ(tarat.color(QPalette::Disabled, QPalette::Base),
               tarat.color(QPalette::Disabled, QPalette::Button));
@@ -322,7 +325,8 @@ TEST_F(LayoutTest, LabelsHaveTheirAlignmentFontsAndColours)
         {"HeatingLabelSec", Qt::AlignRight, 13, true, true, false, Bgr::Black},
         {"Lam_Label_Vol", Qt::AlignRight, 13, true, true, false, Bgr::Black},
         {"VaporizerLabelTemp", Qt::AlignRight, 13, true, true, false, Bgr::Black},
-        {"InfoLambdaLabel", Qt::AlignHCenter, 13, true, false, false, Bgr::White},
+        // 12, not 13: "Lambda: 4.980 Volts" in bold 13 is wider than the bar it lies on.
+        {"InfoLambdaLabel", Qt::AlignHCenter, 12, true, false, false, Bgr::White},
         {"InfoTPSLabel", Qt::AlignHCenter, 13, false, false, false, Bgr::White},
         {"InfoStep", Qt::AlignHCenter, 0, false, false, false, {}},
         {"CilinderLabel", Qt::AlignRight, 0, false, false, false, {}},

@@ -164,6 +164,8 @@ public:
         QString printToPdf;
         QString asFoundFolder;
         QString journalFolder;
+        QString historyDb;
+        QString settingsFile;
     };
 
     // The board's port, as the serial component is told it, and the bench's number for it.
@@ -175,7 +177,8 @@ public:
           procs(ProcedureParts{*session, *this, frame, texts, points, live,
                                [this] { return serviceMode; }, [this] { return caption; },
                                {defaults, defaultsComplete}, options.printToPdf,
-                               options.asFoundFolder, options.journalFolder})
+                               options.asFoundFolder, options.journalFolder, options.historyDb,
+                               options.settingsFile})
     {
         window.setObjectName("PageBench");
         window.setFixedSize(621, 460);
@@ -264,6 +267,7 @@ private:
             ++wakes;
             procs.wake();
         };
+        events.onOffLine = [this] { procs.offLine(); };
         return events;
     }
     // Each control to the procedures' handler of its name, as the window's handlers pass it on.
@@ -347,6 +351,9 @@ protected:
         PageBench::Options options;
         options.asFoundFolder = work.path("as-found");
         options.journalFolder = work.path("journal");
+        // The service history and its settings of this test alone.
+        options.historyDb = work.path("history.sqlite");
+        options.settingsFile = work.path("kestrilon.conf");
         return options;
     }
 
