@@ -493,7 +493,9 @@ TEST_F(UndoInWindowTest, TheMenuNamesWhatItWouldUndoAndRunsIt)
         EXPECT_EQ(entries(*menu), (QStringList{"Compare with a file...",
                                                "Compare with the values found at connect",
                                                "Restore the values found at connect",
-                                               "Changes...", "Undo\tCtrl+Z"}));
+                                               "Changes...", "Undo\tCtrl+Z",
+                                               "Veicolo e intervento...\tF3",
+                                               "Storico interventi...\tF4"}));
         ASSERT_NE(entry(*menu, "Undo\tCtrl+Z"), nullptr);
         EXPECT_FALSE(entry(*menu, "Undo\tCtrl+Z")->isEnabled()) << "nothing to undo";
     }
