@@ -18,6 +18,7 @@
 #include "files_ui/changes_form.h"
 #include "files_ui/kes_file.h"
 #include "files_ui/kes_prn.h"
+#include "files/journal.h"
 #include "kes_window_fixture.h"
 #include "shell/app_forms.h"
 #include "shell/kes_errr.h"
@@ -121,6 +122,38 @@ TEST(EnglishText, IsFoundByItsWordsAsWholeWords)
     };
     for (const auto &c : cases)
         EXPECT_EQ(englishWordsIn(QString::fromUtf8(c.text)), c.words) << c.text;
+}
+
+// The journal's sources as its table and the undo entry show them; the file keeps them as made.
+TEST(JournalSources, AreShownInTheFittersLanguage)
+{
+    const struct {
+        const char *source;
+        const char *italian;
+        const char *english;
+    } cases[] = {
+        {"load AUDI.VPE", "caricamento AUDI.VPE", "load AUDI.VPE"},
+        {"reset", "reset", "reset"},
+        {"undo", "annullamento", "undo"},
+        {"restore as found", "ripristino dei valori trovati", "restore as found"},
+        {"restore safety copy", "ripristino della copia di sicurezza", "restore safety copy"},
+        {"write", "scrittura", "write"},
+        {"calibration: rpm setting", "taratura: settaggio giri", "calibration: rpm setting"},
+        {"calibration: lambda probe", "taratura: sonda lambda", "calibration: lambda probe"},
+        {"calibration: gas", "taratura: gas", "calibration: gas"},
+        {"calibration: gas, cancelled", "taratura: gas, annullata", "calibration: gas, cancelled"},
+        {"cli write AUDI.VPE", "riga di comando: scrittura AUDI.VPE",
+         "command line: write AUDI.VPE"},
+        {"cli reset", "riga di comando: reset", "command line: reset"},
+        {"TimeHSpin", "TimeHSpin", "TimeHSpin"},   // an editor, by its control's name
+    };
+    for (const char *language : {"it", "en"}) {
+        ASSERT_TRUE(useLanguage(QString::fromLatin1(language)));
+        const bool italian = QLatin1String(language) == QLatin1String("it");
+        for (const auto &c : cases)
+            EXPECT_EQ(journalSourceText(QString::fromUtf8(c.source)).toStdString(),
+                      italian ? c.italian : c.english);
+    }
 }
 
 // What the walk has looked at, and each English text it found, with where it was.
@@ -441,6 +474,8 @@ TEST_F(OneLanguageTest, TheCalibrationDialogsTheErrorReportAndTheDemoEngine)
         main->TimerControl->stop();
     }
     host.answer = nullptr;
+    // The dialogs end with this test; the window outlives them.
+    main->attachCalibrationDialogs({});
 
     // The error report itself, and the reports of the window off line.
     TErrorForm report;
