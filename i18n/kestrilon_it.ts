@@ -4,7 +4,7 @@
 <context>
     <name>AsFound</name>
     <message>
-        <source>No values were kept at connect: the board's first full read after its wake did not complete.</source>
+        <source>No values were kept at connect: the board&apos;s first full read after its wake did not complete.</source>
         <translation>Al collegamento non è stato conservato alcun valore: la prima lettura completa della centralina dopo il risveglio non è terminata.</translation>
     </message>
     <message>
@@ -31,7 +31,7 @@ Non è stato possibile creare la cartella.</translation>
     </message>
     <message>
         <source>No parameter file was chosen: pick one in the list of files.</source>
-        <translation>Non è stato scelto alcun file di parametri: sceglierne uno nell'elenco dei file.</translation>
+        <translation>Non è stato scelto alcun file di parametri: sceglierne uno nell&apos;elenco dei file.</translation>
     </message>
     <message>
         <source>the file %1</source>
@@ -87,7 +87,7 @@ Non è stato possibile creare la cartella.</translation>
     <message>
         <source>The board was not reset: VUPE.DEF was missing or incomplete when the program started. It needs a heading line and then 42 lines, each a whole number from 0 to 255.
 Nothing was written to the board.</source>
-        <translation>Il reset della centralina non è stato fatto: all'avvio del programma VUPE.DEF mancava o era incompleto. Deve avere una riga di intestazione e poi 42 righe, ciascuna con un numero intero da 0 a 255.
+        <translation>Il reset della centralina non è stato fatto: all&apos;avvio del programma VUPE.DEF mancava o era incompleto. Deve avere una riga di intestazione e poi 42 righe, ciascuna con un numero intero da 0 a 255.
 Nella centralina non è stato scritto nulla.</translation>
     </message>
     <message>
@@ -106,7 +106,7 @@ Nella centralina non è stato scritto nulla.</translation>
         <translation>Niente da annullare.</translation>
     </message>
     <message>
-        <source>Nothing was undone: the window is being filled again with the board's values. Undo again once they are shown.</source>
+        <source>Nothing was undone: the window is being filled again with the board&apos;s values. Undo again once they are shown.</source>
         <translation>Non è stato annullato nulla: la finestra si sta riempiendo di nuovo con i valori della centralina. Annullare di nuovo quando sono visibili.</translation>
     </message>
     <message>
@@ -117,11 +117,11 @@ Nella centralina non è stato scritto nulla.</translation>
     </message>
     <message>
         <source>Undoing %1 was cut short: the board stopped answering after %2 of %3 cells were put back.</source>
-        <translation>L'annullamento di %1 si è interrotto: la centralina ha smesso di rispondere dopo aver rimesso %2 di %3 celle.</translation>
+        <translation>L&apos;annullamento di %1 si è interrotto: la centralina ha smesso di rispondere dopo aver rimesso %2 di %3 celle.</translation>
     </message>
     <message>
         <source>It is not undone yet: once the board answers again, undo writes its old values again.</source>
-        <translation>Non è ancora annullato: quando la centralina risponderà di nuovo, l'annullamento riscriverà i valori di prima.</translation>
+        <translation>Non è ancora annullato: quando la centralina risponderà di nuovo, l&apos;annullamento riscriverà i valori di prima.</translation>
     </message>
     <message>
         <source>Undoing %1: every cell was written, but the board stopped answering after %2 of %3 read-backs.</source>
@@ -213,7 +213,7 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
         <translation>Motore dimostrativo</translation>
     </message>
     <message>
-        <source>The simulated board's engine: you are the driver.</source>
+        <source>The simulated board&apos;s engine: you are the driver.</source>
         <translation>Il motore della centralina simulata: alla guida ci siete voi.</translation>
     </message>
     <message>
@@ -237,7 +237,7 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
         <translation>Sonda lambda bloccata (non commuta mai)</translation>
     </message>
     <message>
-        <source>Keep %1 rpm after the gas calibration's 20 s hold</source>
+        <source>Keep %1 rpm after the gas calibration&apos;s 20 s hold</source>
         <translation>Tenere %1 giri dopo i 20 s della taratura a gas</translation>
     </message>
 </context>
@@ -252,102 +252,102 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
         <translation>Questo risultato non può essere giusto:</translation>
     </message>
     <message>
-        <source>"%1" keeps it all the same; "%2" puts the values from before the calibration back.</source>
-        <translation>"%1" lo conserva comunque; "%2" riscrive i valori di prima della taratura.</translation>
+        <source>&quot;%1&quot; keeps it all the same; &quot;%2&quot; puts the values from before the calibration back.</source>
+        <translation>&quot;%1&quot; lo conserva comunque; &quot;%2&quot; riscrive i valori di prima della taratura.</translation>
     </message>
     <message>
         <source>Release the throttle now!</source>
-        <translation>Rilasciare subito l'acceleratore!</translation>
+        <translation>Rilasciare subito l&apos;acceleratore!</translation>
     </message>
     <message>
-        <source>%1 %2 is outside the range of its editor, %3 to %4: the page "%5" can neither show nor set it.</source>
-        <translation>%1 %2 è fuori dal campo del suo comando, da %3 a %4: la pagina "%5" non può né mostrarlo né impostarlo.</translation>
+        <source>%1 %2 is outside the range of its editor, %3 to %4: the page &quot;%5&quot; can neither show nor set it.</source>
+        <translation>%1 %2 è fuori dal campo del suo comando, da %3 a %4: la pagina &quot;%5&quot; non può né mostrarlo né impostarlo.</translation>
     </message>
     <message>
         <source>The step motor was closed right down to its end before the engine came back to idle: %1 %2 is the whole way from the middle, not what the engine needed. Release the throttle as soon as the bar is full.</source>
-        <translation>Il passo-passo è stato chiuso fino in fondo prima che il motore tornasse al minimo: %1 %2 è tutta la corsa dal punto medio, non quanto serviva al motore. Rilasciare l'acceleratore appena la barra è piena.</translation>
+        <translation>Il passo-passo è stato chiuso fino in fondo prima che il motore tornasse al minimo: %1 %2 è tutta la corsa dal punto medio, non quanto serviva al motore. Rilasciare l&apos;acceleratore appena la barra è piena.</translation>
     </message>
     <message>
         <source>TPS: at rest (%1) the throttle reads %4 against the threshold %2 with the hysteresis %3: the board never sees it closed.</source>
-        <translation>TPS: a riposo (%1) l'acceleratore risulta %4 con la soglia %2 e l'isteresi %3: la centralina non lo vede mai chiuso.</translation>
+        <translation>TPS: a riposo (%1) l&apos;acceleratore risulta %4 con la soglia %2 e l&apos;isteresi %3: la centralina non lo vede mai chiuso.</translation>
     </message>
     <message>
         <source>TPS: at rest (%1) the throttle lies inside the hysteresis %3 of the threshold %2: once opened, it reads %4 at rest too.</source>
-        <translation>TPS: a riposo (%1) l'acceleratore cade dentro l'isteresi %3 della soglia %2: dopo un'apertura risulta %4 anche a riposo.</translation>
+        <translation>TPS: a riposo (%1) l&apos;acceleratore cade dentro l&apos;isteresi %3 della soglia %2: dopo un&apos;apertura risulta %4 anche a riposo.</translation>
     </message>
     <message>
         <source>A hysteresis of at most %1 fits this threshold.</source>
-        <translation>Con questa soglia serve un'isteresi di al massimo %1.</translation>
+        <translation>Con questa soglia serve un&apos;isteresi di al massimo %1.</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>The service history cannot be kept: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The workshop's history server does not answer (%1). Jobs are kept on this PC and sent when it answers again.</source>
-        <translation type="unfinished" />
+        <source>The workshop&apos;s history server does not answer (%1). Jobs are kept on this PC and sent when it answers again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The job cannot be stored in %1: %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>HistoryStore</name>
     <message>
         <source>%1 is not a postgresql:// address</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 names no user: postgresql://USER@HOST[:PORT]/DB</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The history address must not carry a password: put it in ~/.pgpass or PGPASSWORD.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 names no database: postgresql://USER@HOST[:PORT]/DB</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: the port is not a number from 1 to 65535</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 names no host</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The PostgreSQL driver of Qt SQL is not installed (libqt6sql6-psql).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The history server %1 cannot be reached: %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The SQLite driver of Qt SQL is not installed (libqt6sql6-sqlite).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The history file %1 cannot be opened: %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The history %1 cannot be brought up to date: %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it was made by a newer Kestrilon (schema %1, this one knows %2)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -425,7 +425,7 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
     <message>
         <source>%1
 since %2</source>
-        <extracomment>The connection panel off line, on two lines: the dictionary's word for off line, then the time of day the link went down.</extracomment>
+        <extracomment>The connection panel off line, on two lines: the dictionary&apos;s word for off line, then the time of day the link went down.</extracomment>
         <translation>%1
 dalle %2</translation>
     </message>
@@ -471,7 +471,7 @@ Sostituirlo con i parametri letti dalla centralina?</translation>
     </message>
     <message>
         <source>No parameter file was chosen: pick one in the list of files.</source>
-        <translation>Non è stato scelto alcun file di parametri: sceglierne uno nell'elenco dei file.</translation>
+        <translation>Non è stato scelto alcun file di parametri: sceglierne uno nell&apos;elenco dei file.</translation>
     </message>
     <message>
         <source>%1
@@ -515,7 +515,7 @@ Caricamento interrotto: la centralina ha smesso di rispondere dopo aver scritto 
         <source>No printer is set up on this computer, so the report was not printed.
 Set up a printer, or start the program with --print-to-pdf FILE (or with the environment variable KESTRILON_PRINT_PDF=FILE) to print the report into a PDF file.</source>
         <translation>Su questo computer non è installata alcuna stampante, quindi il rapporto non è stato stampato.
-Installare una stampante, oppure avviare il programma con --print-to-pdf FILE (o con la variabile d'ambiente KESTRILON_PRINT_PDF=FILE) per stampare il rapporto in un file PDF.</translation>
+Installare una stampante, oppure avviare il programma con --print-to-pdf FILE (o con la variabile d&apos;ambiente KESTRILON_PRINT_PDF=FILE) per stampare il rapporto in un file PDF.</translation>
     </message>
     <message>
         <source>%1
@@ -636,7 +636,7 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
     <name>TransactionTrace</name>
     <message>
         <source>it exists already and was left as it is</source>
-        <translation>esiste già ed è stato lasciato com'è</translation>
+        <translation>esiste già ed è stato lasciato com&apos;è</translation>
     </message>
 </context>
 <context>
@@ -651,11 +651,11 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
     </message>
     <message>
         <source>Is write-protected; it was left as it is</source>
-        <translation>È protetto dalla scrittura; è stato lasciato com'è</translation>
+        <translation>È protetto dalla scrittura; è stato lasciato com&apos;è</translation>
     </message>
     <message>
         <source>Belongs to another user or group, which the new file could not keep; it was left as it is</source>
-        <translation>Appartiene a un altro utente o gruppo, che il nuovo file non potrebbe mantenere; è stato lasciato com'è</translation>
+        <translation>Appartiene a un altro utente o gruppo, che il nuovo file non potrebbe mantenere; è stato lasciato com&apos;è</translation>
     </message>
     <message>
         <source>Another program took the temporary file away; nothing was written</source>

@@ -143,9 +143,9 @@ void AsFound::fullReadDone()
     const QString fileName = QDir(m_folder).filePath(stem + vpe::Extension);
     try {
         if (!QDir().mkpath(m_folder))
-            throw FileError(m_folder,
-                            QCoreApplication::translate("AsFound", "%1\nThe folder could not be made.")
-                                .arg(m_folder));
+            throw FileError(m_folder, QCoreApplication::translate(
+                                          "AsFound", "%1\nThe folder could not be made.")
+                                          .arg(m_folder));
         vpe::write(fileName,
                    QStringLiteral("As found at connect, %1")
                        .arg(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
@@ -206,8 +206,9 @@ void AsFound::CompareWithFile()
     const QString fileName = form->chosenPath();
     if (!vpe::namesAFile(fileName)) {
         files::showFailure(m_c.frame,
-                           QCoreApplication::translate("AsFound", "No parameter file was chosen: "
-                                                                  "pick one in the list of files."));
+                           QCoreApplication::translate("AsFound",
+                                                       "No parameter file was chosen: pick one "
+                                                       "in the list of files."));
         return;
     }
     const std::optional<vpe::Contents> contents = files::readCheckedFile(m_c.frame, fileName);

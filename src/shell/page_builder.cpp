@@ -606,7 +606,8 @@ void applyPageTexts(QWidget &root, const QStringList &section, const Dictionary 
     setControlText(root, "RadioLambda", 3,
                    QStringLiteral(" 0..5 ") + volts + QStringLiteral(" (") + named(TextLine::ProbeInverted) + QStringLiteral(")"));
     setControlText(root, "RadioEmulation", 2,
-                   named(TextLine::EmulationOutput) + QStringLiteral(" (0..%1)").arg(tenthsText(8)));
+                   named(TextLine::EmulationOutput)
+                       + QStringLiteral(" (0..%1)").arg(tenthsText(8)));
     setControlText(root, "RadioEmulation", 3, named(TextLine::EmulationOutput) + QStringLiteral(" (0..5)"));
 
     // The three presets of each combo are replaced in place; a fourth custom item stays.

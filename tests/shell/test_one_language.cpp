@@ -248,12 +248,7 @@ protected:
             return;
         ASSERT_EQ(currentLanguage(), "it");
         WaitForm = &wait;
-        // Every dialog no test step answers by name is walked and closed.
-        host.answer = [this](QDialog *dialog) {
-            if (dialog->objectName() != QLatin1String("CompareForm"))
-                walk.widget(dialog->objectName(), dialog);
-            return int(QDialog::Rejected);
-        };
+        walkEveryDialog();
         // Every box is walked, then a question is answered no, a message taken.
         host.answerBox = [this](QMessageBox *box) {
             walk.widget(box->objectName(), box);
@@ -277,6 +272,15 @@ protected:
         host.answerBox = nullptr;
         WaitForm = nullptr;
         WindowOnBoardTest::TearDown();
+    }
+    // Every dialog no test step answers by name is walked and closed.
+    void walkEveryDialog()
+    {
+        host.answer = [this](QDialog *dialog) {
+            if (dialog->objectName() != QLatin1String("CompareForm"))
+                walk.widget(dialog->objectName(), dialog);
+            return int(QDialog::Rejected);
+        };
     }
     // The next file dialog is walked and then handed to this, which presses its button.
     void answerFileDialog(std::function<void(TFileForm &)> answer)
@@ -473,7 +477,7 @@ TEST_F(OneLanguageTest, TheCalibrationDialogsTheErrorReportAndTheDemoEngine)
         EXPECT_TRUE(walked);
         main->TimerControl->stop();
     }
-    host.answer = nullptr;
+    walkEveryDialog();
     // The dialogs end with this test; the window outlives them.
     main->attachCalibrationDialogs({});
 
