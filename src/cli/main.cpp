@@ -4,6 +4,7 @@
 #include "cli/standard_output.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <variant>
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     cli::prepareStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrilon-cli"));
+    // The command line speaks English, its numbers and dates too, whatever the machine's locale.
+    QLocale::setDefault(QLocale::c());
 
     const std::variant<cli::Options, cli::UsageError> parsed =
         cli::parseOptions(QCoreApplication::arguments());

@@ -245,6 +245,12 @@ TEST_F(Cli_diff, ListsExactlyTheChangedCellsWithTheirShownValues)
     EXPECT_EQ(differs.out.toStdString(),
               "Reserved > TPS Hysteresis (TPSHyst)  10 -> 5  0.195 Volts -> 0.098 Volts\n"
               "Switch Parameters > Switch Threshold (Soglia_Comm)  23 -> 25  2300 RPM -> 2500 RPM\n");
+    // The command line speaks English on a machine set to Italian too: its numbers keep a point.
+    const CliRun italian =
+        runCli({"diff", changed, "--port", port}, {"LC_ALL=it_IT.UTF-8", "LANG=it_IT.UTF-8"});
+    EXPECT_EQ(italian.out.toStdString(),
+              "Reserved > TPS Hysteresis (TPSHyst)  10 -> 5  0.195 Volts -> 0.098 Volts\n"
+              "Switch Parameters > Switch Threshold (Soglia_Comm)  23 -> 25  2300 RPM -> 2500 RPM\n");
 
     const CliRun none = runCli({"diff", unchanged, "--port", port});
     EXPECT_EQ(none.exitCode, 0) << none.err.toStdString();
