@@ -637,6 +637,8 @@ void applyPageTexts(QWidget &root, const QStringList &section, const Dictionary 
         tester->setFontColor(0x00FF00);
 
     // Each editor and the text that shows its value tell what they set, in this language.
+    Dictionary lines;
+    lines.setSection(section);
     const CellUnits units = cellUnits(lines);
     for (const CellControl &editor : cellEditors()) {
         const QString tip = cellEditorToolTip(editor, lines, units);

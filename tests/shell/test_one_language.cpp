@@ -89,7 +89,10 @@ QStringList englishWordsIn(const QString &text)
     // A path names what is on the disk, in whatever words its folders have.
     static const QRegularExpression path(QStringLiteral("\\S*/\\S*"));
     static const QRegularExpression word(QStringLiteral("\\p{L}+"));
-    const QString words = QString(text).remove(path);
+    // "cut-off" is the word the Italian workshop uses too, as the dictionary's "CUT OFF".
+    static const QRegularExpression cutOff(QStringLiteral("\\bcut-off\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QString words = QString(text).remove(path).remove(cutOff);
     QStringList found;
     for (auto it = word.globalMatch(words); it.hasNext();) {
         const QString written = it.next().captured();
@@ -110,6 +113,8 @@ TEST(EnglishText, IsFoundByItsWordsAsWholeWords)
         {"Undo load AUDI.VPE\tCtrl+Z", {"undo", "load"}},
         {"board's value", {"board", "value"}},
         {"Isteresi TPS", {}},              // "is" inside a word
+        {"Se il cut-off è attivo", {}},    // the workshop's word in both languages
+        {"The cut-off was cut short", {"the", "was", "cut", "short"}},
         {"Nome file", {}},                 // a word Italian shares
         {"Soglia: 0,254 Volt", {}},
         {"TimeH (18)", {}},                // a cell's name
