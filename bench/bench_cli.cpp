@@ -1,6 +1,8 @@
 // kestrilon-cli benchmark: the whole `kestrilon-cli read -o FILE` process against the paced
 // simulated board, from start to exit, less the time it spent waiting for the board's wake (as
-// the tool itself reports it), against the wire time of its 42 reads.
+// the tool itself reports it), against the wire time of its 42 reads. Beside it the floor: the
+// whole kes_bare_client process doing the same (open, wake, 42 reads and nothing else), measured
+// the same way, each run of the tool followed by one of the bare client on the same board.
 //   build/bench/kes_bench_cli [runs]
 #include "bench_common.h"
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int Cells = 42;
 constexpr double Target = 1.15;
+// The tool's CPU share above the floor's.
+constexpr double CpuAboveFloorTarget = 0.02;
 
 struct Run {
     bool ok = false;
@@ -68,10 +72,11 @@ int main(int argc, char *argv[])
     QTemporaryDir work;
     std::printf("board: %s (paced, 9600 8N1, %.3f ms a byte)\n", qPrintable(device), bench::ByteMs);
     const double wire = Cells * bench::BytesPerTransaction * bench::ByteMs;
-    std::vector<bench::Figure> figures;
+    std::vector<bench::Figure> figures, floors;
     for (int r = 0; r < runs; ++r) {
         const Run run = runOnce(cli, device, work.filePath(QStringLiteral("board%1.VPE").arg(r)));
-        if (!run.ok) {
+        const bench::Bare bare = run.ok ? bench::runBare(device, {"read"}) : bench::Bare{};
+        if (!run.ok || !bare.ok || bare.process.wire != wire) {
             board.terminate();
             board.waitForFinished(2000);
             return 1;
@@ -82,11 +87,17 @@ int main(int argc, char *argv[])
         f.wire = wire;
         std::printf("  process %7.1f ms, of which the wake wait %7.1f ms\n", run.wall, run.wake);
         bench::print("kestrilon-cli read", f, Target, 0);
+        bench::print("kes_bare_client read", bare.process, 0, 0);
         figures.push_back(f);
+        floors.push_back(bare.process);
     }
-    std::sort(figures.begin(), figures.end(),
-              [](const auto &a, const auto &b) { return a.wallRatio() < b.wallRatio(); });
-    bench::print("median", figures[figures.size() / 2], Target, 0);
+    const bench::Figure tool = bench::median(figures);
+    const bench::Figure floor = bench::median(floors);
+    bench::print("median", tool, Target, 0);
+    bench::printFloor(tool, floor);
+    const double above = tool.cpuRatio() - floor.cpuRatio();
+    std::printf("cpu/wall above the floor %+.3f (target <= %+.2f): %s\n", above,
+                CpuAboveFloorTarget, above <= CpuAboveFloorTarget ? "met" : "not met");
     board.terminate();
     board.waitForFinished(2000);
     return 0;

@@ -2,7 +2,8 @@
 // editor's change with the switch page's read-back, editor changes each with its refresh and its
 // row in the journal of changes, the live tick of the Monitor page, saving and loading a
 // parameter file and the board reset, and the CPU share of a stretch of live polling with the
-// window painting.
+// window painting; each beside the floor, kes_bare_client doing as many transactions (the same
+// ones where the window only reads) on the same board in the same run, before the window opens.
 //   build/bench/kes_bench_window [seconds of live polling, default 60] [editor changes, default 20]
 #include "core/local_time.h"
 #include "bench_common.h"
@@ -72,10 +73,42 @@ bench::Figure measure(TMain &main, F &&work)
     return f;
 }
 
-bench::Figure median(std::vector<bench::Figure> v)
+using bench::median;
+
+// The bare client's figures on the board, taken before the window holds the port.
+struct Floors {
+    bench::Figure fullRead, tick, poll;
+    // Consecutive reads, as many as an editor change (10), a save (42), a load (114) and a reset
+    // (156) has transactions.
+    bench::Figure reads10, reads42, reads114, reads156;
+};
+
+// Each count's first run is not counted: the first transactions pay for what runs the first time.
+bench::Figure floorOf(const bench::Bare &bare, int transactions)
 {
-    std::sort(v.begin(), v.end(), [](auto &a, auto &b) { return a.wallRatio() < b.wallRatio(); });
-    return v[v.size() / 2];
+    std::vector<bench::Figure> runs =
+        bench::runsOf(bare, transactions * bench::BytesPerTransaction * bench::ByteMs);
+    if (runs.size() > 1)
+        runs.erase(runs.begin());
+    return median(runs);
+}
+
+bool measureFloors(const QString &device, int seconds, Floors &floors)
+{
+    const bench::Bare full = bench::runBare(device, {"fullread", "--runs", "6"});
+    const bench::Bare reads = bench::runBare(device, {"reads", "10,42,114,156", "--runs", "6"});
+    const bench::Bare poll = bench::runBare(device, {"poll", QString::number(seconds)},
+                                            (seconds + 60) * 1000);
+    if (!full.ok || !reads.ok || !poll.ok)
+        return false;
+    floors.fullRead = floorOf(full, 30);
+    floors.reads10 = floorOf(reads, 10);
+    floors.reads42 = floorOf(reads, 42);
+    floors.reads114 = floorOf(reads, 114);
+    floors.reads156 = floorOf(reads, 156);
+    floors.tick = median(poll.ticks);
+    floors.poll = poll.poll;
+    return true;
 }
 
 // ---- Editor changes and the journal of changes ----------------------------------------------
@@ -98,7 +131,8 @@ int journalRows(const QString &folder)
 // writes the cell, the switch page is read again and the journal appends the change's row to its
 // CSV file. Each change must add exactly one row; false when one did not. Between the changes,
 // as many bare reads as a change has transactions: the link alone, under the same load.
-bool measureJournaledEdits(TMain &main, const QString &journalFolder, int changes)
+bool measureJournaledEdits(TMain &main, const QString &journalFolder, int changes,
+                           const Floors &floors)
 {
     QSpinBox *spin = main.Sw.CUTStepSpin;
     std::vector<bench::Figure> edits, bare;
@@ -134,6 +168,7 @@ bool measureJournaledEdits(TMain &main, const QString &journalFolder, int change
                 "rows\n",
                 changes, journalRows(journalFolder));
     bench::print("journaled change, median", median(edits), 1.10, 0);
+    bench::printFloor(median(edits), floors.reads10);
     bench::print("journaled change, worst", *worst, 0, 0);
     bench::print("journaled changes, all", total, 1.10, 0);
     if (!bare.empty())
@@ -189,7 +224,7 @@ private:
 // message; and the same from the moment OK was pressed, the part the fitter waits for. With
 // the bare link's own figure for comparison: 42 reads with nothing around them. False when one
 // went wrong.
-bool measureBoardFiles(TMain &main, const QString &folder)
+bool measureBoardFiles(TMain &main, const QString &folder, const Floors &floors)
 {
     TWaitForm wait;
     WaitForm = &wait;
@@ -222,11 +257,16 @@ bool measureBoardFiles(TMain &main, const QString &folder)
         bench::print("reset (ResetBtnClick)", resets.back(), 1.10, 0);
     }
     bench::print("42 bare reads, median", median(bare), 0, 0);
+    bench::printFloor(median(bare), floors.reads42);
     bench::print("save, median", median(saves), 1.10, 0);
+    bench::printFloor(median(saves), floors.reads42);
     bench::print("save from OK, median", median(savesFromOk), 1.10, 0);
+    bench::printFloor(median(savesFromOk), floors.reads42);
     bench::print("load, median", median(loads), 1.10, 0);
     bench::print("load from OK, median", median(loadsFromOk), 1.10, 0);
+    bench::printFloor(median(loadsFromOk), floors.reads114);
     bench::print("reset, median", median(resets), 1.10, 0);
+    bench::printFloor(median(resets), floors.reads156);
     setUiHost(nullptr);
     WaitForm = nullptr;
     // One success message a click, and nothing else shown.
@@ -258,6 +298,14 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The floor first, while the port is free: the window holds it from its start to its end.
+    Floors floors;
+    if (!measureFloors(device, seconds, floors)) {
+        board.terminate();
+        board.waitForFinished(2000);
+        return 1;
+    }
+
     // The program's files in a working directory of their own.
     QTemporaryDir work;
     const AppOptions options = bench::prepareWindowRun(work, device);
@@ -281,6 +329,7 @@ int main(int argc, char *argv[])
         bench::print("full read (InitParameter)", reads.back(), 1.10, 0);
     }
     bench::print("full read, median", median(reads), 1.10, 0);
+    bench::printFloor(median(reads), floors.fullRead);
 
     // One write and the eight reads of the page, started by the bar's own change signal.
     std::vector<bench::Figure> edits;
@@ -291,7 +340,8 @@ int main(int argc, char *argv[])
         bench::print("editor change + switch refresh", edits.back(), 1.10, 0);
     }
     bench::print("editor change, median", median(edits), 1.10, 0);
-    if (!measureJournaledEdits(main, options.journalFolder, changes))
+    bench::printFloor(median(edits), floors.reads10);
+    if (!measureJournaledEdits(main, options.journalFolder, changes, floors))
         return 1;
     for (int i = 0; i < 5; ++i) {
         ticks.push_back(measure(main, [&] { main.TimerControlTimer(); }));
@@ -299,6 +349,7 @@ int main(int argc, char *argv[])
     }
     const bench::Figure tick = median(ticks);
     bench::print("live tick, median", tick, 0, 0);
+    bench::printFloor(tick, floors.tick);
     std::printf("live tick: %.1f ms of its 300 ms interval (median)\n", tick.wall);
 
     // The same ticks with a recording running: the tick's sample becomes a row, written and
@@ -313,10 +364,11 @@ int main(int argc, char *argv[])
     main.recorder().stop();
     const bench::Figure recorded = median(recordedTicks);
     bench::print("live tick recording, median", recorded, 0, 0);
+    bench::printFloor(recorded, floors.tick);
     std::printf("live tick recording: %.1f ms wall, %.2f ms cpu (without: %.1f ms, %.2f ms cpu)\n",
                 recorded.wall, recorded.cpu, tick.wall, tick.cpu);
 
-    if (!measureBoardFiles(main, work.path()))
+    if (!measureBoardFiles(main, work.path(), floors))
         return 1;
 
     // A stretch of live polling as the fitter sees it: timer running, window painting.
@@ -325,6 +377,11 @@ int main(int argc, char *argv[])
     std::printf("live polling %d s on the Monitor page: cpu/wall %.3f (target <= 0.10), "
                 "%.0f transactions\n",
                 seconds, live.cpuRatio(), live.wire / (bench::BytesPerTransaction * bench::ByteMs));
+    std::printf("  floor, kes_bare_client polling %d s: cpu/wall %.4f, %.0f transactions; the "
+                "window %+.4f\n",
+                seconds, floors.poll.cpuRatio(),
+                floors.poll.wire / (bench::BytesPerTransaction * bench::ByteMs),
+                live.cpuRatio() - floors.poll.cpuRatio());
 
     main.TimerControl->stop();
     main.close();

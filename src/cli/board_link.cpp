@@ -20,13 +20,15 @@ bool BoardLink::open(const QString &path)
 bool BoardLink::waitForWake(int waitMs)
 {
     // No event loop runs here: the receive handler is called by hand whenever a byte is waiting.
+    // Nothing else needs the time meanwhile, so the wait blocks until a byte comes or the time is
+    // up, rather than waking forty times a second for nothing.
     QElapsedTimer timer;
     timer.start();
     while (!m_session->linkOnLine()) {
         const qint64 left = waitMs - timer.elapsed();
         if (left <= 0)
             return false;
-        if (m_comm->WaitReceive(int(std::min<qint64>(left, 50))))
+        if (m_comm->WaitReceive(int(left)))
             m_session->MSCommReceive(m_comm.get(), 256);
     }
     m_wokeAfterMs = timer.elapsed();
