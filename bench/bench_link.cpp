@@ -131,29 +131,32 @@ int main(int argc, char *argv[])
     // The first burst after the start pays for what runs for the first time (code paged in, the
     // zone file read): it is shown, and not counted, here nor in the floor.
     bench::print("first burst, not counted", readBurst(link), 0, 0);
-    std::vector<bench::Figure> figures;
+    // Each burst of the link is followed by one of the bare client on the same board, the port
+    // handed over in between, so a machine whose load changes weighs on both alike.
+    std::vector<bench::Figure> figures, floors;
     for (int r = 0; r < runs; ++r) {
+        if (r > 0 && !comm.OpenPort()) {
+            std::fprintf(stderr, "kes_bench: %s\n", qPrintable(comm.LastError()));
+            return 1;
+        }
         figures.push_back(readBurst(link));
         if (!link.linkOnLine()) {
             std::fprintf(stderr, "kes_bench: the link went off line\n");
             return 1;
         }
+        comm.ClosePort();
+        // The bare client's first burst is its own first time, and not counted either.
+        const bench::Bare bare = bench::runBare(
+            device, {"reads", QString::number(Reads), "--runs", "2", "--no-wake"});
+        if (!bare.ok || bare.runs.size() != 2)
+            return 1;
+        floors.push_back(bare.runs.back());
         bench::print("30 x CmdReadEE", figures.back(), 1.10, 0.05);
+        bench::print("  bare client, 30 reads", floors.back(), 0, 0);
     }
     const bench::Figure reads = bench::median(figures);
     bench::print("median", reads, 1.10, 0.05);
-
-    // The floor on the same board, once the port is free for it.
-    comm.ClosePort();
-    const bench::Bare bare = bench::runBare(
-        device, {"reads", QString::number(Reads), "--runs", QString::number(runs + 1), "--no-wake"});
-    if (!bare.ok)
-        return 1;
-    bench::print("  bare client, first burst", bare.runs.front(), 0, 0);
-    std::vector<bench::Figure> bareRuns(bare.runs.begin() + 1, bare.runs.end());
-    for (const bench::Figure &f : bareRuns)
-        bench::print("  bare client 30 reads", f, 0, 0);
-    bench::printFloor(reads, bench::median(bareRuns));
+    bench::printFloor(reads, bench::median(floors));
     board.terminate();
     board.waitForFinished(2000);
 
