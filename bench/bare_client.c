@@ -4,6 +4,7 @@
  * tool stands beside what the wire and the operating system cost alone.
  *
  *   kes_bare_client DEVICE MODE [ARG] [--runs R] [--no-wake] [--wait MS]
+ *   kes_bare_client --start-only     starts and ends: what a process of its own costs
  *
  * MODE
  *   reads N[,N...] [--ram]  N consecutive reads: CmdReadEE of cell i (mod 42), or CmdReadRAM of
@@ -290,6 +291,8 @@ static void usage(void)
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && strcmp(argv[1], "--start-only") == 0)
+        return 0;
     if (argc < 3)
         usage();
     const char *device = argv[1];

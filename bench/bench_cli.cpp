@@ -2,7 +2,10 @@
 // simulated board, from start to exit, less the time it spent waiting for the board's wake (as
 // the tool itself reports it), against the wire time of its 42 reads. Beside it the floor: the
 // whole kes_bare_client process doing the same (open, wake, 42 reads and nothing else), measured
-// the same way, each run of the tool followed by one of the bare client on the same board.
+// the same way, each run of the tool followed by one of the bare client on the same board; and
+// what of the difference is Qt Core's alone: this program started again with --start-only, which
+// makes its QCoreApplication and ends (like kestrilon-cli a program of Qt Core only), against the
+// bare client started the same way.
 //   build/bench/kes_bench_cli [runs]
 #include "bench_common.h"
 
@@ -11,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -54,11 +59,25 @@ Run runOnce(const QString &cli, const QString &device, const QString &file)
     return run;
 }
 
+// The CPU of a whole program that does nothing: loading its libraries, for this one the
+// application object, the exit. Negative when it failed.
+double startOnlyCpuMs(const QString &program)
+{
+    QProcess process;
+    const double cpu0 = bench::childCpuMs();
+    process.start(program, {QStringLiteral("--start-only")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return -1;
+    return bench::childCpuMs() - cpu0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--start-only") == 0)
+        return 0;
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const QString dir = QCoreApplication::applicationDirPath();
     const QString cli = QStringLiteral(KES_CLI);
@@ -73,10 +92,11 @@ int main(int argc, char *argv[])
     std::printf("board: %s (paced, 9600 8N1, %.3f ms a byte)\n", qPrintable(device), bench::ByteMs);
     const double wire = Cells * bench::BytesPerTransaction * bench::ByteMs;
     std::vector<bench::Figure> figures, floors;
+    std::vector<double> qtStarts, bareStarts;
     for (int r = 0; r < runs; ++r) {
         const Run run = runOnce(cli, device, work.filePath(QStringLiteral("board%1.VPE").arg(r)));
         const bench::Bare bare = run.ok ? bench::runBare(device, {"read"}) : bench::Bare{};
-        if (!run.ok || !bare.ok || bare.process.wire != wire) {
+        if (!run.ok || !bare.ok || std::abs(bare.process.wire - wire) > 1e-6) {
             board.terminate();
             board.waitForFinished(2000);
             return 1;
@@ -90,6 +110,10 @@ int main(int argc, char *argv[])
         bench::print("kes_bare_client read", bare.process, 0, 0);
         figures.push_back(f);
         floors.push_back(bare.process);
+        qtStarts.push_back(startOnlyCpuMs(QCoreApplication::applicationFilePath()));
+        bareStarts.push_back(startOnlyCpuMs(dir + QStringLiteral("/kes_bare_client")));
+        if (qtStarts.back() < 0 || bareStarts.back() < 0)
+            return 1;
     }
     const bench::Figure tool = bench::median(figures);
     const bench::Figure floor = bench::median(floors);
@@ -98,6 +122,18 @@ int main(int argc, char *argv[])
     const double above = tool.cpuRatio() - floor.cpuRatio();
     std::printf("cpu/wall above the floor %+.3f (target <= %+.2f): %s\n", above,
                 CpuAboveFloorTarget, above <= CpuAboveFloorTarget ? "met" : "not met");
+    std::sort(qtStarts.begin(), qtStarts.end());
+    std::sort(bareStarts.begin(), bareStarts.end());
+    const double qtStart = qtStarts[qtStarts.size() / 2];
+    const double bareStart = bareStarts[bareStarts.size() / 2];
+    const double qtTax = qtStart - bareStart;
+    std::printf("a process that only starts and ends: Qt Core %.2f ms of CPU, the bare client "
+                "%.2f ms\n",
+                qtStart, bareStart);
+    std::printf("so of the %.2f ms above the floor, Qt Core's start takes %.2f ms (%+.3f), "
+                "kestrilon-cli's own work %.2f ms (%+.3f)\n",
+                tool.cpu - floor.cpu, qtTax, qtTax / tool.wall, tool.cpu - floor.cpu - qtTax,
+                above - qtTax / tool.wall);
     board.terminate();
     board.waitForFinished(2000);
     return 0;
