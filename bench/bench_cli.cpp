@@ -92,7 +92,9 @@ int main(int argc, char *argv[])
     std::printf("board: %s (paced, 9600 8N1, %.3f ms a byte)\n", qPrintable(device), bench::ByteMs);
     const double wire = Cells * bench::BytesPerTransaction * bench::ByteMs;
     std::vector<bench::Figure> figures, floors;
-    std::vector<double> qtStarts, bareStarts;
+    // Each run of the tool is set beside the bare client's run right after it, so a machine whose
+    // load changes weighs on both alike: the distances are medians of these pairs.
+    std::vector<double> above, qtStartMs, ownMs;
     for (int r = 0; r < runs; ++r) {
         const Run run = runOnce(cli, device, work.filePath(QStringLiteral("board%1.VPE").arg(r)));
         const bench::Bare bare = run.ok ? bench::runBare(device, {"read"}) : bench::Bare{};
@@ -110,30 +112,35 @@ int main(int argc, char *argv[])
         bench::print("kes_bare_client read", bare.process, 0, 0);
         figures.push_back(f);
         floors.push_back(bare.process);
-        qtStarts.push_back(startOnlyCpuMs(QCoreApplication::applicationFilePath()));
-        bareStarts.push_back(startOnlyCpuMs(dir + QStringLiteral("/kes_bare_client")));
-        if (qtStarts.back() < 0 || bareStarts.back() < 0)
+        above.push_back(f.cpuRatio() - bare.process.cpuRatio());
+        // Three of each, for the start alone is only a few milliseconds.
+        std::vector<double> qt, c;
+        for (int k = 0; k < 3; ++k) {
+            qt.push_back(startOnlyCpuMs(QCoreApplication::applicationFilePath()));
+            c.push_back(startOnlyCpuMs(dir + QStringLiteral("/kes_bare_client")));
+        }
+        std::sort(qt.begin(), qt.end());
+        std::sort(c.begin(), c.end());
+        if (qt.front() < 0 || c.front() < 0)
             return 1;
+        qtStartMs.push_back(qt[1] - c[1]);
+        ownMs.push_back(f.cpu - bare.process.cpu - qtStartMs.back());
     }
+    const auto mid = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
     const bench::Figure tool = bench::median(figures);
-    const bench::Figure floor = bench::median(floors);
     bench::print("median", tool, Target, 0);
-    bench::printFloor(tool, floor);
-    const double above = tool.cpuRatio() - floor.cpuRatio();
-    std::printf("cpu/wall above the floor %+.3f (target <= %+.2f): %s\n", above,
-                CpuAboveFloorTarget, above <= CpuAboveFloorTarget ? "met" : "not met");
-    std::sort(qtStarts.begin(), qtStarts.end());
-    std::sort(bareStarts.begin(), bareStarts.end());
-    const double qtStart = qtStarts[qtStarts.size() / 2];
-    const double bareStart = bareStarts[bareStarts.size() / 2];
-    const double qtTax = qtStart - bareStart;
-    std::printf("a process that only starts and ends: Qt Core %.2f ms of CPU, the bare client "
-                "%.2f ms\n",
-                qtStart, bareStart);
-    std::printf("so of the %.2f ms above the floor, Qt Core's start takes %.2f ms (%+.3f), "
-                "kestrilon-cli's own work %.2f ms (%+.3f)\n",
-                tool.cpu - floor.cpu, qtTax, qtTax / tool.wall, tool.cpu - floor.cpu - qtTax,
-                above - qtTax / tool.wall);
+    bench::printFloor(tool, bench::median(floors));
+    const double distance = mid(above);
+    std::printf("cpu/wall above the floor, median of the pairs %+.3f (target <= %+.2f): %s\n",
+                distance, CpuAboveFloorTarget,
+                distance <= CpuAboveFloorTarget ? "met" : "not met");
+    std::printf("of it, Qt Core's own start (a Qt Core program that only starts and ends, less "
+                "the bare client doing the same) %.2f ms of CPU (%+.3f), kestrilon-cli's own "
+                "work %.2f ms (%+.3f)\n",
+                mid(qtStartMs), mid(qtStartMs) / tool.wall, mid(ownMs), mid(ownMs) / tool.wall);
     board.terminate();
     board.waitForFinished(2000);
     return 0;
