@@ -121,8 +121,12 @@ int main(int argc, char *argv[])
         }
         std::sort(qt.begin(), qt.end());
         std::sort(c.begin(), c.end());
-        if (qt.front() < 0 || c.front() < 0)
+        if (qt.front() < 0 || c.front() < 0) {
+            std::fprintf(stderr, "kes_bench_cli: a program that only starts did not end well\n");
+            board.terminate();
+            board.waitForFinished(2000);
             return 1;
+        }
         qtStartMs.push_back(qt[1] - c[1]);
         ownMs.push_back(f.cpu - bare.process.cpu - qtStartMs.back());
     }

@@ -146,23 +146,23 @@ inline Bare runBare(const QString &device, const QStringList &arguments, int tim
     }
     const QStringList lines =
         QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'));
-    double transactions = 0;
+    double wire = 0;
     for (const QString &line : lines) {
         const Figure f = bareFigure(line);
         if (line.startsWith(QLatin1String("wake_ms="))) {
             bare.wakeMs = line.mid(8).toDouble();
         } else if (line.startsWith(QLatin1String("run "))) {
             bare.runs.push_back(f);
-            transactions += f.wire;
+            wire += f.wire;
         } else if (line.startsWith(QLatin1String("tick "))) {
             bare.ticks.push_back(f);
         } else if (line.startsWith(QLatin1String("poll "))) {
             bare.poll = f;
-            transactions += f.wire;
+            wire += f.wire;
         }
     }
     bare.process.wall -= bare.wakeMs;
-    bare.process.wire = transactions;
+    bare.process.wire = wire;
     bare.ok = !bare.runs.empty() || !bare.ticks.empty();
     return bare;
 }

@@ -148,8 +148,10 @@ int main(int argc, char *argv[])
         // The bare client's first burst is its own first time, and not counted either.
         const bench::Bare bare = bench::runBare(
             device, {"reads", QString::number(Reads), "--runs", "2", "--no-wake"});
-        if (!bare.ok || bare.runs.size() != 2)
+        if (!bare.ok || bare.runs.size() != 2) {
+            std::fprintf(stderr, "kes_bench: the bare client did not give its two bursts\n");
             return 1;
+        }
         floors.push_back(bare.runs.back());
         bench::print("30 x CmdReadEE", figures.back(), 1.10, 0.05);
         bench::print("  bare client, 30 reads", floors.back(), 0, 0);

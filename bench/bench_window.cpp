@@ -3,7 +3,8 @@
 // row in the journal of changes, the live tick of the Monitor page, saving and loading a
 // parameter file and the board reset, and the CPU share of a stretch of live polling with the
 // window painting; each beside the floor, kes_bare_client doing as many transactions (the same
-// ones where the window only reads) on the same board in the same run, before the window opens.
+// ones where the window only reads) on the same board in the same run, before the window opens
+// and after it has closed.
 //   build/bench/kes_bench_window [seconds of live polling, default 60] [editor changes, default 20]
 #include "core/local_time.h"
 #include "bench_common.h"
