@@ -161,6 +161,24 @@ TEST_F(Cli_read_write, ReadWithoutAFilePrintsTheFileToStandardOutput)
     EXPECT_EQ(run.out.toLatin1(), vpeBytes("x", patternCells()));
 }
 
+// The wait for the wake blocks in slices of up to a second; a wake that comes seconds into it
+// (the board's first one, sent before the port was opened, is gone with the opening) is still
+// echoed and the read goes on.
+TEST_F(Cli_read_write, AWakeThatComesSecondsIntoTheWaitIsTaken)
+{
+    board.setWakeTiming(2500, 2500);
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    const QString out = file("late.VPE");
+    const CliRun run = runCli({"read", "--port", port, "--wait", "20", "-o", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("the board woke after")) << run.err.toStdString();
+    EXPECT_GE(board.handshakes(), 1);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vpeBytes("", patternCells()));
+}
+
 TEST_F(Cli_read_write, ComNumberOpensThePortTheNumberIsMappedTo)
 {
     ASSERT_TRUE(start()) << board.lastError();
