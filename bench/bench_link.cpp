@@ -1,9 +1,11 @@
 // Kestrilon link benchmark: consecutive reads against the paced simulated board, then the live
 // tick's 12 transactions through a USB adapter's latency timer at its usual 16 ms and at the 1 ms
-// its low-latency mode sets.
+// its low-latency mode sets; each beside the floor, kes_bare_client doing the same transactions
+// on the same board in the same run.
 //   build/bench/kes_bench [runs]
 #include "bench_common.h"
 
+#include "core/local_time.h"
 #include "link/board_image.h"
 #include "link/board_session.h"
 #include "link/mscomm.h"
@@ -35,9 +37,10 @@ bench::Figure readBurst(BoardSession &link)
 constexpr int LiveTickTransactions = 12;
 constexpr double LiveTickBudgetMs = 300.0;
 
-// The median wall time of a live tick's worth of transactions, through the adapter latency given;
-// a negative figure when the board could not be reached.
-double liveTickMs(const QString &simPath, int latencyMs, int runs)
+// The median wall time of a live tick's worth of transactions, through the adapter latency given,
+// and in floorMs the bare client's on the same board; a negative figure when the board could not
+// be reached.
+double liveTickMs(const QString &simPath, int latencyMs, int runs, double &floorMs)
 {
     QProcess board;
     const QString device = bench::startBoard(
@@ -61,10 +64,14 @@ double liveTickMs(const QString &simPath, int latencyMs, int runs)
         walls.push_back(bench::wallMs() - wall0);
     }
     comm.ClosePort();
+    const bench::Bare bare =
+        bench::runBare(device, {"reads", QString::number(LiveTickTransactions), "--ram", "--runs",
+                                QString::number(runs), "--no-wake"});
     board.terminate();
     board.waitForFinished(2000);
-    if (!link.linkOnLine() || walls.empty())
+    if (!link.linkOnLine() || walls.empty() || !bare.ok)
         return -1;
+    floorMs = bench::median(bare.runs).wall;
     std::sort(walls.begin(), walls.end());
     return walls[walls.size() / 2];
 }
@@ -97,6 +104,7 @@ void boardImageCost()
 
 int main(int argc, char *argv[])
 {
+    pinLocalTimeZone();   // as the program does: the link reads the time of day at every byte
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
@@ -120,20 +128,37 @@ int main(int argc, char *argv[])
     link.attach();
 
     std::printf("board: %s (paced, 9600 8N1, %.3f ms a byte)\n", qPrintable(device), bench::ByteMs);
-    std::vector<bench::Figure> figures;
+    // The first burst after the start pays for what runs for the first time (code paged in, the
+    // zone file read): it is shown, and not counted, here nor in the floor.
+    bench::print("first burst, not counted", readBurst(link), 0, 0);
+    // Each burst of the link is followed by one of the bare client on the same board, the port
+    // handed over in between, so a machine whose load changes weighs on both alike.
+    std::vector<bench::Figure> figures, floors;
     for (int r = 0; r < runs; ++r) {
+        if (r > 0 && !comm.OpenPort()) {
+            std::fprintf(stderr, "kes_bench: %s\n", qPrintable(comm.LastError()));
+            return 1;
+        }
         figures.push_back(readBurst(link));
         if (!link.linkOnLine()) {
             std::fprintf(stderr, "kes_bench: the link went off line\n");
             return 1;
         }
+        comm.ClosePort();
+        // The bare client's first burst is its own first time, and not counted either.
+        const bench::Bare bare = bench::runBare(
+            device, {"reads", QString::number(Reads), "--runs", "2", "--no-wake"});
+        if (!bare.ok || bare.runs.size() != 2) {
+            std::fprintf(stderr, "kes_bench: the bare client did not give its two bursts\n");
+            return 1;
+        }
+        floors.push_back(bare.runs.back());
         bench::print("30 x CmdReadEE", figures.back(), 1.10, 0.05);
+        bench::print("  bare client, 30 reads", floors.back(), 0, 0);
     }
-    std::sort(figures.begin(), figures.end(),
-              [](const auto &a, const auto &b) { return a.wallRatio() < b.wallRatio(); });
-    bench::print("median", figures[figures.size() / 2], 1.10, 0.05);
-
-    comm.ClosePort();
+    const bench::Figure reads = bench::median(figures);
+    bench::print("median", reads, 1.10, 0.05);
+    bench::printFloor(reads, bench::median(floors));
     board.terminate();
     board.waitForFinished(2000);
 
@@ -143,14 +168,16 @@ int main(int argc, char *argv[])
     } adapters[] = {{"adapter timer 16 ms (no low-latency mode)", 16},
                     {"adapter timer 1 ms (low-latency mode)", 1}};
     for (const auto &a : adapters) {
-        const double wall = liveTickMs(simPath, a.latencyMs, runs);
+        double floorMs = 0;
+        const double wall = liveTickMs(simPath, a.latencyMs, runs, floorMs);
         if (wall < 0) {
             std::fprintf(stderr, "kes_bench: the live tick through %s failed\n", a.name);
             return 1;
         }
-        std::printf("live tick, %d transactions, %-43s wall %6.1f ms (budget %.0f ms: %s)\n",
+        std::printf("live tick, %d transactions, %-43s wall %6.1f ms (budget %.0f ms: %s), "
+                    "floor %6.1f ms\n",
                     LiveTickTransactions, a.name, wall, LiveTickBudgetMs,
-                    wall <= LiveTickBudgetMs ? "fits" : "does not fit");
+                    wall <= LiveTickBudgetMs ? "fits" : "does not fit", floorMs);
     }
     boardImageCost();
     return 0;

@@ -2,7 +2,9 @@
 // editor's change with the switch page's read-back, editor changes each with its refresh and its
 // row in the journal of changes, the live tick of the Monitor page, saving and loading a
 // parameter file and the board reset, and the CPU share of a stretch of live polling with the
-// window painting.
+// window painting; each beside the floor, kes_bare_client doing as many transactions (the same
+// ones where the window only reads) on the same board in the same run, before the window opens
+// and after it has closed.
 //   build/bench/kes_bench_window [seconds of live polling, default 60] [editor changes, default 20]
 #include "core/local_time.h"
 #include "bench_common.h"
@@ -72,11 +74,56 @@ bench::Figure measure(TMain &main, F &&work)
     return f;
 }
 
-bench::Figure median(std::vector<bench::Figure> v)
+using bench::median;
+
+// The bare client's runs on the board, taken while the window does not hold the port: before it
+// opens and after it has closed, so that a machine whose load changes during the run weighs on
+// both sides alike.
+struct Floors {
+    std::vector<bench::Figure> fullRead, ticks;
+    // Consecutive reads, as many as an editor change (10), a save (42), a load (114) and a reset
+    // (156) has transactions.
+    std::vector<bench::Figure> reads10, reads42, reads114, reads156;
+    bench::Figure poll;   // the stretches of polling, added up
+};
+
+// Each count's first run is left out: the first transactions pay for what runs the first time.
+void addRuns(std::vector<bench::Figure> &to, const bench::Bare &bare, int transactions)
 {
-    std::sort(v.begin(), v.end(), [](auto &a, auto &b) { return a.wallRatio() < b.wallRatio(); });
-    return v[v.size() / 2];
+    std::vector<bench::Figure> runs =
+        bench::runsOf(bare, transactions * bench::BytesPerTransaction * bench::ByteMs);
+    if (runs.size() > 1)
+        runs.erase(runs.begin());
+    to.insert(to.end(), runs.begin(), runs.end());
 }
+
+bool measureFloors(const QString &device, int pollSeconds, Floors &floors)
+{
+    const bench::Bare full = bench::runBare(device, {"fullread", "--runs", "4"});
+    const bench::Bare reads = bench::runBare(device, {"reads", "10,42,114,156", "--runs", "4"});
+    const bench::Bare poll = bench::runBare(device, {"poll", QString::number(pollSeconds)},
+                                            (pollSeconds + 60) * 1000);
+    if (!full.ok || !reads.ok || !poll.ok)
+        return false;
+    addRuns(floors.fullRead, full, 30);
+    addRuns(floors.reads10, reads, 10);
+    addRuns(floors.reads42, reads, 42);
+    addRuns(floors.reads114, reads, 114);
+    addRuns(floors.reads156, reads, 156);
+    floors.ticks.insert(floors.ticks.end(), poll.ticks.begin(), poll.ticks.end());
+    floors.poll.wall += poll.poll.wall;
+    floors.poll.cpu += poll.poll.cpu;
+    floors.poll.wire += poll.poll.wire;
+    return true;
+}
+
+// The window's figures, each with the floor it is set beside at the end of the run.
+struct Beside {
+    const char *name;
+    bench::Figure tool;
+    std::vector<bench::Figure> Floors::*floor;
+};
+using Summary = std::vector<Beside>;
 
 // ---- Editor changes and the journal of changes ----------------------------------------------
 
@@ -98,7 +145,8 @@ int journalRows(const QString &folder)
 // writes the cell, the switch page is read again and the journal appends the change's row to its
 // CSV file. Each change must add exactly one row; false when one did not. Between the changes,
 // as many bare reads as a change has transactions: the link alone, under the same load.
-bool measureJournaledEdits(TMain &main, const QString &journalFolder, int changes)
+bool measureJournaledEdits(TMain &main, const QString &journalFolder, int changes,
+                           Summary &summary)
 {
     QSpinBox *spin = main.Sw.CUTStepSpin;
     std::vector<bench::Figure> edits, bare;
@@ -134,6 +182,7 @@ bool measureJournaledEdits(TMain &main, const QString &journalFolder, int change
                 "rows\n",
                 changes, journalRows(journalFolder));
     bench::print("journaled change, median", median(edits), 1.10, 0);
+    summary.push_back({"journaled change", median(edits), &Floors::reads10});
     bench::print("journaled change, worst", *worst, 0, 0);
     bench::print("journaled changes, all", total, 1.10, 0);
     if (!bare.empty())
@@ -189,7 +238,7 @@ private:
 // message; and the same from the moment OK was pressed, the part the fitter waits for. With
 // the bare link's own figure for comparison: 42 reads with nothing around them. False when one
 // went wrong.
-bool measureBoardFiles(TMain &main, const QString &folder)
+bool measureBoardFiles(TMain &main, const QString &folder, Summary &summary)
 {
     TWaitForm wait;
     WaitForm = &wait;
@@ -227,6 +276,11 @@ bool measureBoardFiles(TMain &main, const QString &folder)
     bench::print("load, median", median(loads), 1.10, 0);
     bench::print("load from OK, median", median(loadsFromOk), 1.10, 0);
     bench::print("reset, median", median(resets), 1.10, 0);
+    summary.push_back({"42 reads through the link", median(bare), &Floors::reads42});
+    summary.push_back({"save", median(saves), &Floors::reads42});
+    summary.push_back({"save from OK", median(savesFromOk), &Floors::reads42});
+    summary.push_back({"load from OK", median(loadsFromOk), &Floors::reads114});
+    summary.push_back({"reset", median(resets), &Floors::reads156});
     setUiHost(nullptr);
     WaitForm = nullptr;
     // One success message a click, and nothing else shown.
@@ -237,6 +291,9 @@ bool measureBoardFiles(TMain &main, const QString &folder)
                      host.successes, host.failures ? "; told: " : "", qPrintable(host.failure));
     return ok;
 }
+
+bool runWindow(const AppOptions &options, QTemporaryDir &work, int seconds, int changes,
+               Summary &summary, bench::Figure &live);
 
 } // namespace
 
@@ -258,19 +315,74 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    std::printf("board: %s (paced, 9600 8N1, %.3f ms a byte)\n", qPrintable(device), bench::ByteMs);
+
+    // The floor before the window and after it, while the port is free: the window holds it
+    // from its start to its end.
+    Floors floors;
+    if (!measureFloors(device, std::max(1, seconds / 2), floors)) {
+        board.terminate();
+        board.waitForFinished(2000);
+        return 1;
+    }
+
     // The program's files in a working directory of their own.
     QTemporaryDir work;
     const AppOptions options = bench::prepareWindowRun(work, device);
 
+    Summary summary;
+    bench::Figure live;
+    if (!runWindow(options, work, seconds, changes, summary, live)) {
+        board.terminate();
+        board.waitForFinished(2000);
+        return 1;
+    }
+    if (!measureFloors(device, std::max(1, seconds - seconds / 2), floors)) {
+        board.terminate();
+        board.waitForFinished(2000);
+        return 1;
+    }
+    board.terminate();
+    board.waitForFinished(2000);
+
+    std::printf("\nbeside the floor (kes_bare_client, the same number of transactions, before and "
+                "after the window):\n");
+    for (const Beside &b : summary) {
+        // The ticks read what the board's state asks for (12 or 13 transactions): the floor's
+        // ticks with as many as the window's, where there are any.
+        std::vector<bench::Figure> runs;
+        for (const bench::Figure &f : floors.*b.floor)
+            if (std::abs(f.wire - b.tool.wire) < 1e-6)
+                runs.push_back(f);
+        bench::print(b.name, b.tool, 0, 0);
+        bench::printFloor(b.tool, median(runs.empty() ? floors.*b.floor : runs));
+    }
+    std::printf("live polling %d s on the Monitor page: cpu/wall %.4f, %.0f transactions\n",
+                seconds, live.cpuRatio(),
+                live.wire / (bench::BytesPerTransaction * bench::ByteMs));
+    std::printf("  floor, kes_bare_client polling %.0f s: cpu/wall %.4f, %.0f transactions; the "
+                "window %+.4f\n",
+                floors.poll.wall / 1000, floors.poll.cpuRatio(),
+                floors.poll.wire / (bench::BytesPerTransaction * bench::ByteMs),
+                live.cpuRatio() - floors.poll.cpuRatio());
+    return 0;
+}
+
+namespace {
+
+// The window's part of the run; the window is closed and gone, and the port free, on return.
+// False when a step went wrong.
+bool runWindow(const AppOptions &options, QTemporaryDir &work, int seconds, int changes,
+               Summary &summary, bench::Figure &live)
+{
     TMain main{options};
     main.show();
     if (!waitFor([&] { return main.Board->linkOnLine() && !main.Board->reloadPending(); }, 10000)) {
         std::fprintf(stderr, "kes_bench_window: the board did not come on line\n");
-        return 1;
+        return false;
     }
     // The figures below are taken one at a time, with the timer out of the way.
     main.TimerControl->stop();
-    std::printf("board: %s (paced, 9600 8N1, %.3f ms a byte)\n", qPrintable(device), bench::ByteMs);
 
     std::vector<bench::Figure> reads, ticks;
     for (int i = 0; i < 5; ++i) {
@@ -281,6 +393,7 @@ int main(int argc, char *argv[])
         bench::print("full read (InitParameter)", reads.back(), 1.10, 0);
     }
     bench::print("full read, median", median(reads), 1.10, 0);
+    summary.push_back({"full read", median(reads), &Floors::fullRead});
 
     // One write and the eight reads of the page, started by the bar's own change signal.
     std::vector<bench::Figure> edits;
@@ -291,21 +404,23 @@ int main(int argc, char *argv[])
         bench::print("editor change + switch refresh", edits.back(), 1.10, 0);
     }
     bench::print("editor change, median", median(edits), 1.10, 0);
-    if (!measureJournaledEdits(main, options.journalFolder, changes))
-        return 1;
+    summary.push_back({"editor change", median(edits), &Floors::reads10});
+    if (!measureJournaledEdits(main, options.journalFolder, changes, summary))
+        return false;
     for (int i = 0; i < 5; ++i) {
         ticks.push_back(measure(main, [&] { main.TimerControlTimer(); }));
         std::printf("live tick: %.1f ms of its 300 ms interval\n", ticks.back().wall);
     }
     const bench::Figure tick = median(ticks);
     bench::print("live tick, median", tick, 0, 0);
+    summary.push_back({"live tick", tick, &Floors::ticks});
     std::printf("live tick: %.1f ms of its 300 ms interval (median)\n", tick.wall);
 
     // The same ticks with a recording running: the tick's sample becomes a row, written and
     // flushed before the tick returns.
     if (!main.recorder().start(work.filePath("bench-recording.csv"), false)) {
         std::fprintf(stderr, "kes_bench_window: %s\n", qPrintable(main.recorder().error()));
-        return 1;
+        return false;
     }
     std::vector<bench::Figure> recordedTicks;
     for (int i = 0; i < 5; ++i)
@@ -313,22 +428,25 @@ int main(int argc, char *argv[])
     main.recorder().stop();
     const bench::Figure recorded = median(recordedTicks);
     bench::print("live tick recording, median", recorded, 0, 0);
+    summary.push_back({"live tick recording", recorded, &Floors::ticks});
     std::printf("live tick recording: %.1f ms wall, %.2f ms cpu (without: %.1f ms, %.2f ms cpu)\n",
                 recorded.wall, recorded.cpu, tick.wall, tick.cpu);
 
-    if (!measureBoardFiles(main, work.path()))
-        return 1;
+    if (!measureBoardFiles(main, work.path(), summary))
+        return false;
 
     // A stretch of live polling as the fitter sees it: timer running, window painting.
     main.TimerControl->start();
-    const bench::Figure live = measure(main, [&] { runEvents(seconds * 1000); });
+    live = measure(main, [&] { runEvents(seconds * 1000); });
     std::printf("live polling %d s on the Monitor page: cpu/wall %.3f (target <= 0.10), "
                 "%.0f transactions\n",
                 seconds, live.cpuRatio(), live.wire / (bench::BytesPerTransaction * bench::ByteMs));
 
     main.TimerControl->stop();
     main.close();
-    board.terminate();
-    board.waitForFinished(2000);
-    return main.Board->linkOnLine() ? 0 : 1;
+    if (!main.Board->linkOnLine())
+        std::fprintf(stderr, "kes_bench_window: the link went off line\n");
+    return main.Board->linkOnLine();
 }
+
+} // namespace

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AsFound</name>
+    <message>
+        <source>No values were kept at connect: the board&apos;s first full read after its wake did not complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board stopped answering after %1 of %2 cells were read. Nothing was compared or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The folder could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board holds the same 42 values as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare with a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No parameter file was chosen: pick one in the list of files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the values found at connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found at connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board already holds the values found at connect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Write the values found at connect back to the board? %n cell(s) differ and will be written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 instead of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring was cut short: the board stopped answering after %1 of %3 writes and %2 of %3 read-backs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These cells read back another value:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BlockWrite</name>
+    <message>
+        <source>%1 (%2) may have been stored: its write got no reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardReset</name>
+    <message>
+        <source>The board was not reset: VUPE.DEF was missing or incomplete when the program started. It needs a heading line and then 42 lines, each a whole number from 0 to 255.
+Nothing was written to the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the 42 defaults of VUPE.DEF to the board?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reset was cut short: the board stopped answering after %1 of %2 writes and %3 of %2 read-backs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BoardUndo</name>
     <message>
         <source>Nothing to undo.</source>
@@ -254,11 +349,39 @@ Write the values from before the calibration back to the board?</source>
 <context>
     <name>DemoEnginePanel</name>
     <message>
-        <source>Keep 3500 rpm after the gas calibration&apos;s 20 s hold</source>
+        <source>Mixture right at step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mixture right at step</source>
+        <source>Demo engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The simulated board&apos;s engine: you are the driver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive cycle (idle, revs, back to idle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold %1 rpm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idle (%1 rpm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda probe stuck (never switches)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep %1 rpm after the gas calibration&apos;s 20 s hold</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -503,6 +626,54 @@ Write the values from before the calibration back to the board?</source>
         <source>not known</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>command line: write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>command line: reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore as found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore safety copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calibration: rpm setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calibration: lambda probe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calibration: gas</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KestrilonApp</name>
@@ -532,10 +703,76 @@ since %2</source>
     </message>
 </context>
 <context>
+    <name>ParameterFile</name>
+    <message>
+        <source>is missing: the file is empty, a parameter file has %1 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is missing: the file ends after line %1, a parameter file has %2 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a whole number from 0 to 255: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is one too many: a parameter file ends at line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+This is not a parameter file that can be loaded: line %2 %3.
+Nothing was written to the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ParameterFiles</name>
     <message>
         <source>%1 exists already.
 Replace it with the parameters read from the board?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file name was given: type the name of the file to save into after its folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No parameter file was chosen: pick one in the list of files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Saving was cut short: the board stopped answering after %2 of %3 cells were read. Nothing was written to the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Loading was cut short: the board stopped answering after %2 of %3 cells were written.%4 The other cells hold what they held before; load the file again when the board is on line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -563,6 +800,23 @@ Replace it with the parameters read from the board?</source>
     </message>
     <message>
         <source>%1 row(s) could not be read and are left out, the first on line %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrint</name>
+    <message>
+        <source>No printer is set up on this computer, so the report was not printed.
+Set up a printer, or start the program with --print-to-pdf FILE (or with the environment variable KESTRILON_PRINT_PDF=FILE) to print the report into a PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The PDF file cannot be written, so the report was not printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be used, so the report was not printed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -920,6 +1174,22 @@ Replace it with the parameters read from the board?</source>
         <source>Service history...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Compare with a file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare with the values found at connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the values found at connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TVehicleForm</name>
@@ -1006,6 +1276,58 @@ Replace it with the parameters read from the board?</source>
     </message>
     <message>
         <source>Another program took the temporary file away; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File too large (more than 1 MiB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not an ordinary file (a pipe or a device has taken its name)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 #include "sim/board_simulator.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,55 +26,75 @@ DemoEnginePanel::DemoEnginePanel(sim::BoardSimulator &board, QWidget *parent)
     setObjectName("DemoEnginePanel");
     // Closing the main window still ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Demo engine"));
     auto *layout = new QVBoxLayout(this);
-    auto *note = new QLabel(QStringLiteral("The simulated board's engine: you are the driver."));
-    note->setWordWrap(true);
-    layout->addWidget(note);
+    m_note = new QLabel;
+    m_note->setWordWrap(true);
+    layout->addWidget(m_note);
 
-    auto addButton = [&](const char *name, const QString &text, auto action) {
-        auto *b = new QPushButton(text);
+    auto addButton = [&](const char *name, auto action) {
+        auto *b = new QPushButton;
         b->setObjectName(QString::fromLatin1(name));
         connect(b, &QPushButton::clicked, this, action);
         layout->addWidget(b);
+        return b;
     };
-    addButton("DriveCycle", QStringLiteral("Drive cycle (idle, revs, back to idle)"),
-              [this] { m_board.runDemoDriver(); });
-    addButton("HoldSpeed", QStringLiteral("Hold 3500 rpm"),
-              [this] { m_board.setEngineSpeed(HeldSpeed); });
-    addButton("Idle", QStringLiteral("Idle (800 rpm)"), [this] { m_board.setEngineSpeed(IdleSpeed); });
-    addButton("Stop", QStringLiteral("Stop the engine"), [this] { m_board.setEngineSpeed(0); });
+    m_driveCycle = addButton("DriveCycle", [this] { m_board.runDemoDriver(); });
+    m_hold = addButton("HoldSpeed", [this] { m_board.setEngineSpeed(HeldSpeed); });
+    m_idle = addButton("Idle", [this] { m_board.setEngineSpeed(IdleSpeed); });
+    m_stop = addButton("Stop", [this] { m_board.setEngineSpeed(0); });
 
-    auto *stuck = new QCheckBox(QStringLiteral("Lambda probe stuck (never switches)"));
-    stuck->setObjectName("ProbeStuck");
-    connect(stuck, &QCheckBox::toggled, this, [this](bool on) {
+    m_stuck = new QCheckBox;
+    m_stuck->setObjectName("ProbeStuck");
+    connect(m_stuck, &QCheckBox::toggled, this, [this](bool on) {
         m_board.withModel([on](sim::BoardModel &m) {
             m.holdLambda(on ? std::optional<std::uint8_t>(m.readLambda()) : std::nullopt);
         });
     });
-    layout->addWidget(stuck);
+    layout->addWidget(m_stuck);
 
     // What a gas calibration can be driven into: a fitter who keeps the revs up after the hold,
     // and an engine that wants the motor far open (a cut-off step beyond 100 once closed down).
-    auto *keep = new QCheckBox(tr("Keep 3500 rpm after the gas calibration's 20 s hold"));
-    keep->setObjectName("KeepRevs");
-    connect(keep, &QCheckBox::toggled, this, [this](bool on) {
+    m_keep = new QCheckBox;
+    m_keep->setObjectName("KeepRevs");
+    connect(m_keep, &QCheckBox::toggled, this, [this](bool on) {
         m_board.withModel([on](sim::BoardModel &m) { m.setKeepRevsAfterHold(on); });
     });
-    layout->addWidget(keep);
+    layout->addWidget(m_keep);
     auto *mixtureRow = new QHBoxLayout;
-    auto *mixtureLabel = new QLabel(tr("Mixture right at step"));
+    m_mixtureLabel = new QLabel;
     auto *mixture = new QSpinBox;
     mixture->setObjectName("MixturePoint");
     mixture->setRange(0, MixtureStepsMax);
     int point = 0;
     m_board.withModel([&point](sim::BoardModel &m) { point = m.mixturePoint(); });
     mixture->setValue(point - StepOffset);
-    mixtureLabel->setBuddy(mixture);
+    m_mixtureLabel->setBuddy(mixture);
     connect(mixture, &QSpinBox::valueChanged, this, [this](int steps) {
         m_board.withModel([steps](sim::BoardModel &m) { m.setMixturePoint(steps + StepOffset); });
     });
-    mixtureRow->addWidget(mixtureLabel);
+    mixtureRow->addWidget(m_mixtureLabel);
     mixtureRow->addWidget(mixture);
     layout->addLayout(mixtureRow);
+    retranslate();
+}
+
+void DemoEnginePanel::retranslate()
+{
+    setWindowTitle(tr("Demo engine"));
+    m_note->setText(tr("The simulated board's engine: you are the driver."));
+    m_driveCycle->setText(tr("Drive cycle (idle, revs, back to idle)"));
+    m_hold->setText(tr("Hold %1 rpm").arg(HeldSpeed * 100));
+    m_idle->setText(tr("Idle (%1 rpm)").arg(IdleSpeed * 100));
+    m_stop->setText(tr("Stop the engine"));
+    m_stuck->setText(tr("Lambda probe stuck (never switches)"));
+    m_keep->setText(tr("Keep %1 rpm after the gas calibration's 20 s hold").arg(HeldSpeed * 100));
+    m_mixtureLabel->setText(tr("Mixture right at step"));
+}
+
+void DemoEnginePanel::changeEvent(QEvent *event)
+{
+    // The window stays open while the language changes on the "Various" page.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }

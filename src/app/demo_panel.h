@@ -5,6 +5,10 @@
 // calibration's hold or move the engine's mixture point to show a result that cannot be right.
 #include <QWidget>
 
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
 namespace sim {
 class BoardSimulator;
 }
@@ -14,6 +18,19 @@ class DemoEnginePanel : public QWidget {
 public:
     explicit DemoEnginePanel(sim::BoardSimulator &board, QWidget *parent = nullptr);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
     sim::BoardSimulator &m_board;
+    QLabel *m_note;
+    QPushButton *m_driveCycle;
+    QPushButton *m_hold;
+    QPushButton *m_idle;
+    QPushButton *m_stop;
+    QCheckBox *m_stuck;
+    QCheckBox *m_keep;
+    QLabel *m_mixtureLabel;
 };

@@ -2,8 +2,10 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/standard_output.h"
+#include "core/local_time.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <variant>
@@ -11,8 +13,13 @@
 int main(int argc, char *argv[])
 {
     cli::prepareStandardStreams();
+    // As the window does: every transaction reads the time of day, and without this each reading
+    // looks at /etc/localtime again.
+    pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrilon-cli"));
+    // The command line speaks English, its numbers and dates too, whatever the machine's locale.
+    QLocale::setDefault(QLocale::c());
 
     const std::variant<cli::Options, cli::UsageError> parsed =
         cli::parseOptions(QCoreApplication::arguments());

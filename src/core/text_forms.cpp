@@ -2,12 +2,17 @@
 
 #include "core/conversions.h"
 
+#include <QLocale>
+
 namespace {
+
+// How many FileNumbers live on this thread.
+thread_local int fileNumbers = 0;
 
 // Fixed-point text with three decimals from a value in thousandths (never negative here).
 QString thousandths(int milli)
 {
-    return QString::number(milli / 1000) + QLatin1Char('.')
+    return QString::number(milli / 1000) + shownDecimalPoint()
            + QString::number(milli % 1000).rightJustified(3, QLatin1Char('0'));
 }
 
@@ -18,6 +23,21 @@ int roundedDiv(int num, int den)
 }
 
 } // namespace
+
+QString shownDecimalPoint()
+{
+    return fileNumbers > 0 ? QStringLiteral(".") : QLocale().decimalPoint();
+}
+
+FileNumbers::FileNumbers()
+{
+    ++fileNumbers;
+}
+
+FileNumbers::~FileNumbers()
+{
+    --fileNumbers;
+}
 
 QString decimal(int n)
 {
@@ -39,12 +59,19 @@ QString volts(int raw, int width)
 
 QString voltsText(int raw, int width, const QString &unit)
 {
-    return volts(raw, width) + QLatin1Char(' ') + unit;
+    // volts() writes exactly one point.
+    return volts(raw, width).replace(QLatin1Char('.'), shownDecimalPoint()) + QLatin1Char(' ')
+           + unit;
 }
 
 QString thresholdVoltsText(int raw, const QString &label, const QString &unit)
 {
     return label + QStringLiteral(": ") + voltsText(raw, 1, unit);
+}
+
+QString tenthsText(int tenths)
+{
+    return QString::number(tenths / 10) + shownDecimalPoint() + QString::number(tenths % 10);
 }
 
 QString engineSpeedText(int hundreds)

@@ -28,33 +28,53 @@ constexpr char16_t High1252[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-// The errno text is what a fitter knows from other tools.
+// The errno text is what a fitter knows from other tools; the ones a fitter meets at a file
+// are the system's words in the fitter's language, whatever language the system speaks.
 QString systemText(int err)
 {
+    switch (err) {
+    case ENOENT:
+        return QCoreApplication::translate("textfile", "No such file or directory");
+    case EACCES:
+        return QCoreApplication::translate("textfile", "Permission denied");
+    case EPERM:
+        return QCoreApplication::translate("textfile", "Operation not permitted");
+    case EROFS:
+        return QCoreApplication::translate("textfile", "Read-only file system");
+    case ENOSPC:
+        return QCoreApplication::translate("textfile", "No space left on device");
+    case EDQUOT:
+        return QCoreApplication::translate("textfile", "Disk quota exceeded");
+    case EISDIR:
+        return QCoreApplication::translate("textfile", "Is a directory");
+    case ENOTDIR:
+        return QCoreApplication::translate("textfile", "Not a directory");
+    case ENAMETOOLONG:
+        return QCoreApplication::translate("textfile", "File name too long");
+    case EIO:
+        return QCoreApplication::translate("textfile", "Input/output error");
+    default:
+        break;
+    }
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
 QString tooLargeText()
 {
-    return QStringLiteral("File too large (more than 1 MiB)");
+    return QCoreApplication::translate("textfile", "File too large (more than 1 MiB)");
 }
 
 // Why a file that opened is still not one of ours to read or rewrite; empty when it is.
 QString refusal(const struct stat &st)
 {
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("Is a folder, not a file");
+        return QCoreApplication::translate("textfile", "Is a folder, not a file");
     if (!S_ISREG(st.st_mode))
-        return QStringLiteral("Not an ordinary file (a pipe or a device has taken its name)");
+        return QCoreApplication::translate(
+            "textfile", "Not an ordinary file (a pipe or a device has taken its name)");
     if (st.st_size > MaxFileSize)
         return tooLargeText();
     return QString();
-}
-
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("textfile", text);
 }
 
 // What a replacement writes: the file itself (the target of a link, which stays a link), and
@@ -89,16 +109,20 @@ Target replaceTarget(const QString &fileName)
     t.exists = true;
     t.st = st;
     if (S_ISDIR(st.st_mode))
-        throw FileError(fileName, tr("Is a folder, not a file; nothing was written"));
+        throw FileError(fileName, QCoreApplication::translate(
+                                      "textfile", "Is a folder, not a file; nothing was written"));
     if (!S_ISREG(st.st_mode))
-        throw FileError(fileName, tr("Not an ordinary file (a pipe or a device has taken its "
-                                     "name); nothing was written"));
+        throw FileError(fileName,
+                        QCoreApplication::translate("textfile",
+                                                    "Not an ordinary file (a pipe or a device has "
+                                                    "taken its name); nothing was written"));
     // Root may write anything: a file without a single write permission is protected all the same.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
         || ::faccessat(AT_FDCWD, t.path.constData(), W_OK, AT_EACCESS) != 0) {
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && errno != EACCES)
             throw FileError(fileName, systemText(errno));
-        throw FileError(fileName, tr("Is write-protected; it was left as it is"));
+        throw FileError(fileName, QCoreApplication::translate(
+                                      "textfile", "Is write-protected; it was left as it is"));
     }
     return t;
 }
@@ -370,8 +394,9 @@ int replace(const QString &fileName, const QByteArray &bytes, InPlaceRewrite inP
             fail(systemText(errno));
         if ((made.st_uid != target.st.st_uid || made.st_gid != target.st.st_gid)
             && ::fchown(fd, target.st.st_uid, target.st.st_gid) != 0)
-            fail(tr("Belongs to another user or group, which the new file could not keep; it was "
-                    "left as it is"));
+            fail(QCoreApplication::translate("textfile",
+                                             "Belongs to another user or group, which the new "
+                                             "file could not keep; it was left as it is"));
         // After the owner: a change of owner clears the set-id bits.
         if (::fchmod(fd, target.st.st_mode & 07777) != 0)
             fail(systemText(errno));
@@ -383,8 +408,10 @@ int replace(const QString &fileName, const QByteArray &bytes, InPlaceRewrite inP
     if (::fstat(fd, &mine) != 0 || ::lstat(temp.constData(), &named) != 0
         || mine.st_dev != named.st_dev || mine.st_ino != named.st_ino) {
         ::close(fd);
-        throw FileError(fileName, tr("Another program took the temporary file away; nothing was "
-                                     "written"));
+        throw FileError(fileName,
+                        QCoreApplication::translate("textfile", "Another program took the "
+                                                                "temporary file away; nothing "
+                                                                "was written"));
     }
     if (::rename(temp.constData(), target.path.constData()) != 0)
         fail(systemText(errno));

@@ -2,6 +2,8 @@
 
 #include "core/cell_texts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 
@@ -85,7 +87,8 @@ std::vector<CellWrite> blockCellWrites(const CellBlock &cells)
 
 QString unconfirmedCellText(const CellWriteResult &cell)
 {
-    return QStringLiteral("%1 (%2) may have been stored: its write got no reply")
+    return QCoreApplication::translate("BlockWrite",
+                                       "%1 (%2) may have been stored: its write got no reply")
         .arg(cellName(cell.cell))
         .arg(cell.cell);
 }

@@ -1,5 +1,7 @@
 #include "files/journal.h"
 
+#include "core/text_forms.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,11 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Journal", text);
-}
 
 // RFC 4180: a field with a comma, a quote or a line break goes in quotes, its quotes doubled.
 QString csvField(const QString &text)
@@ -70,6 +67,42 @@ QString journalUnknownText()
     return QCoreApplication::translate("Journal", "not known");
 }
 
+QString journalSourceText(const QString &source)
+{
+    // The names the writes are grouped under, as their makers give them.
+    const QString cancelled = QStringLiteral(", cancelled");
+    if (source.endsWith(cancelled))
+        return QCoreApplication::translate("Journal", "%1, cancelled")
+            .arg(journalSourceText(source.chopped(cancelled.size())));
+    const QString load = QStringLiteral("load ");
+    if (source.startsWith(load))
+        return QCoreApplication::translate("Journal", "load %1").arg(source.mid(load.size()));
+    const QString cliWrite = QStringLiteral("cli write ");
+    if (source.startsWith(cliWrite))
+        return QCoreApplication::translate("Journal", "command line: write %1")
+            .arg(source.mid(cliWrite.size()));
+    if (source == QLatin1String("reset"))
+        return QCoreApplication::translate("Journal", "reset");
+    if (source == QLatin1String("cli reset"))
+        return QCoreApplication::translate("Journal", "command line: reset");
+    if (source == journalUndoSource())
+        return QCoreApplication::translate("Journal", "undo");
+    if (source == QLatin1String("restore as found"))
+        return QCoreApplication::translate("Journal", "restore as found");
+    if (source == QLatin1String("restore safety copy"))
+        return QCoreApplication::translate("Journal", "restore safety copy");
+    if (source == BoardSession::ungroupedSource())
+        return QCoreApplication::translate("Journal", "write");
+    if (source == QLatin1String("calibration: rpm setting"))
+        return QCoreApplication::translate("Journal", "calibration: rpm setting");
+    if (source == QLatin1String("calibration: lambda probe"))
+        return QCoreApplication::translate("Journal", "calibration: lambda probe");
+    if (source == QLatin1String("calibration: gas"))
+        return QCoreApplication::translate("Journal", "calibration: gas");
+    // An editor's control by its name, the same in every language.
+    return source;
+}
+
 QString journalTimeText(const QDateTime &time)
 {
     const int offset = time.offsetFromUtc();
@@ -83,6 +116,8 @@ QString journalTimeText(const QDateTime &time)
 
 QString journalCsvLine(const JournalRow &row, const CellUnits &units)
 {
+    // The file's numbers keep a point in every language.
+    const FileNumbers fileNumbers;
     const QStringList fields = {
         journalTimeText(row.time),
         row.source,
@@ -170,8 +205,10 @@ void Journal::append(const JournalRow &row)
     if (m_path.isEmpty() || !m_fileError.isEmpty())
         return;
     auto fail = [this](const QString &why) {
-        m_fileError = tr("The journal of changes cannot be written to %1: %2. The changes are "
-                         "kept for this session only.")
+        m_fileError = QCoreApplication::translate("Journal",
+                                                  "The journal of changes cannot be written to "
+                                                  "%1: %2. The changes are kept for this session "
+                                                  "only.")
                           .arg(QDir::toNativeSeparators(m_path), why);
         m_fileErrorReason = why;
         m_file.reset();
@@ -181,7 +218,8 @@ void Journal::append(const JournalRow &row)
     if (!m_file) {
         const QString folder = QFileInfo(m_path).absolutePath();
         if (!QDir().mkpath(folder)) {
-            fail(tr("the folder %1 could not be made").arg(QDir::toNativeSeparators(folder)));
+            fail(QCoreApplication::translate("Journal", "the folder %1 could not be made")
+                     .arg(QDir::toNativeSeparators(folder)));
             return;
         }
         auto file = std::make_unique<QFile>(m_path);

@@ -51,6 +51,10 @@ QString journalHeaderLine();
 QString journalCsvLine(const JournalRow &row, const CellUnits &units);
 // What the old columns say for a cell whose old value the tool did not know.
 QString journalUnknownText();
+// A row's source as the window shows it, in the fitter's language ("load AUDI.VPE" reads
+// "caricamento AUDI.VPE" in Italian); an editor's source, the control's name, as it is. The
+// file keeps the source as made.
+QString journalSourceText(const QString &source);
 // "2026-12-25T09:14:03.250+01:00"
 QString journalTimeText(const QDateTime &time);
 

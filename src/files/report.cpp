@@ -15,7 +15,8 @@ QString commentLine(const QString &comment)
 
 QString headerLine(const QString &caption, const QDate &date, const QTime &time)
 {
-    const QLocale locale = QLocale::system();
+    // The language's forms: the default locale, which the language setting chooses.
+    const QLocale locale;
     return caption + QStringLiteral(" - ") + locale.toString(date, QLocale::ShortFormat)
            + QStringLiteral(" - ") + locale.toString(time, QLocale::LongFormat);
 }

@@ -18,7 +18,8 @@ inline const QString NotRead = QStringLiteral("--");
 // The comment as the report's first line: whatever line breaks it holds become spaces, so it
 // stays one line of the report.
 QString commentLine(const QString &comment);
-// caption + " - " + date + " - " + time, in the system's short date and long time formats.
+// caption + " - " + date + " - " + time, in the short date and long time formats of the default
+// locale (the fitter's language: "24/12/26" in Italian).
 QString headerLine(const QString &caption, const QDate &date, const QTime &time);
 // decimal(cell) + "," + decimal(value), e.g. "5,128", or "5,--" when the cell was not read.
 QString cellLine(int cell, const std::optional<std::uint8_t> &value);

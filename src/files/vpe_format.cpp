@@ -3,6 +3,7 @@
 #include "core/escaped_text.h"
 #include "core/textfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace vpe {
@@ -89,29 +90,35 @@ QStringList fileLines(const QString &description, const CellBlock &cells)
 Parsed parse(const QStringList &lines)
 {
     if (lines.isEmpty())
-        return rejected(1, QStringLiteral("is missing: the file is empty, a parameter file has "
-                                          "%1 lines").arg(LineCount));
+        return rejected(1, QCoreApplication::translate("ParameterFile",
+                                                       "is missing: the file is empty, a "
+                                                       "parameter file has %1 lines")
+                               .arg(LineCount));
     Contents contents;
     contents.description = lines.first();
     for (int cell = 0; cell < Cell::BlockSize; ++cell) {
         const int lineNo = cell + 2;
         if (lineNo > lines.size())
-            return rejected(lineNo, QStringLiteral("is missing: the file ends after line %1, a "
-                                                   "parameter file has %2 lines")
+            return rejected(lineNo, QCoreApplication::translate(
+                                        "ParameterFile", "is missing: the file ends after line "
+                                                         "%1, a parameter file has %2 lines")
                                         .arg(lines.size())
                                         .arg(LineCount));
         const QString &line = lines.at(lineNo - 1);
         const std::optional<std::uint8_t> value = valueOf(line);
         if (!value)
-            return rejected(lineNo, QStringLiteral("is not a whole number from 0 to 255: %1")
+            return rejected(lineNo, QCoreApplication::translate(
+                                        "ParameterFile", "is not a whole number from 0 to 255: %1")
                                         .arg(quoted(line)));
         contents.cells[std::size_t(cell)] = *value;
     }
     // Empty lines after the last value are what some editors leave at a file's end.
     for (qsizetype extra = LineCount; extra < lines.size(); ++extra)
         if (!lines.at(extra).isEmpty())
-            return rejected(int(extra) + 1, QStringLiteral("is one too many: a parameter file "
-                                                           "ends at line %1")
+            return rejected(int(extra) + 1,
+                            QCoreApplication::translate("ParameterFile",
+                                                        "is one too many: a parameter file ends "
+                                                        "at line %1")
                                                 .arg(LineCount));
     Parsed p;
     p.contents = contents;
@@ -132,8 +139,9 @@ void write(const QString &fileName, const QString &description, const CellBlock 
 
 QString rejectionText(const QString &fileName, const Parsed &parsed)
 {
-    return QStringLiteral("%1\nThis is not a parameter file that can be loaded: line %2 %3.\n"
-                          "Nothing was written to the board.")
+    return QCoreApplication::translate("ParameterFile",
+                                       "%1\nThis is not a parameter file that can be loaded: "
+                                       "line %2 %3.\nNothing was written to the board.")
         .arg(fileName)
         .arg(parsed.badLine)
         .arg(parsed.reason);

@@ -17,6 +17,7 @@
 #include "widgets/message_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -94,14 +95,16 @@ namespace {
 
 QString notKeptText()
 {
-    return QStringLiteral("No values were kept at connect: the board's first full read after its "
-                          "wake did not complete.");
+    return QCoreApplication::translate("AsFound",
+                                       "No values were kept at connect: the board's first full "
+                                       "read after its wake did not complete.");
 }
 
 QString readCutText(int done)
 {
-    return QStringLiteral("The board stopped answering after %1 of %2 cells were read. Nothing "
-                          "was compared or written.")
+    return QCoreApplication::translate("AsFound",
+                                       "The board stopped answering after %1 of %2 cells were "
+                                       "read. Nothing was compared or written.")
         .arg(done)
         .arg(Cell::BlockSize);
 }
@@ -160,7 +163,9 @@ void AsFound::fullReadDone()
     const QString fileName = QDir(m_folder).filePath(stem + vpe::Extension);
     try {
         if (!QDir().mkpath(m_folder))
-            throw FileError(m_folder, QStringLiteral("%1\nThe folder could not be made.").arg(m_folder));
+            throw FileError(m_folder, QCoreApplication::translate(
+                                          "AsFound", "%1\nThe folder could not be made.")
+                                          .arg(m_folder));
         vpe::write(fileName,
                    QStringLiteral("As found at connect, %1")
                        .arg(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
@@ -191,7 +196,9 @@ void AsFound::showComparison(const QString &otherName, const QString &otherTitle
     const auto rows = cellDifferences(now, other);
     if (rows.empty()) {
         files::showMessage(m_c.frame,
-                           QStringLiteral("The board holds the same 42 values as %1.").arg(otherName));
+                           QCoreApplication::translate("AsFound",
+                                                       "The board holds the same 42 values as %1.")
+                               .arg(otherName));
         return;
     }
     TCompareForm form(otherName, otherTitle, rows, m_c.texts);
@@ -203,8 +210,8 @@ void AsFound::CompareWithFile()
     if (!files::mayStart(m_c))
         return;
     auto form = std::make_unique<TFileForm>();
-    form->setWindowTitle(QStringLiteral("Compare with a file"));
-    form->OKBtn->setText(QStringLiteral("Compare"));
+    form->setWindowTitle(QCoreApplication::translate("AsFound", "Compare with a file"));
+    form->OKBtn->setText(QCoreApplication::translate("AsFound", "Compare"));
     form->NomeFileLabel->setText(m_c.texts.line(TextLine::FileNameLabel));
     form->CancelBtn->setText(m_c.texts.line(TextLine::CancelButton));
     form->setFilter(m_c.texts.line(TextLine::ParameterFilter) + QStringLiteral("|*.VPE|")
@@ -218,16 +225,19 @@ void AsFound::CompareWithFile()
         return;
     const QString fileName = form->chosenPath();
     if (!vpe::namesAFile(fileName)) {
-        files::showFailure(m_c.frame, QStringLiteral("No parameter file was chosen: pick one in "
-                                                     "the list of files."));
+        files::showFailure(m_c.frame,
+                           QCoreApplication::translate("AsFound",
+                                                       "No parameter file was chosen: pick one "
+                                                       "in the list of files."));
         return;
     }
     const std::optional<vpe::Contents> contents = files::readCheckedFile(m_c.frame, fileName);
     if (!contents)
         return;
     if (const auto now = readBoard())
-        showComparison(QStringLiteral("the file %1").arg(QFileInfo(fileName).fileName()),
-                       QStringLiteral("File"), *now, contents->cells);
+        showComparison(QCoreApplication::translate("AsFound", "the file %1")
+                           .arg(QFileInfo(fileName).fileName()),
+                       QCoreApplication::translate("AsFound", "File"), *now, contents->cells);
 }
 
 void AsFound::CompareWithFound()
@@ -239,8 +249,9 @@ void AsFound::CompareWithFound()
         return;
     }
     if (const auto now = readBoard())
-        showComparison(QStringLiteral("the values found at connect"),
-                       QStringLiteral("Found at connect"), *now, *m_found);
+        showComparison(QCoreApplication::translate("AsFound", "the values found at connect"),
+                       QCoreApplication::translate("AsFound", "Found at connect"), *now,
+                       *m_found);
 }
 
 void AsFound::RestoreFound()
@@ -257,16 +268,18 @@ void AsFound::RestoreFound()
     const auto rows = cellDifferences(*now, *m_found);
     if (rows.empty()) {
         files::showMessage(m_c.frame,
-                           QStringLiteral("The board already holds the values found at connect."));
+                           QCoreApplication::translate(
+                               "AsFound", "The board already holds the values found at connect."));
         return;
     }
     {
         MessageBoxSpec ask;
         ask.icon = QMessageBox::Question;
         ask.title = QApplication::applicationName();
-        ask.text = QStringLiteral("Write the values found at connect back to the board? "
-                                  "%1 cell(s) differ and will be written.")
-                       .arg(rows.size());
+        ask.text = QCoreApplication::translate("AsFound",
+                                               "Write the values found at connect back to the "
+                                               "board? %n cell(s) differ and will be written.",
+                                               nullptr, int(rows.size()));
         ask.objectName = QStringLiteral("MessageBox");
         ask.buttons = QMessageBox::Ok | QMessageBox::Cancel;
         WindowFrame &frame = m_c.frame;
@@ -297,14 +310,16 @@ void AsFound::RestoreFound()
 
     QStringList wrong;
     for (const CellWriteResult &c : outcome.differing())
-        wrong << QStringLiteral("%1 (%2): %3 instead of %4")
+        wrong << QCoreApplication::translate("AsFound", "%1 (%2): %3 instead of %4")
                      .arg(cellName(c.cell))
                      .arg(c.cell)
                      .arg(*c.readBack)
                      .arg(c.sent);
     if (!outcome.allWritten() || !outcome.allReadBack()) {
-        QString text = QStringLiteral("Restoring was cut short: the board stopped answering "
-                                      "after %1 of %3 writes and %2 of %3 read-backs.")
+        QString text = QCoreApplication::translate("AsFound",
+                                                   "Restoring was cut short: the board stopped "
+                                                   "answering after %1 of %3 writes and %2 of %3 "
+                                                   "read-backs.")
                            .arg(outcome.acknowledged())
                            .arg(outcome.readBack())
                            .arg(total);
@@ -312,8 +327,10 @@ void AsFound::RestoreFound()
             text += QChar(' ') + unconfirmedCellText(*cell) + QChar('.');
         files::showFailure(m_c.frame, text);
     } else if (!wrong.isEmpty())
-        files::showFailure(m_c.frame, QStringLiteral("These cells read back another value:\n")
-                                          + wrong.join(QLatin1Char('\n')));
+        files::showFailure(m_c.frame,
+                           QCoreApplication::translate("AsFound",
+                                                       "These cells read back another value:\n%1")
+                               .arg(wrong.join(QLatin1Char('\n'))));
     else
         files::showMessage(m_c.frame, m_c.texts.line(TextLine::Done));
 }

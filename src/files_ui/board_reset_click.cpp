@@ -8,22 +8,34 @@
 #include "pages/window_frame.h"
 #include "params/parameter_reads.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Zeros standing in for numbers VUPE.DEF lacked would wipe the board and then pass their own
 // check, so the reset runs only on a complete file.
-const QString RefusalText = QStringLiteral(
-    "The board was not reset: VUPE.DEF was missing or incomplete when the program started. "
-    "It needs a heading line and then 42 lines, each a whole number from 0 to 255.\n"
-    "Nothing was written to the board.");
+QString refusalText()
+{
+    return QCoreApplication::translate(
+        "BoardReset",
+        "The board was not reset: VUPE.DEF was missing or incomplete when the program started. "
+        "It needs a heading line and then 42 lines, each a whole number from 0 to 255.\n"
+        "Nothing was written to the board.");
+}
 
 // Every cell the board holds is replaced, and nothing keeps them: asked first.
-const QString QuestionText = QStringLiteral("Write the 42 defaults of VUPE.DEF to the board?");
+QString questionText()
+{
+    return QCoreApplication::translate("BoardReset",
+                                       "Write the 42 defaults of VUPE.DEF to the board?");
+}
 
 QString cutShortText(const BlockWriteOutcome &outcome)
 {
-    QString text = QStringLiteral("The reset was cut short: the board stopped answering after %1 "
-                                  "of %2 writes and %3 of %2 read-backs.")
+    QString text = QCoreApplication::translate("BoardReset",
+                                               "The reset was cut short: the board stopped "
+                                               "answering after %1 of %2 writes and %3 of %2 "
+                                               "read-backs.")
                        .arg(outcome.acknowledged())
                        .arg(Cell::BlockSize)
                        .arg(outcome.readBack());
@@ -41,10 +53,10 @@ void BoardReset::ResetBtnClick()
     if (!files::mayStart(m_c))
         return;
     if (!m_c.defaults.complete) {
-        files::showFailure(m_c.frame, RefusalText);
+        files::showFailure(m_c.frame, refusalText());
         return;
     }
-    if (!files::confirm(m_c.frame, QuestionText, QStringLiteral("ResetQuestion")))
+    if (!files::confirm(m_c.frame, questionText(), QStringLiteral("ResetQuestion")))
         return;
     // The window's timer ran while the question showed: the link may have gone, or a wake may
     // have left a full read to do.

@@ -4,6 +4,7 @@
 #include "files/journal.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,7 +35,6 @@ TChangesForm::TChangesForm(const Journal &journal, const Dictionary &texts, QWid
     : QDialog(parent), m_journal(journal), m_texts(texts)
 {
     setObjectName(QStringLiteral("ChangesForm"));
-    setWindowTitle(tr("Changes"));
     auto *layout = new QVBoxLayout(this);
     CaptionLabel = new QLabel(this);
     CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
@@ -44,8 +44,6 @@ TChangesForm::TChangesForm(const Journal &journal, const Dictionary &texts, QWid
 
     ChangesTable = new QTableWidget(0, 6, this);
     ChangesTable->setObjectName(QStringLiteral("ChangesTable"));
-    ChangesTable->setHorizontalHeaderLabels(
-        {tr("Time"), tr("What"), tr("Cell"), tr("From"), tr("To"), tr("Outcome")});
     ChangesTable->verticalHeader()->hide();
     ChangesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ChangesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -54,15 +52,34 @@ TChangesForm::TChangesForm(const Journal &journal, const Dictionary &texts, QWid
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    CloseBtn = new QPushButton(tr("Close"), this);
+    CloseBtn = new QPushButton(this);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
     CloseBtn->setDefault(true);
     buttons->addWidget(CloseBtn);
     layout->addLayout(buttons);
     resize(720, 360);
+    retranslate();
     refresh();
     CloseBtn->setFocus();
+}
+
+void TChangesForm::retranslate()
+{
+    setWindowTitle(tr("Changes"));
+    ChangesTable->setHorizontalHeaderLabels(
+        {tr("Time"), tr("What"), tr("Cell"), tr("From"), tr("To"), tr("Outcome")});
+    CloseBtn->setText(tr("Close"));
+}
+
+void TChangesForm::changeEvent(QEvent *event)
+{
+    // The form stays open while the language changes on the "Various" page.
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        refresh();
+    }
+    QDialog::changeEvent(event);
 }
 
 void TChangesForm::refresh()
@@ -86,7 +103,7 @@ void TChangesForm::refresh()
         const JournalRow &row = rows[std::size_t(r)];
         const QString texts[] = {
             row.time.toString(QStringLiteral("HH:mm:ss")),
-            row.source,
+            journalSourceText(row.source),
             QStringLiteral("%1  %2").arg(row.cell, 2).arg(cellName(row.cell)),
             row.oldRaw ? cellShownText(row.cell, *row.oldRaw, units) : journalUnknownText(),
             cellShownText(row.cell, row.newRaw, units),

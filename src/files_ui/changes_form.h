@@ -27,7 +27,12 @@ public:
     QTableWidget *ChangesTable;
     QPushButton *CloseBtn;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
     const Journal &m_journal;
     const Dictionary &m_texts;
 };

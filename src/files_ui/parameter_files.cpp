@@ -30,15 +30,20 @@ QString filterFor(const QString &parameterFiles, const QString &allFiles)
 
 QString noFileText(bool saving)
 {
-    return saving ? QStringLiteral("No file name was given: type the name of the file to save "
-                                   "into after its folder.")
-                  : QStringLiteral("No parameter file was chosen: pick one in the list of files.");
+    return saving ? QCoreApplication::translate("ParameterFiles",
+                                                "No file name was given: type the name of the "
+                                                "file to save into after its folder.")
+                  : QCoreApplication::translate("ParameterFiles",
+                                                "No parameter file was chosen: pick one in the "
+                                                "list of files.");
 }
 
 QString saveCutText(const QString &fileName, int cellsRead)
 {
-    return QStringLiteral("%1\nSaving was cut short: the board stopped answering after %2 of %3 "
-                          "cells were read. Nothing was written to the file.")
+    return QCoreApplication::translate("ParameterFiles",
+                                       "%1\nSaving was cut short: the board stopped answering "
+                                       "after %2 of %3 cells were read. Nothing was written to "
+                                       "the file.")
         .arg(fileName)
         .arg(cellsRead)
         .arg(Cell::BlockSize);
@@ -47,9 +52,11 @@ QString saveCutText(const QString &fileName, int cellsRead)
 QString loadCutText(const QString &fileName, const BlockWriteOutcome &outcome)
 {
     const auto unconfirmed = outcome.unconfirmed();
-    return QStringLiteral("%1\nLoading was cut short: the board stopped answering after %2 of %3 "
-                          "cells were written.%4 The other cells hold what they held before; load "
-                          "the file again when the board is on line.")
+    return QCoreApplication::translate("ParameterFiles",
+                                       "%1\nLoading was cut short: the board stopped answering "
+                                       "after %2 of %3 cells were written.%4 The other cells "
+                                       "hold what they held before; load the file again when "
+                                       "the board is on line.")
         .arg(fileName)
         .arg(outcome.acknowledged())
         .arg(Cell::BlockSize)

@@ -1,5 +1,6 @@
 #include "files_ui/report_print.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,17 +11,25 @@ namespace report {
 
 namespace {
 
-const QString NoPrinterText = QStringLiteral(
-    "No printer is set up on this computer, so the report was not printed.\n"
-    "Set up a printer, or start the program with --print-to-pdf FILE (or with the environment "
-    "variable KESTRILON_PRINT_PDF=FILE) to print the report into a PDF file.");
+QString noPrinterText()
+{
+    return QCoreApplication::translate(
+        "ReportPrint",
+        "No printer is set up on this computer, so the report was not printed.\n"
+        "Set up a printer, or start the program with --print-to-pdf FILE (or with the environment "
+        "variable KESTRILON_PRINT_PDF=FILE) to print the report into a PDF file.");
+}
 
 QString openFailure(const QString &pdfFile, const QString &printerName)
 {
     if (!pdfFile.isEmpty())
-        return QStringLiteral("%1\nThe PDF file cannot be written, so the report was not printed.")
+        return QCoreApplication::translate(
+                   "ReportPrint", "%1\nThe PDF file cannot be written, so the report was not "
+                                  "printed.")
             .arg(pdfFile);
-    return QStringLiteral("The printer %1 cannot be used, so the report was not printed.")
+    return QCoreApplication::translate("ReportPrint",
+                                       "The printer %1 cannot be used, so the report was not "
+                                       "printed.")
         .arg(printerName);
 }
 
@@ -33,7 +42,7 @@ QString print(const QStringList &lines, const QString &pdfFile)
     if (pdfFile.isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
-            return NoPrinterText;
+            return noPrinterText();
         printerName = info.printerName();
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     } else {

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BoardUndo", text);
-}
-
 QString cellLabel(int cell)
 {
     return QStringLiteral("%1 (%2)").arg(cellName(cell)).arg(cell);
@@ -109,7 +104,8 @@ void BoardUndo::Undo()
         files::showFailure(m_c.frame,
                            tr("%1 cannot be undone: the values its cells held before are not "
                               "known:\n%2")
-                               .arg(step->source, unknown.join(QLatin1Char('\n'))));
+                               .arg(journalSourceText(step->source),
+                                    unknown.join(QLatin1Char('\n'))));
         return;
     }
 
@@ -170,7 +166,7 @@ void BoardUndo::Undo()
     if (!outcome.allWritten()) {
         QString text = tr("Undoing %1 was cut short: the board stopped answering after %2 of %3 "
                           "cells were put back.")
-                           .arg(step->source)
+                           .arg(journalSourceText(step->source))
                            .arg(outcome.acknowledged())
                            .arg(total);
         if (const auto cell = outcome.unconfirmed())
@@ -182,7 +178,7 @@ void BoardUndo::Undo()
     } else if (!outcome.allReadBack()) {
         problems << tr("Undoing %1: every cell was written, but the board stopped answering "
                        "after %2 of %3 read-backs.")
-                        .arg(step->source)
+                        .arg(journalSourceText(step->source))
                         .arg(outcome.readBack())
                         .arg(total);
     }
@@ -194,7 +190,7 @@ void BoardUndo::Undo()
     if (!unknown.isEmpty())
         problems << tr("These cells of %1 were not put back, as the values they held before are "
                        "not known:\n%2")
-                        .arg(step->source, unknown.join(QLatin1Char('\n')));
+                        .arg(journalSourceText(step->source), unknown.join(QLatin1Char('\n')));
     // A whole undo says nothing: the controls show it, and the journal has its rows.
     if (!problems.isEmpty())
         files::showFailure(m_c.frame, problems.join(QStringLiteral("\n\n")));

@@ -4,6 +4,7 @@
 // so the controls show what the board holds. Each undo goes one step further back.
 #include "files_ui/files_context.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,8 @@ enum class PageRead { SwitchPage, EnginePages, Full };
 PageRead pageReadFor(const std::vector<int> &cells);
 
 class BoardUndo {
+    Q_DECLARE_TR_FUNCTIONS(BoardUndo)
+
 public:
     BoardUndo(const FilesContext &context, Journal &journal);
 

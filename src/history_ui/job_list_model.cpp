@@ -111,9 +111,12 @@ void JobListModel::fetchMore(const QModelIndex &parent)
 {
     if (!canFetchMore(parent))
         return;
+    // Each page after the last row shown: the thousandth page costs what the first does, and a
+    // job stored meanwhile neither repeats a row nor hides one.
     std::vector<history::JobSummary> page =
-        m_store->list(m_filter, PageSize, int(m_rows.size()));
-    // Only a short page ends the list: jobs stored since the count push the older ones on.
+        m_rows.empty() ? m_store->list(m_filter, PageSize, 0)
+                       : m_store->listAfter(m_filter, m_rows.back(), PageSize);
+    // Only a short page ends the list.
     m_end = int(page.size()) < PageSize;
     if (page.empty())
         return;

@@ -12,6 +12,7 @@
 #include "history_ui/history_form.h"
 #include "history_ui/job_list_model.h"
 #include "history_ui/window_jobs.h"
+#include "files/journal.h"
 #include "record/live_feed.h"
 #include "record/recording.h"
 #include "shell/procedures.h"
@@ -74,19 +75,20 @@ std::unique_ptr<QMenu> TMain::makeBoardParamMenu()
 {
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("BoardParamMenu"));
-    menu->addAction(QStringLiteral("Compare with a file..."), this,
+    menu->addAction(tr("Compare with a file..."), this,
                     [this] { m_procedures->asFound->CompareWithFile(); });
-    menu->addAction(QStringLiteral("Compare with the values found at connect"), this,
+    menu->addAction(tr("Compare with the values found at connect"), this,
                     [this] { m_procedures->asFound->CompareWithFound(); });
-    menu->addAction(QStringLiteral("Restore the values found at connect"), this,
+    menu->addAction(tr("Restore the values found at connect"), this,
                     [this] { m_procedures->asFound->RestoreFound(); });
     menu->addSeparator();
     menu->addAction(tr("Changes..."), this, [this] { openChanges(); });
     // Named by what it would undo, as the journal calls it.
     const std::optional<QString> next = m_procedures->undo->nextSource();
-    QAction *undo = menu->addAction((next ? tr("Undo %1").arg(*next) : tr("Undo"))
-                                        + QStringLiteral("\tCtrl+Z"),
-                                    this, [this] { Undo(); });
+    QAction *undo =
+        menu->addAction((next ? tr("Undo %1").arg(journalSourceText(*next)) : tr("Undo"))
+                            + QStringLiteral("\tCtrl+Z"),
+                        this, [this] { Undo(); });
     undo->setEnabled(next.has_value());
     menu->addSeparator();
     menu->addAction(tr("Vehicle and job...") + QStringLiteral("\tF3"), this,
@@ -167,7 +169,7 @@ std::unique_ptr<QMenu> TMain::makeMonitorMenu()
 {
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("MonitorMenu"));
-    menu->addAction(QStringLiteral("Chart...\tF2"), this, [this] { openChart(); });
+    menu->addAction(tr("Chart...") + QStringLiteral("\tF2"), this, [this] { openChart(); });
     return menu;
 }
 

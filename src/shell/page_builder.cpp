@@ -7,6 +7,7 @@
 #include "core/cell_texts.h"
 #include "core/dictionary.h"
 #include "core/rpm_options.h"
+#include "core/text_forms.h"
 #include "widgets/motometr.h"
 #include "widgets/make.h"
 #include "widgets/valueind.h"
@@ -605,13 +606,19 @@ void applyPageTexts(QWidget &root, const QStringList &section, const Dictionary 
     for (const DictionaryTarget &t : dictionaryTargets())
         setControlText(root, t.control, t.item, at(t.line));
 
-    // Composed items, as the tables and tooltips name them too.
-    Dictionary lines;
-    lines.setSection(section);
-    for (int item = 0; item < 4; ++item)
-        setControlText(root, "RadioLambda", item, probeTypeItemText(item, lines));
-    for (int item = 2; item < 4; ++item)
-        setControlText(root, "RadioEmulation", item, emulationItemText(item, lines));
+    // Composed items, their ranges with the language's decimal separator.
+    const QString volts = named(TextLine::VoltUnit);
+    setControlText(root, "RadioLambda", 0, QStringLiteral(" 0..%1 ").arg(tenthsText(8)) + volts);
+    setControlText(root, "RadioLambda", 1,
+                   QStringLiteral(" %1..%2 ").arg(tenthsText(8), tenthsText(16)) + volts);
+    setControlText(root, "RadioLambda", 2,
+                   QStringLiteral(" 0..5 ") + volts + QStringLiteral(" (") + named(TextLine::ProbeStraight) + QStringLiteral(")"));
+    setControlText(root, "RadioLambda", 3,
+                   QStringLiteral(" 0..5 ") + volts + QStringLiteral(" (") + named(TextLine::ProbeInverted) + QStringLiteral(")"));
+    setControlText(root, "RadioEmulation", 2,
+                   named(TextLine::EmulationOutput)
+                       + QStringLiteral(" (0..%1)").arg(tenthsText(8)));
+    setControlText(root, "RadioEmulation", 3, named(TextLine::EmulationOutput) + QStringLiteral(" (0..5)"));
 
     // The three presets of each combo are replaced in place; a fourth custom item stays.
     for (int i = 0; i < 3; ++i) {
@@ -630,6 +637,8 @@ void applyPageTexts(QWidget &root, const QStringList &section, const Dictionary 
         tester->setFontColor(0x00FF00);
 
     // Each editor and the text that shows its value tell what they set, in this language.
+    Dictionary lines;
+    lines.setSection(section);
     const CellUnits units = cellUnits(lines);
     for (const CellControl &editor : cellEditors()) {
         const QString tip = cellEditorToolTip(editor, lines, units);

@@ -6,6 +6,17 @@
 
 namespace {
 
+// Qt's own words on the buttons of the message boxes and questions, which Qt asks the installed
+// translators for under this context: they come with the program's translation, as a system may
+// carry no translation of Qt at all.
+[[maybe_unused]] const char *const QtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+};
+
 QString &current()
 {
     static QString code = QStringLiteral("en");

@@ -374,18 +374,18 @@ TEST_F(GasCalibrationTest, TheSummaryWarnsOfAResultThatCannotBeRight)
         + cut
         + QString::fromUtf8(" 133 è tutta la corsa dal punto medio, non quanto serviva al "
                             "motore. Rilasciare l'acceleratore appena la barra è piena.\n"
-                            "- TPS: a riposo (0.781 Volt) l'acceleratore cade dentro l'isteresi "
-                            "0.195 Volt della soglia 0.918 Volt: dopo un'apertura risulta ")
+                            "- TPS: a riposo (0,781 Volt) l'acceleratore cade dentro l'isteresi "
+                            "0,195 Volt della soglia 0,918 Volt: dopo un'apertura risulta ")
         + open
         + QString::fromUtf8(" anche a riposo. Con questa soglia serve un'isteresi di al massimo "
-                            "0.137 Volt.\n")
+                            "0,137 Volt.\n")
         + closing;
     // TPS 255 at speed and 249 at idle: the threshold stays at 255, and 255 + 10 wraps round.
     const QString wrapped =
         QString::fromUtf8("Questo risultato non può essere giusto:\n"
-                          "- TPS: a riposo (4.863 Volt) l'acceleratore risulta ")
+                          "- TPS: a riposo (4,863 Volt) l'acceleratore risulta ")
         + open
-        + QString::fromUtf8(" con la soglia 4.980 Volt e l'isteresi 0.195 Volt: la centralina "
+        + QString::fromUtf8(" con la soglia 4,980 Volt e l'isteresi 0,195 Volt: la centralina "
                             "non lo vede mai chiuso.\n")
         + closing;
     struct Case {
@@ -657,7 +657,7 @@ TEST_F(GasCalibrationTest, OffLineBeforeTheResultsAreStoredTheSummaryDoesNotSayW
             return true;
         }
         if (m == Memo::Other && summary.isEmpty() && !dialog->OkBtn->isHidden()
-            && dialog->GasMemo->toPlainText().contains(QStringLiteral("cut short"))) {
+            && dialog->GasMemo->toPlainText().contains(QStringLiteral("interrotta"))) {
             summary = memoLines();
             dialog->OkBtn->click();
             return true;
@@ -670,8 +670,9 @@ TEST_F(GasCalibrationTest, OffLineBeforeTheResultsAreStoredTheSummaryDoesNotSayW
 
     ASSERT_TRUE(seen.count(Memo::IdleHold));
     ASSERT_EQ(summary.size(), 8);
-    EXPECT_EQ(summary[0], "Gas calibration cut short: the board did not confirm every value "
-                          "written, so it may not hold these values:");
+    // In the bench's language, Italian.
+    EXPECT_EQ(summary[0], "Taratura a gas interrotta: la centralina non ha confermato tutti i "
+                          "valori scritti, quindi potrebbe non contenere questi valori:");
     // The default positions were stored before the drop: 110 and 100, shown less 27; the
     // cut-off step was not, and the board still holds 10.
     EXPECT_EQ(summary[3], bench->Eng.Def_Min_Label->text() + ": 83");
@@ -793,18 +794,20 @@ TEST_F(GasCalibrationTest, AnnullaOffLineLeavesTheReleaseAndTheCopyForTheWake)
     EXPECT_NE(board.ram(Ram::LambdaStatus) & Mask::GasCalibrationRunning, 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].icon, QMessageBox::Critical);
+    // In the bench's language, Italian, its numbers with a comma.
     const QString lines = QStringLiteral(
-        "Def_MAX (1): 73 on the board, 63 before the calibration\n"
-        "Def_Min (6): 83 on the board, 74 before the calibration\n"
-        "Soglia_TPS (11): 0.918 Volt on the board, 0.781 Volt before the calibration\n"
-        "CUTStep (27): 0 on the board, 10 before the calibration\n"
-        "OptionFlags (30): 0x15 on the board, 0x1D before the calibration\n");
+        "Def_MAX (1): 73 nella centralina, 63 prima della taratura\n"
+        "Def_Min (6): 83 nella centralina, 74 prima della taratura\n"
+        "Soglia_TPS (11): 0,918 Volt nella centralina, 0,781 Volt prima della taratura\n"
+        "CUTStep (27): 0 nella centralina, 10 prima della taratura\n"
+        "OptionFlags (30): 0x15 nella centralina, 0x1D prima della taratura\n");
     EXPECT_EQ(host.messages[0].text,
-              "The board did not answer, so 5 cell(s) could not be put back to the values from "
-              "before the calibration:\n"
+              "La centralina non ha risposto, quindi 5 celle non sono state riportate ai valori "
+              "di prima della taratura:\n"
                   + lines
-                  + "Those values are kept: when the board answers again you will be asked "
-                    "whether to write them back.");
+                  + "Quei valori vengono conservati: quando la centralina risponderà di nuovo "
+                    "verrà chiesto se riscriverli.")
+        << host.messages[0].text.toStdString();
 
     host.messages.clear();
     board.clearTransactions();
@@ -819,8 +822,8 @@ TEST_F(GasCalibrationTest, AnnullaOffLineLeavesTheReleaseAndTheCopyForTheWake)
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[0].icon, QMessageBox::Question);
     EXPECT_TRUE(host.messages[0].text.contains(lines)) << host.messages[0].text.toStdString();
-    EXPECT_EQ(host.messages[1].text, "The values from before the calibration are back on the "
-                                     "board: 5 cell(s) written and read back.");
+    EXPECT_EQ(host.messages[1].text, "I valori di prima della taratura sono di nuovo nella "
+                                     "centralina: 5 celle scritte e rilette.");
     for (int i = 0; i < Cell::BlockSize; ++i)
         EXPECT_EQ(board.eeprom(i), before[std::size_t(i)]) << "cell " << i;
 }

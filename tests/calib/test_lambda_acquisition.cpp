@@ -391,9 +391,9 @@ TEST_F(LambdaAcquisitionTest, LinkDownAtTheResultFindsTheTypeButDoesNotSayItIsWr
     ASSERT_TRUE(dropped);
     ASSERT_TRUE(atResult.liveCheck);
     EXPECT_EQ(atResult.memo,
-              (QStringList{"Probe recognised, but the board did not confirm that it was written: "
-                           "it may still hold the old type. Check the cable, press Cancel and run "
-                           "the test again. Probe type found:",
+              (QStringList{"Sonda riconosciuta, ma la centralina non ha confermato la scrittura: "
+                           "potrebbe avere ancora il tipo di prima. Controllare il cavo, premere "
+                           "Annulla e ripetere la prova. Tipo di sonda trovato:",
                            QString(), bench->Eng.RadioLambda->itemText(Probe::Low)}));
     EXPECT_FALSE(atResult.okEnabled);
     // Nothing was written; the window shows the type the board holds, and the cancel has put

@@ -355,21 +355,22 @@ TEST_F(RpmSettingTest, AWakeInsideTheProcedureTakesNoNewAsFoundSet)
 // offered at the wake, before the full read; the fitter's answer decides.
 TEST_F(RpmSettingTest, AnnullaOffLineNamesTheCellsNotPutBackAndTheWakeOffersThem)
 {
-    const QString notPutBack = QStringLiteral(
-        "The board did not answer, so 3 cell(s) could not be put back to the values from before "
-        "the calibration:\n"
-        "RPMConstHigh (21): 32 on the board, 97 before the calibration\n"
-        "RPMConstLow (22): 141 on the board, 168 before the calibration\n"
-        "RPMOption (32): 6 Cil - 1 Bob on the board, 4 Cil - 2 Bob before the calibration\n"
-        "Those values are kept: when the board answers again you will be asked whether to "
-        "write them back.");
-    const QString question = QStringLiteral(
-        "The board answers again. A calibration was cancelled while it was off line, so 3 "
-        "cell(s) still differ from the values before the calibration:\n"
-        "RPMConstHigh (21): 32 on the board, 97 before the calibration\n"
-        "RPMConstLow (22): 141 on the board, 168 before the calibration\n"
-        "RPMOption (32): 6 Cil - 1 Bob on the board, 4 Cil - 2 Bob before the calibration\n"
-        "Write the values from before the calibration back to the board?");
+    // In the bench's language, Italian.
+    const QString notPutBack = QString::fromUtf8(
+        "La centralina non ha risposto, quindi 3 celle non sono state riportate ai valori di "
+        "prima della taratura:\n"
+        "RPMConstHigh (21): 32 nella centralina, 97 prima della taratura\n"
+        "RPMConstLow (22): 141 nella centralina, 168 prima della taratura\n"
+        "RPMOption (32): 6 Cil - 1 Bob nella centralina, 4 Cil - 2 Bob prima della taratura\n"
+        "Quei valori vengono conservati: quando la centralina risponderà di nuovo verrà chiesto "
+        "se riscriverli.");
+    const QString question = QString::fromUtf8(
+        "La centralina risponde di nuovo. Una taratura è stata annullata mentre era fuori linea, "
+        "quindi 3 celle sono ancora diverse dai valori di prima della taratura:\n"
+        "RPMConstHigh (21): 32 nella centralina, 97 prima della taratura\n"
+        "RPMConstLow (22): 141 nella centralina, 168 prima della taratura\n"
+        "RPMOption (32): 6 Cil - 1 Bob nella centralina, 4 Cil - 2 Bob prima della taratura\n"
+        "Riscrivere nella centralina i valori di prima della taratura?");
     const Wire readTheThree = reads(CmdReadEE, {21, 22, 32});
     struct Case {
         const char *name;
@@ -384,8 +385,8 @@ TEST_F(RpmSettingTest, AnnullaOffLineNamesTheCellsNotPutBackAndTheWakeOffersThem
                     {CmdSetAddress, 32}, {CmdWriteEE, 0x42}}
              + readTheThree,
          FourCylindersTwoCoils,
-         {"The values from before the calibration are back on the board: 3 cell(s) written and "
-          "read back."}},
+         {"I valori di prima della taratura sono di nuovo nella centralina: 3 celle scritte e "
+          "rilette."}},
         {"kept as they are", QMessageBox::Cancel, readTheThree,
          {{Cell::RPMOption, 0x61}, {Cell::RPMConstHigh, 0x20}, {Cell::RPMConstLow, 0x8D}}, {}},
     };
@@ -452,9 +453,10 @@ TEST_F(RpmSettingTest, AWriteBackCutShortSaysSoAndTheNextWakeOffersWhatStillDiff
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[1].icon, QMessageBox::Critical);
     EXPECT_EQ(host.messages[1].text,
-              "Writing back was cut short: the board stopped answering after 1 of 3 writes and 0 "
-              "of 3 read-backs. RPMConstLow (22) may have been stored: its write got no reply. "
-              "The cells not read back are offered again when the board answers again.");
+              "Riscrittura interrotta: la centralina ha smesso di rispondere dopo 1 di 3 scritture "
+              "e 0 di 3 riletture. RPMConstLow (22) potrebbe essere stata memorizzata: la sua "
+              "scrittura non ha avuto risposta. Le celle non rilette verranno riproposte quando "
+              "la centralina risponderà di nuovo.");
     EXPECT_EQ(board.eeprom(Cell::RPMConstHigh), 0x61);
     EXPECT_EQ(board.eeprom(Cell::RPMConstLow), 0x8D);
 
@@ -464,11 +466,11 @@ TEST_F(RpmSettingTest, AWriteBackCutShortSaysSoAndTheNextWakeOffersWhatStillDiff
     ASSERT_TRUE(wake());
     ASSERT_GE(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,
-              "The board answers again. A calibration was cancelled while it was off line, so 2 "
-              "cell(s) still differ from the values before the calibration:\n"
-              "RPMConstLow (22): 141 on the board, 168 before the calibration\n"
-              "RPMOption (32): 6 Cil - 1 Bob on the board, 4 Cil - 2 Bob before the calibration\n"
-              "Write the values from before the calibration back to the board?");
+              "La centralina risponde di nuovo. Una taratura è stata annullata mentre era fuori "
+              "linea, quindi 2 celle sono ancora diverse dai valori di prima della taratura:\n"
+              "RPMConstLow (22): 141 nella centralina, 168 prima della taratura\n"
+              "RPMOption (32): 6 Cil - 1 Bob nella centralina, 4 Cil - 2 Bob prima della taratura\n"
+              "Riscrivere nella centralina i valori di prima della taratura?");
     for (const auto &[cell, value] : FourCylindersTwoCoils)
         EXPECT_EQ(board.eeprom(cell), value) << "cell " << cell;
 }

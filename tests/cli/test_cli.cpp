@@ -171,6 +171,24 @@ TEST_F(Cli_read_write, ReadWithoutAFilePrintsTheFileToStandardOutput)
     EXPECT_EQ(run.out.toLatin1(), vpeBytes("x", patternCells()));
 }
 
+// The wait for the wake blocks in slices of up to a second; a wake that comes seconds into it
+// (the board's first one, sent before the port was opened, is gone with the opening) is still
+// echoed and the read goes on.
+TEST_F(Cli_read_write, AWakeThatComesSecondsIntoTheWaitIsTaken)
+{
+    board.setWakeTiming(2500, 2500);
+    ASSERT_TRUE(start()) << board.lastError();
+    setPattern();
+    const QString out = file("late.VPE");
+    const CliRun run = runCli({"read", "--port", port, "--wait", "20", "-o", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("the board woke after")) << run.err.toStdString();
+    EXPECT_GE(board.handshakes(), 1);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vpeBytes("", patternCells()));
+}
+
 TEST_F(Cli_read_write, ComNumberOpensThePortTheNumberIsMappedTo)
 {
     ASSERT_TRUE(start()) << board.lastError();
@@ -253,6 +271,12 @@ TEST_F(Cli_diff, ListsExactlyTheChangedCellsWithTheirShownValues)
     // As the window shows them, with the English units: the hysteresis in volts like its editor.
     // Each cell as the pages name it in English, whatever language the window uses.
     EXPECT_EQ(differs.out.toStdString(),
+              "Reserved > TPS Hysteresis (TPSHyst)  10 -> 5  0.195 Volts -> 0.098 Volts\n"
+              "Switch Parameters > Switch Threshold (Soglia_Comm)  23 -> 25  2300 RPM -> 2500 RPM\n");
+    // The command line speaks English on a machine set to Italian too: its numbers keep a point.
+    const CliRun italian =
+        runCli({"diff", changed, "--port", port}, {"LC_ALL=it_IT.UTF-8", "LANG=it_IT.UTF-8"});
+    EXPECT_EQ(italian.out.toStdString(),
               "Reserved > TPS Hysteresis (TPSHyst)  10 -> 5  0.195 Volts -> 0.098 Volts\n"
               "Switch Parameters > Switch Threshold (Soglia_Comm)  23 -> 25  2300 RPM -> 2500 RPM\n");
 

@@ -181,7 +181,7 @@ TEST(DemoBoardTest, ChangesOnTheEngineAndReservedPagesStick)
         turnTo(Page::Monitor);
         turnTo(Page::Reserved);
         EXPECT_EQ(m.Res.SpeedMaxOpenScrollBar->value(), 200);
-        EXPECT_EQ(m.Res.SpeedMaxOpenEdit->text(), "0.727");
+        EXPECT_EQ(m.Res.SpeedMaxOpenEdit->text(), "0,727");
         EXPECT_EQ(m.Res.SpinOpenMin->value(), openMin);
         EXPECT_EQ(m.Res.TPSHystScrollBar->value(), 33);
         EXPECT_EQ(m.Eng.ComboFascia->ItemIndex(), 3) << "no band has that window";

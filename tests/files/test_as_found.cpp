@@ -199,7 +199,7 @@ TEST_F(AsFoundTest, CompareListsExactlyTheTwoChangedCellsAndRestoreWritesOnlyTho
     // Asked first, then told it was done.
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[0].icon, QMessageBox::Question);
-    EXPECT_TRUE(host.messages[0].text.contains("2 cell(s)")) << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].text.contains("2 celle")) << host.messages[0].text.toStdString();
     EXPECT_EQ(successes(), std::vector<QString>{DoneText});
     EXPECT_EQ(boardCells(), cells);
     // The window shows the board again.
@@ -259,7 +259,7 @@ TEST_F(AsFoundTest, CompareWithAFileListsTheCellsThatDifferAndWritesNothing)
     ASSERT_EQ(rows.size(), 2u);
     // Cell 13 (0x0D) before cell 19 (0x13).
     EXPECT_EQ(rows[0][0], "Riservato > Soglia lambda (SogliaLambda)");
-    EXPECT_EQ(rows[0][2], "2.500 Volt");
+    EXPECT_EQ(rows[0][2], "2,500 Volt");   // Italian numbers, as the bench speaks
     EXPECT_EQ(rows[1][0], "Parametri motore > Riscaldamento lambda (Heating)");
     EXPECT_EQ(rows[1][3],
               QString("%1 -> %2").arg(cells[Cell::Heating]).arg(cells[Cell::Heating] + 1));
@@ -351,7 +351,7 @@ TEST_F(AsFoundTest, ARestoreCutShortIsReportedAndNeverAsDone)
     EXPECT_EQ(board.eeprom(Cell::Soglia_Lim), LimiterTo);
     EXPECT_TRUE(successes().empty());
     ASSERT_EQ(failures().size(), 1u);
-    EXPECT_TRUE(failures()[0].contains("after 1 of 2 writes and 0 of 2 read-backs"))
+    EXPECT_TRUE(failures()[0].contains("dopo 1 di 2 scritture e 0 di 2 riletture"))
         << failures()[0].toStdString();
 }
 
@@ -368,7 +368,7 @@ TEST_F(AsFoundTest, ACellThatReadsBackAnotherValueIsNamedAndNotReportedAsDone)
     EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), SwitchAt);
     EXPECT_TRUE(successes().empty());
     ASSERT_EQ(failures().size(), 1u);
-    EXPECT_TRUE(failures()[0].contains("Soglia_Lim (31): 70 instead of 60"))
+    EXPECT_TRUE(failures()[0].contains("Soglia_Lim (31): 70 invece di 60"))
         << failures()[0].toStdString();
     EXPECT_FALSE(failures()[0].contains("Soglia_Comm")) << failures()[0].toStdString();
     // The window shows what the board really holds.
@@ -422,15 +422,17 @@ TEST(AsFoundFileName, TheStemIsFreeInEveryFolderGiven)
 
 TEST_F(AsFoundTest, ARestoreCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeenStored)
 {
-    const QString cut = QStringLiteral("Restoring was cut short: the board stopped answering after "
-                                       "9 of 12 writes and 0 of 12 read-backs.");
+    // In the bench's language, Italian.
+    const QString cut = QStringLiteral("Ripristino interrotto: la centralina ha smesso di "
+                                       "rispondere dopo 9 di 12 scritture e 0 di 12 riletture.");
     const struct {
         const char *what;
         int silentAt;   // after the 42 reads, two transactions a write: the tenth's address, value
         QString told;
     } cases[] = {
         {"value without a reply", 42 + 19,
-         cut + " SpeedMinClose (9) may have been stored: its write got no reply."},
+         cut + " SpeedMinClose (9) potrebbe essere stata memorizzata: la sua scrittura non ha "
+               "avuto risposta."},
         {"address without a reply", 42 + 18, cut},
     };
     const Cells cells = startingCells();
@@ -485,7 +487,7 @@ TEST_F(AsFoundTest, OnlyTheLastCellDifferingIsListedWrittenAndReadBack)
     EXPECT_EQ(wireOf(board.transactions()),
               cellReads() + writes({{41, 34}}) + reads(CmdReadEE, {41}) + FullRead);
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_TRUE(host.messages[0].text.contains("1 cell(s)")) << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].text.contains("1 cella")) << host.messages[0].text.toStdString();
     EXPECT_EQ(successes(), std::vector<QString>{DoneText});
     EXPECT_EQ(boardCells(), cells);
 }

@@ -35,7 +35,9 @@ const QString CheckFailedText = QStringLiteral(
     "Verifica del reset fallita: alcuni parametri non corrispondono ai valori di default. "
     "Ripetere il reset.");
 
-const QString QuestionText = QStringLiteral("Write the 42 defaults of VUPE.DEF to the board?");
+// In the bench's language, Italian.
+const QString QuestionText =
+    QStringLiteral("Scrivere nella centralina i 42 valori di default di VUPE.DEF?");
 
 // A key pressed in the question, where the fitter's keys go: its button with the focus.
 void pressKey(QDialog *dialog, Qt::Key key)
@@ -217,15 +219,16 @@ TEST_F(BoardResetTest, AResetCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeen
     SteppingClock clock(1000);
     ClockScope scope(&clock);
     const QString cut = CheckFailedText
-                        + "\nThe reset was cut short: the board stopped answering after 9 of 42 "
-                          "writes and 0 of 42 read-backs.";
+                        + "\nReset interrotto: la centralina ha smesso di rispondere dopo 9 di "
+                          "42 scritture e 0 di 42 riletture.";
     const struct {
         const char *what;
         int silentAt;   // two transactions a cell: 18 is the tenth write's address, 19 its value
         QString told;
     } cases[] = {
         {"value without a reply", 19,
-         cut + " SpeedMinClose (9) may have been stored: its write got no reply."},
+         cut + " SpeedMinClose (9) potrebbe essere stata memorizzata: la sua scrittura non ha "
+               "avuto risposta."},
         {"address without a reply", 18, cut},
     };
     for (const auto &c : cases) {
@@ -296,8 +299,8 @@ TEST_F(BoardResetTest, CutShortDuringTheWritesGaugesOnlyTheWritesDoneAndReadsNot
 
     EXPECT_EQ(host.errorReports,
               std::vector<QString>{CheckFailedText + QStringLiteral(
-                                       "\nThe reset was cut short: the board stopped answering "
-                                       "after 9 of 42 writes and 0 of 42 read-backs.")});
+                                       "\nReset interrotto: la centralina ha smesso di "
+                                       "rispondere dopo 9 di 42 scritture e 0 di 42 riletture.")});
     EXPECT_EQ(bench->frame.lastErrorCode, 4);
     EXPECT_TRUE(successes().empty());
     EXPECT_FALSE(bench->session->linkOnLine());

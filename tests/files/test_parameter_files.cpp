@@ -24,10 +24,11 @@ using namespace kestest;
 
 namespace {
 
-const char NotOrdinary[] =
-    "Not an ordinary file (a pipe or a device has taken its name); nothing was written";
-const char IsAFolder[] = "Is a folder, not a file; nothing was written";
-const char WriteProtected[] = "Is write-protected; it was left as it is";
+// The refusals in the bench's language, Italian.
+const char NotOrdinary[] = "Non è un file normale (una pipe o un dispositivo ne ha preso il "
+                           "nome); non è stato scritto nulla";
+const char IsAFolder[] = "È una cartella, non un file; non è stato scritto nulla";
+const char WriteProtected[] = "È protetto dalla scrittura; è stato lasciato com'è";
 
 const Cells Saved = pattern(200, 3);
 const Cells Other = pattern(11, 5);
@@ -234,7 +235,7 @@ TEST_F(ParameterFilesTest, SaveAsksBeforeReplacingTheFileOfferedFirstAndOnlyYesR
     using Reply = ReplaceAnswer::Reply;
     const QString question =
         work.path("a-customer.VPE")
-        + " exists already.\nReplace it with the parameters read from the board?";
+        + QString::fromUtf8(" esiste già.\nSostituirlo con i parametri letti dalla centralina?");
     const struct {
         const char *what;
         Reply reply;
@@ -320,7 +321,8 @@ TEST_F(ParameterFilesTest, ATargetThatIsNoOrdinaryFileOrIsWriteProtectedIsRefuse
         EXPECT_TRUE(board.transactions().empty());
         EXPECT_TRUE(successes().empty());
         EXPECT_EQ(failures(),
-                  std::vector<QString>{target(QString(c.name) + ".VPE") + ": " + c.reason});
+                  std::vector<QString>{target(QString(c.name) + ".VPE") + ": "
+                                       + QString::fromUtf8(c.reason)});
     }
     EXPECT_EQ(QDir(target(".")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
                                           | QDir::NoDotAndDotDot),
@@ -455,7 +457,7 @@ TEST_F(ParameterFilesTest, LoadTurnsDownAFileThatFailsTheCheckAndWritesNothing)
         const std::vector<QString> told = failures();
         ASSERT_EQ(told.size(), 1u);
         EXPECT_TRUE(told[0].contains(file)) << told[0].toStdString();
-        EXPECT_TRUE(told[0].contains(QStringLiteral("line %1 ").arg(c.badLine)))
+        EXPECT_TRUE(told[0].contains(QStringLiteral("riga %1 ").arg(c.badLine)))
             << told[0].toStdString();
     }
 }
@@ -486,7 +488,7 @@ TEST_F(ParameterFilesTest, SaveCutShortLeavesTheExistingFileAndShowsNoSuccess)
     EXPECT_TRUE(successes().empty());
     const std::vector<QString> told = failures();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains("5 of 42")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("5 di 42")) << told[0].toStdString();
 }
 
 TEST_F(ParameterFilesTest, LoadCutShortShowsNoSuccess)
@@ -507,7 +509,7 @@ TEST_F(ParameterFilesTest, LoadCutShortShowsNoSuccess)
     EXPECT_TRUE(successes().empty());
     const std::vector<QString> told = failures();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains("4 of 42")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("4 di 42")) << told[0].toStdString();
 }
 
 TEST_F(ParameterFilesTest, ALoadCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveBeenStored)
@@ -515,18 +517,20 @@ TEST_F(ParameterFilesTest, ALoadCutAtAWriteWithoutAReplyNamesTheCellThatMayHaveB
     SteppingClock clock(1000);
     ClockScope scope(&clock);
     work.write("car.VPE", fileBytes("car", Saved));
+    // In the bench's language, Italian.
     const QString head = work.path("car.VPE")
-                         + "\nLoading was cut short: the board stopped answering after 9 of 42 "
-                           "cells were written.";
-    const QString tail = " The other cells hold what they held before; load the file again when "
-                         "the board is on line.";
+                         + "\nCaricamento interrotto: la centralina ha smesso di rispondere dopo "
+                           "aver scritto 9 di 42 celle.";
+    const QString tail = QString::fromUtf8(" Le altre celle hanno ancora i valori di prima; caricare "
+                                           "di nuovo il file quando la centralina è in linea.");
     const struct {
         const char *what;
         int silentAt;   // two transactions a cell: 18 is the tenth write's address, 19 its value
         QString told;
     } cases[] = {
         {"value without a reply", 19,
-         head + " SpeedMinClose (9) may have been stored: its write got no reply." + tail},
+         head + " SpeedMinClose (9) potrebbe essere stata memorizzata: la sua scrittura non ha "
+                "avuto risposta." + tail},
         {"address without a reply", 18, head + tail},
     };
     for (const auto &c : cases) {
@@ -561,8 +565,8 @@ TEST_F(ParameterFilesTest, LoadQuotesABadLineWithItsControlCharactersEscaped)
     EXPECT_EQ(boardCells(), Saved);
     const std::vector<QString> told = failures();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains("line 6 is not a whole number from 0 to 255: "
-                                 "\"\\x1b[2J\\x1b[H\\r7\\t\\x9d\"."))
+    EXPECT_TRUE(told[0].contains(QString::fromUtf8("riga 6 non è un numero intero da 0 a 255: "
+                                                   "\"\\x1b[2J\\x1b[H\\r7\\t\\x9d\".")))
         << told[0].toStdString();
 }
 

@@ -53,7 +53,8 @@ protected:
     // The header as the clock may have read it, any second from the click to its end.
     bool isHeader(const QString &line) const
     {
-        const QLocale locale = QLocale::system();
+        // The bench's language, as the window prints it (the forms themselves: ReportHeader).
+        const QLocale locale;
         const QString start =
             Caption + " - " + locale.toString(QDate::currentDate(), QLocale::ShortFormat) + " - ";
         for (QTime t = before.addMSecs(-before.msec()); t <= after; t = t.addSecs(1))

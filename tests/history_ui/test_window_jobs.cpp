@@ -212,9 +212,9 @@ TEST_F(WindowJobsTest, AJobFromTheWindowIsFoundByPlateWithExactlyItsRows)
     // opened with changed nothing, so it is no row).
     EXPECT_EQ(rowsOf(*job), (std::vector<Row>{{"TimeHSpin", 17, 4, 6, "stored"},
                                               {"Soglia_Comm_Scrollbar", 23, 20, 35, "stored"},
-                                              {"RPMOptionCombo", 32, 0x42, 0x61, "stored"},
-                                              {"RPMOptionCombo", 21, 0x61, 0x20, "stored"},
-                                              {"RPMOptionCombo", 22, 0xA8, 0x8D, "stored"}}));
+                                              {"calibration: rpm setting", 32, 0x42, 0x61, "stored"},
+                                              {"calibration: rpm setting", 21, 0x61, 0x20, "stored"},
+                                              {"calibration: rpm setting", 22, 0xA8, 0x8D, "stored"}}));
     ASSERT_EQ(job->calibrations.size(), 1u);
     EXPECT_EQ(job->calibrations[0].procedure, "rpm setting");
     EXPECT_EQ(job->calibrations[0].result, "RPMConstHigh: 97 → 32; RPMConstLow: 168 → 141; "
@@ -249,7 +249,9 @@ TEST_F(WindowJobsTest, AVehicleEnteredBeforeTheBoardWakesGoesWithTheJobItsConnec
         form->OKBtn->click();
     };
     jobs().VehicleClick();
-    EXPECT_EQ(note, "No board is connected yet: this goes with the job of the next connection.");
+    // In the fitter's language: the bench runs in Italian, as the shipped VUPE.CFG chooses.
+    EXPECT_EQ(note, QString::fromUtf8("Nessuna centralina è ancora collegata: questo va con "
+                                      "l'intervento del prossimo collegamento."));
     EXPECT_EQ(jobs().job(), nullptr);
     host.messages.clear();
     wakeAndRead();
@@ -383,9 +385,9 @@ TEST_F(WindowJobsTest, AtTheNextConnectTheVehicleThatLeftTheseCellsIsOfferedNeve
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_EQ(host.messages[0].icon, QMessageBox::Question);
             EXPECT_EQ(host.messages[0].text,
-                      "This looks like AB 123 CD (Fiat Punto), last seen on "
+                      QString::fromUtf8("Sembra AB 123 CD (Fiat Punto), visto l'ultima volta il ")
                           + QLocale().toString(QDate(2026, 11, 2), QLocale::ShortFormat)
-                          + ". Use this vehicle?");
+                          + ". Usare questo veicolo?");
         } else {
             EXPECT_TRUE(host.messages.empty());
         }
@@ -414,9 +416,9 @@ TEST_F(WindowJobsTest, AHistoryThatCannotBeWrittenIsSaidOnceAndTheBoardTakesEver
         QString notice;
     } cases[] = {
         {"the file cannot be made", work.path("not-a-folder/history.sqlite"), false,
-         "The service history cannot be kept: "},
+         QString::fromUtf8("Lo storico degli interventi non può essere tenuto: ")},
         {"the disk takes no more", work.path("full.sqlite"), true,
-         "The job cannot be stored in " + work.path("full.sqlite")},
+         QString::fromUtf8("L'intervento non può essere registrato in ") + work.path("full.sqlite")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

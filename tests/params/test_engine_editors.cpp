@@ -100,7 +100,7 @@ std::vector<EditorCase> engineCases()
          [](PageBench &m) { m.Eng.Soglia_TPS_Scrollbar->setValue(51); },
          writes({{11, 51}}),
          [](PageBench &m) {
-             EXPECT_EQ(m.Eng.Soglia_TPS_Edit->text(), m.line(8) + ": 0.996 " + m.line(5));
+             EXPECT_EQ(m.Eng.Soglia_TPS_Edit->text(), m.line(8) + ": 0,996 " + m.line(5));
          }},
         {"RadioLambda inverted with style 0",
          {{{Cell::SogliaLambda, 20}, {Cell::ConfigFlags, 0x04}, {Cell::Emulation, 8}}}, {},

@@ -36,6 +36,7 @@ struct EditorCase {
     std::function<void(PageBench &)> check;   // may be empty
 };
 
+// The bench speaks Italian, as the shipped VUPE.CFG chooses: its numbers have a decimal comma.
 std::vector<EditorCase> reservedCases()
 {
     return {
@@ -45,23 +46,23 @@ std::vector<EditorCase> reservedCases()
          writes({{5, 1}, {5, 1}}),
          [](PageBench &m) {
              EXPECT_EQ(m.Res.SpeedMaxOpenScrollBar->value(), 254);
-             EXPECT_EQ(m.Res.SpeedMaxOpenEdit->text(), "40.000");
+             EXPECT_EQ(m.Res.SpeedMaxOpenEdit->text(), "40,000");
          }},
         {"SpeedMaxCloseScrollBar at 175", {{Cell::SpeedMaxClose, 1}},
          [](PageBench &m) { m.Res.SpeedMaxCloseScrollBar->setValue(175); }, writes({{4, 80}}),
-         [](PageBench &m) { EXPECT_EQ(m.Res.SpeedMaxCloseEdit->text(), "0.500"); }},
+         [](PageBench &m) { EXPECT_EQ(m.Res.SpeedMaxCloseEdit->text(), "0,500"); }},
         {"SpeedMinOpenScrollBar at 215", {{Cell::SpeedMinOpen, 1}},
          [](PageBench &m) { m.Res.SpeedMinOpenScrollBar->setValue(215); }, writes({{10, 40}}),
-         [](PageBench &m) { EXPECT_EQ(m.Res.SpeedMinOpenEdit->text(), "1.000"); }},
+         [](PageBench &m) { EXPECT_EQ(m.Res.SpeedMinOpenEdit->text(), "1,000"); }},
         {"SpeedMinCloseScrollBar at 255 jumps back to 254", {{Cell::SpeedMinClose, 80}},
          [](PageBench &m) { m.Res.SpeedMinCloseScrollBar->setValue(255); }, writes({{9, 1}, {9, 1}}),
          [](PageBench &m) {
              EXPECT_EQ(m.Res.SpeedMinCloseScrollBar->value(), 254);
-             EXPECT_EQ(m.Res.SpeedMinCloseEdit->text(), "40.000");
+             EXPECT_EQ(m.Res.SpeedMinCloseEdit->text(), "40,000");
          }},
         {"SpeedMinCloseScrollBar at 175", {{Cell::SpeedMinClose, 20}},
          [](PageBench &m) { m.Res.SpeedMinCloseScrollBar->setValue(175); }, writes({{9, 80}}),
-         [](PageBench &m) { EXPECT_EQ(m.Res.SpeedMinCloseEdit->text(), "0.500"); }},
+         [](PageBench &m) { EXPECT_EQ(m.Res.SpeedMinCloseEdit->text(), "0,500"); }},
         {"SpinOpenMax 255", {{Cell::OpenMax, 30}},
          [](PageBench &m) { m.Res.SpinOpenMax->setValue(255); }, writes({{3, 255}}), {}},
         {"SpinOpenMax 0", {{Cell::OpenMax, 30}},
@@ -82,7 +83,7 @@ std::vector<EditorCase> reservedCases()
          {{Cell::SogliaLambda, 20}, {Cell::ConfigFlags, 0x00}},
          [](PageBench &m) { m.Res.SogliaLambdaScrollBar->setValue(128); }, writes({{13, 128}}),
          [](PageBench &m) {
-             EXPECT_EQ(m.Res.SogliaLambdaEdit->text(), m.line(8) + ": 2.500 " + m.line(5));
+             EXPECT_EQ(m.Res.SogliaLambdaEdit->text(), m.line(8) + ": 2,500 " + m.line(5));
              EXPECT_EQ(m.Eng.RadioLambda->ItemIndex(), 0);
              m.showPage(Page::Engine);
              EXPECT_EQ(m.Eng.RadioLambda->ItemIndex(), 2);
@@ -90,17 +91,17 @@ std::vector<EditorCase> reservedCases()
         {"SogliaLambdaScrollBar at 255", {{Cell::SogliaLambda, 20}},
          [](PageBench &m) { m.Res.SogliaLambdaScrollBar->setValue(255); }, writes({{13, 255}}),
          [](PageBench &m) {
-             EXPECT_EQ(m.Res.SogliaLambdaEdit->text(), m.line(8) + ": 4.980 " + m.line(5));
+             EXPECT_EQ(m.Res.SogliaLambdaEdit->text(), m.line(8) + ": 4,980 " + m.line(5));
          }},
         {"TPSHystScrollBar at 100", {{Cell::ConfigFlags, 0x04}, {Cell::TPSHyst, 40}},
          [](PageBench &m) { m.Res.TPSHystScrollBar->setValue(100); }, writes({{12, 100}}),
          [](PageBench &m) {
-             EXPECT_EQ(m.Res.TPSHystEdit->text(), m.line(8) + ": 1.953 " + m.line(5));
+             EXPECT_EQ(m.Res.TPSHystEdit->text(), m.line(8) + ": 1,953 " + m.line(5));
          }},
         {"TPSHystScrollBar at 0", {{Cell::ConfigFlags, 0x04}, {Cell::TPSHyst, 40}},
          [](PageBench &m) { m.Res.TPSHystScrollBar->setValue(0); }, writes({{12, 0}}),
          [](PageBench &m) {
-             EXPECT_EQ(m.Res.TPSHystEdit->text(), m.line(8) + ": 0.000 " + m.line(5));
+             EXPECT_EQ(m.Res.TPSHystEdit->text(), m.line(8) + ": 0,000 " + m.line(5));
          }},
     };
 }
@@ -219,7 +220,7 @@ TEST_F(ReservedEditorsTest, TimeOutDuringTheWritePutsTheBarAndItsTextBack)
     EXPECT_FALSE(bench->session->linkOnLine());
     // Raw 1 as before the write: the bar at 255 - 1, the text 40000 / 1 thousandths.
     EXPECT_EQ(bench->Res.SpeedMinOpenScrollBar->value(), 254);
-    EXPECT_EQ(bench->Res.SpeedMinOpenEdit->text(), "40.000");
+    EXPECT_EQ(bench->Res.SpeedMinOpenEdit->text(), "40,000");
     EXPECT_EQ(board.eeprom(Cell::SpeedMinOpen), 1);
     EXPECT_TRUE(host.errorReports.empty());
     tick();
@@ -274,7 +275,7 @@ TEST_F(ReservedEditorsTest, AChangeReachesTheBoardAndSurvivesAPageChange)
     bench->showPage(Page::Engine);
     bench->showPage(Page::Reserved);
     EXPECT_EQ(bench->Res.SpeedMaxCloseScrollBar->value(), 200);
-    EXPECT_EQ(bench->Res.SpeedMaxCloseEdit->text(), "0.727");
+    EXPECT_EQ(bench->Res.SpeedMaxCloseEdit->text(), "0,727");
     EXPECT_EQ(bench->Res.TPSHystScrollBar->value(), 60);
     EXPECT_EQ(WorkingCopies(bench->session->image()).TPSHysteresis(), 60);
     EXPECT_EQ(bench->Eng.Soglia_TPS_Scrollbar->minimum(), 60) << "the threshold range follows";

@@ -48,11 +48,11 @@ TEST_F(BoardParamMenuTest, TheMenuOffersTheComparisonsTheVehicleAndTheHistory)
     QStringList texts;
     for (QAction *a : menu->actions())
         texts << a->text();
-    // The history's entries in the dictionary's language (Italian here), with their keys.
-    EXPECT_EQ(texts, (QStringList{"Compare with a file...",
-                                  "Compare with the values found at connect",
-                                  "Restore the values found at connect", "",
-                                  "Changes...", "Undo\tCtrl+Z", "",
+    // In the window's language: the shipped VUPE.CFG chooses Italian.
+    EXPECT_EQ(texts, (QStringList{"Confronta con un file...",
+                                  "Confronta con i valori trovati al collegamento",
+                                  "Ripristina i valori trovati al collegamento", "",
+                                  "Modifiche...", "Annulla\tCtrl+Z", "",
                                   "Veicolo e intervento...\tF3", "Storico interventi...\tF4"}));
 }
 
@@ -64,16 +64,16 @@ TEST_F(BoardParamMenuTest, EachEntryRunsItsOwnOperation)
     const int kept = (*found)[Cell::Soglia_Comm];
     board.setEeprom(Cell::Soglia_Comm, std::uint8_t(kept == 40 ? 41 : 40));
 
-    choose("Compare with a file...");
+    choose("Confronta con un file...");
     EXPECT_EQ(host.otherDialogs, std::vector<QString>{"FileForm"}) << "the file is asked for";
     host.otherDialogs.clear();
 
-    choose("Compare with the values found at connect");
+    choose("Confronta con i valori trovati al collegamento");
     EXPECT_EQ(host.otherDialogs, std::vector<QString>{"CompareForm"});
     EXPECT_TRUE(host.messages.empty());
     EXPECT_NE(board.eeprom(Cell::Soglia_Comm), kept) << "a comparison writes nothing";
 
-    choose("Restore the values found at connect");
+    choose("Ripristina i valori trovati al collegamento");
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages[0].icon, QMessageBox::Question);
     EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), kept);

@@ -54,7 +54,7 @@ TEST_F(ChartWindowTest, F2AndTheMonitorMenuOpenOneWindowAndRaiseIt)
 
     const std::unique_ptr<QMenu> menu = main->makeMonitorMenu();
     ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_TRUE(menu->actions()[0]->text().startsWith("Chart..."));
+    EXPECT_TRUE(menu->actions()[0]->text().startsWith("Grafico..."));   // Italian, as the window
     menu->actions()[0]->trigger();
     pressF2();
     EXPECT_EQ(main->chartWindow(), chart);

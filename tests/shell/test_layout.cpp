@@ -739,11 +739,12 @@ TEST_F(LayoutTest, EveryDictionaryLineReachesItsControl)
 
     const QString rpm = L(14) + ":" + dash();
     const ComposedText composed[] = {
-        {"RadioLambda", 0, " 0..0,8 L5"},
-        {"RadioLambda", 1, " 0,8..1,6 L5"},
+        // A language without a translation: the numbers as in English.
+        {"RadioLambda", 0, " 0..0.8 L5"},
+        {"RadioLambda", 1, " 0.8..1.6 L5"},
         {"RadioLambda", 2, " 0..5 L5 (L70)"},
         {"RadioLambda", 3, " 0..5 L5 (L71)"},
-        {"RadioEmulation", 2, "L76 (0..0,8)"},
+        {"RadioEmulation", 2, "L76 (0..0.8)"},
         {"RadioEmulation", 3, "L76 (0..5)"},
         {"RPMOptionCombo", 6, " 4 L27  -   2 L28"},
         // An empty line, then line 145.

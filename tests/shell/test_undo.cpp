@@ -165,7 +165,7 @@ TEST_F(UndoTest, RepeatedUndoWalksBackInOrderUntilNothingIsLeft)
     bench->procs.Undo();
     EXPECT_TRUE(board.transactions().empty());
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "Nothing to undo.");
+    EXPECT_EQ(host.messages[0].text, "Niente da annullare.");   // the bench speaks Italian
     EXPECT_EQ(board.eeprom(Cell::TimeH), 4);
     EXPECT_EQ(board.eeprom(Cell::Soglia_Comm), 30);
 }
@@ -260,7 +260,8 @@ TEST_F(UndoTest, WhileTheWindowIsBeingFilledAfterAWakeTheUndoIsRefusedAndSaid)
     EXPECT_TRUE(board.transactions().empty());
     EXPECT_EQ(board.eeprom(Cell::TimeH), 10);
     ASSERT_EQ(failures().size(), 1u);
-    EXPECT_TRUE(failures()[0].contains("Nothing was undone")) << failures()[0].toStdString();
+    EXPECT_TRUE(failures()[0].contains(QString::fromUtf8("Non è stato annullato nulla")))
+        << failures()[0].toStdString();
     EXPECT_TRUE(bench->frame.reports.empty());
     EXPECT_EQ(view(journal().rows().back()),
               (RowView{Undo, Cell::TimeH, std::nullopt, 4, JournalOutcome::NotSent}))
@@ -304,9 +305,12 @@ TEST_F(UndoTest, AnUndoCutShortByADropSaysWhatBecameOfItAndStaysToBeUndone)
     EXPECT_EQ(board.eeprom(Cell::TimeH), 8);
     ASSERT_EQ(failures().size(), 1u);
     EXPECT_EQ(failures()[0],
-              "Undoing load X.VPE was cut short: the board stopped answering after 1 of 3 cells "
-              "were put back. TimeL (16) may have been stored: its write got no reply. It is not "
-              "undone yet: once the board answers again, undo writes its old values again.");
+              QString::fromUtf8(
+                  "L'annullamento di caricamento X.VPE si è interrotto: la centralina ha smesso di "
+                  "rispondere dopo aver rimesso 1 di 3 celle. TimeL (16) potrebbe essere stata "
+                  "memorizzata: la sua scrittura non ha avuto risposta. Non è ancora annullato: "
+                  "quando la centralina risponderà di nuovo, l'annullamento riscriverà i valori "
+                  "di prima."));
     // The controls show what the tool knows: the cell whose write got no reply as it was.
     EXPECT_EQ(bench->Eng.TimeLSpin->value(), 150);
     EXPECT_EQ(bench->Eng.TimeHSpin->value(), 200);
@@ -342,7 +346,8 @@ TEST_F(UndoTest, AWornCellIsToldAndTheNextUndoGoesOnToTheStepBefore)
     EXPECT_EQ(board.eeprom(Cell::TimeH), 7);
     EXPECT_EQ(bench->Eng.TimeHSpin->value(), 175) << "the page shows what the board holds";
     ASSERT_EQ(failures().size(), 1u);
-    EXPECT_EQ(failures()[0], "These cells read back another value:\nTimeH (17): 7 instead of 4");
+    EXPECT_EQ(failures()[0],
+              "Rilette, queste celle hanno dato un altro valore:\nTimeH (17): 7 invece di 4");
     EXPECT_EQ(view(journal().rows().back()),
               (RowView{Undo, Cell::TimeH, 10, 4, JournalOutcome::Differs}));
 
@@ -370,8 +375,9 @@ TEST_F(UndoTest, CellsWhoseOldValueIsNotKnownAreNamedAndLeftAsTheyAre)
     EXPECT_EQ(board.eeprom(Cell::TimeH), 4);
     EXPECT_EQ(board.eeprom(Cell::TimeL), 6);
     ASSERT_EQ(failures().size(), 1u);
-    EXPECT_EQ(failures()[0], "These cells of load X.VPE were not put back, as the values they "
-                             "held before are not known:\nTimeL (16)");
+    EXPECT_EQ(failures()[0], QString::fromUtf8("Queste celle di caricamento X.VPE non sono state "
+                                               "rimesse, perché i valori che avevano prima non "
+                                               "sono noti:\nTimeL (16)"));
     EXPECT_EQ(bench->procs.undo->nextSource(), std::nullopt);
 }
 
@@ -490,12 +496,15 @@ TEST_F(UndoInWindowTest, TheMenuNamesWhatItWouldUndoAndRunsIt)
     readWith({{Cell::TimeL, 2}, {Cell::TimeH, 4}});
     {
         const std::unique_ptr<QMenu> menu = main->makeBoardParamMenu();
-        EXPECT_EQ(entries(*menu), (QStringList{"Compare with a file...",
-                                               "Compare with the values found at connect",
-                                               "Restore the values found at connect",
-                                               "Changes...", "Undo\tCtrl+Z"}));
-        ASSERT_NE(entry(*menu, "Undo\tCtrl+Z"), nullptr);
-        EXPECT_FALSE(entry(*menu, "Undo\tCtrl+Z")->isEnabled()) << "nothing to undo";
+        // In the window's language, Italian.
+        EXPECT_EQ(entries(*menu), (QStringList{"Confronta con un file...",
+                                               "Confronta con i valori trovati al collegamento",
+                                               "Ripristina i valori trovati al collegamento",
+                                               "Modifiche...", "Annulla\tCtrl+Z",
+                                               "Veicolo e intervento...\tF3",
+                                               "Storico interventi...\tF4"}));
+        ASSERT_NE(entry(*menu, "Annulla\tCtrl+Z"), nullptr);
+        EXPECT_FALSE(entry(*menu, "Annulla\tCtrl+Z")->isEnabled()) << "nothing to undo";
     }
     {
         BoardSession::WriteGroup group(*main->Board, QStringLiteral("load AUDI.VPE"));
@@ -504,7 +513,7 @@ TEST_F(UndoInWindowTest, TheMenuNamesWhatItWouldUndoAndRunsIt)
     board.clearTransactions();
     {
         const std::unique_ptr<QMenu> menu = main->makeBoardParamMenu();
-        QAction *undo = entry(*menu, "Undo load AUDI.VPE\tCtrl+Z");
+        QAction *undo = entry(*menu, "Annulla caricamento AUDI.VPE\tCtrl+Z");
         ASSERT_NE(undo, nullptr) << entries(*menu).join(" | ").toStdString();
         EXPECT_TRUE(undo->isEnabled());
         undo->trigger();
@@ -516,8 +525,8 @@ TEST_F(UndoInWindowTest, TheMenuNamesWhatItWouldUndoAndRunsIt)
     EXPECT_EQ(main->Eng.TimeHSpin->value(), 100);
     {
         const std::unique_ptr<QMenu> menu = main->makeBoardParamMenu();
-        ASSERT_NE(entry(*menu, "Undo\tCtrl+Z"), nullptr);
-        EXPECT_FALSE(entry(*menu, "Undo\tCtrl+Z")->isEnabled());
+        ASSERT_NE(entry(*menu, "Annulla\tCtrl+Z"), nullptr);
+        EXPECT_FALSE(entry(*menu, "Annulla\tCtrl+Z")->isEnabled());
     }
 }
 
@@ -533,8 +542,8 @@ TEST_F(UndoInWindowTest, TheChangesTableShowsTheConnectionsRowsAndFollowsThem)
     ASSERT_EQ(board.eeprom(Cell::TimeH), 4);
 
     const std::unique_ptr<QMenu> menu = main->makeBoardParamMenu();
-    ASSERT_NE(entry(*menu, "Changes..."), nullptr);
-    entry(*menu, "Changes...")->trigger();
+    ASSERT_NE(entry(*menu, "Modifiche..."), nullptr);
+    entry(*menu, "Modifiche...")->trigger();
     TChangesForm *form = main->changesWindow();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
@@ -544,15 +553,16 @@ TEST_F(UndoInWindowTest, TheChangesTableShowsTheConnectionsRowsAndFollowsThem)
     QStringList headers;
     for (int c = 0; c < table->columnCount(); ++c)
         headers << table->horizontalHeaderItem(c)->text();
-    EXPECT_EQ(headers, (QStringList{"Time", "What", "Cell", "From", "To", "Outcome"}));
+    EXPECT_EQ(headers, (QStringList{"Ora", "Cosa", "Cella", "Da", "A", "Esito"}));
     EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     ASSERT_EQ(table->rowCount(), 2);
     const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     EXPECT_TRUE(clock.match(table->item(0, 0)->text()).hasMatch()) << table->item(0, 0)->text().toStdString();
     // Oldest first, the newest at the bottom.
     EXPECT_EQ(rowTexts(table, 0).mid(1),
-              (QStringList{"TimeHSpin", "17  TimeH", "100", "250", "stored"}));
-    EXPECT_EQ(rowTexts(table, 1).mid(1), (QStringList{"undo", "17  TimeH", "250", "100", "stored"}));
+              (QStringList{"TimeHSpin", "17  TimeH", "100", "250", "memorizzato"}));
+    EXPECT_EQ(rowTexts(table, 1).mid(1),
+              (QStringList{"annullamento", "17  TimeH", "250", "100", "memorizzato"}));
     const auto *caption = form->findChild<QLabel *>("CaptionLabel");
     ASSERT_NE(caption, nullptr);
     EXPECT_TRUE(caption->text().contains(QDir::toNativeSeparators(work.path("journal"))))
@@ -565,7 +575,7 @@ TEST_F(UndoInWindowTest, TheChangesTableShowsTheConnectionsRowsAndFollowsThem)
     }
     ASSERT_EQ(table->rowCount(), 3);
     EXPECT_EQ(rowTexts(table, 2).mid(1),
-              (QStringList{"RadioCUTOFF", "30  OptionFlags", "0x1D", "0x15", "stored"}));
+              (QStringList{"RadioCUTOFF", "30  OptionFlags", "0x1D", "0x15", "memorizzato"}));
 
     // Ctrl+Z over the table is the board's undo too, and its row comes at once.
     form->activateWindow();
@@ -574,7 +584,7 @@ TEST_F(UndoInWindowTest, TheChangesTableShowsTheConnectionsRowsAndFollowsThem)
     EXPECT_EQ(board.eeprom(Cell::OptionFlags), 0x1D);
     ASSERT_EQ(table->rowCount(), 4);
     EXPECT_EQ(rowTexts(table, 3).mid(1),
-              (QStringList{"undo", "30  OptionFlags", "0x15", "0x1D", "stored"}));
+              (QStringList{"annullamento", "30  OptionFlags", "0x15", "0x1D", "memorizzato"}));
 
     auto *close = form->findChild<QPushButton *>("CloseBtn");
     ASSERT_NE(close, nullptr);

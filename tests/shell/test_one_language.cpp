@@ -1,0 +1,538 @@
+// One language: every window and dialog the program opens, walked with the shipped Italian
+// dictionary, shows no English text of the program's own. Each label, button, group title,
+// window title, table header and cell, menu entry, memo, edit and tooltip is looked at, and
+// every message box, question and error report the walk provokes.
+//
+// Not walked yet, as they are still being changed: the chart window (F2, the Monitor page's
+// "Chart..." entry), the table of a comparison (TCompareForm, "CompareForm"), the service
+// history's windows and the vehicle dialog. kestrilon-cli speaks English by design.
+#include "app/demo_panel.h"
+#include "calib/calibration.h"
+#include "calib/calibration_run.h"
+#include "calib/kes_gas.h"
+#include "calib/kes_lamb.h"
+#include "calib/kes_rpm.h"
+#include "calib/kes_tara.h"
+#include "core/board_addresses.h"
+#include "files_ui/as_found.h"
+#include "files_ui/changes_form.h"
+#include "files_ui/kes_file.h"
+#include "files_ui/kes_prn.h"
+#include "files/journal.h"
+#include "kes_window_fixture.h"
+#include "shell/app_forms.h"
+#include "shell/kes_errr.h"
+#include "shell/kes_wait.h"
+#include "shell/notebook.h"
+#include "shell/translations.h"
+#include "widgets/radiogroup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kestest;
+
+namespace {
+
+// Words of English that no Italian text of the tool holds (Italian shares "file", "reset",
+// "default", "monitor", "compare", "no" and the units with English, so they are not here).
+const QSet<QString> &englishWords()
+{
+    static const QSet<QString> words = {
+        "the",     "and",     "of",      "is",       "are",     "was",      "were",   "be",
+        "been",    "has",     "have",    "had",      "it",      "its",      "this",   "that",
+        "these",   "those",   "which",   "what",     "when",    "while",    "with",   "without",
+        "from",    "into",    "after",   "before",   "not",     "cannot",   "could",  "would",
+        "will",    "must",    "may",     "only",     "nothing", "every",    "each",   "to",
+        "board",   "write",   "written", "read",     "value",   "values",   "cell",   "cells",
+        "changes", "found",   "load",    "loading",  "save",    "saving",   "restore", "undo",
+        "stored",  "sent",    "differs", "unconfirmed", "known", "engine",  "hold",   "stop",
+        "idle",    "drive",   "probe",   "stuck",    "keep",    "mixture",  "step",   "steps",
+        "right",   "printer", "folder",  "time",     "close",   "cancel",   "yes",    "outcome",
+        "again",   "already", "open",    "speed",    "window",  "type",     "threshold",
+        "error",   "print",   "done",    "wait",     "please",  "lean",     "rich",   "work",
+        "fuel",    "status",  "connection", "chart",  "journal", "shown",   "other",  "there",
+        "such",    "denied",  "directory", "missing", "number", "whole",    "line",   "lines",
+        "chosen",  "given",   "pick",    "list",     "name",    "exists",   "replace", "release",
+        "throttle", "now",    "calibration", "cut",   "short",   "answering", "stopped",
+    };
+    return words;
+}
+
+// Names the same in both languages that are also words of the list, as written (the board's
+// "CUT" in the dictionary's "Passi CUT" and "CUT OFF"; a "cut short" is English).
+const QSet<QString> &sameInBoth()
+{
+    static const QSet<QString> names = {"CUT"};
+    return names;
+}
+
+QStringList englishWordsIn(const QString &text)
+{
+    // A path names what is on the disk, in whatever words its folders have.
+    static const QRegularExpression path(QStringLiteral("\\S*/\\S*"));
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    // "cut-off" is the word the Italian workshop uses too, as the dictionary's "CUT OFF".
+    static const QRegularExpression cutOff(QStringLiteral("\\bcut-off\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QString words = QString(text).remove(path).remove(cutOff);
+    QStringList found;
+    for (auto it = word.globalMatch(words); it.hasNext();) {
+        const QString written = it.next().captured();
+        const QString w = written.toLower();
+        if (englishWords().contains(w) && !sameInBoth().contains(written) && !found.contains(w))
+            found << w;
+    }
+    return found;
+}
+
+TEST(EnglishText, IsFoundByItsWordsAsWholeWords)
+{
+    const struct {
+        const char *text;
+        QStringList words;
+    } cases[] = {
+        {"The board did not answer", {"the", "board", "not"}},
+        {"Undo load AUDI.VPE\tCtrl+Z", {"undo", "load"}},
+        {"board's value", {"board", "value"}},
+        {"Isteresi TPS", {}},              // "is" inside a word
+        {"Se il cut-off è attivo", {}},    // the workshop's word in both languages
+        {"The cut-off was cut short", {"the", "was", "cut", "short"}},
+        {"Nome file", {}},                 // a word Italian shares
+        {"Soglia: 0,254 Volt", {}},
+        {"TimeH (18)", {}},                // a cell's name
+        {"Annulla taratura", {}},
+        {"Passi CUT", {}},                 // the board's name
+        {"Loading was cut short", {"loading", "was", "cut", "short"}},
+        {"Tenere 3500 giri dopo i 20 s", {}},
+        {"Registro: /home/fitter/journal/2026-12-24.csv", {}},   // a path
+        {"/tmp/a.VPE: the file", {"the"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(englishWordsIn(QString::fromUtf8(c.text)), c.words) << c.text;
+}
+
+// The journal's sources as its table and the undo entry show them; the file keeps them as made.
+TEST(JournalSources, AreShownInTheFittersLanguage)
+{
+    const struct {
+        const char *source;
+        const char *italian;
+        const char *english;
+    } cases[] = {
+        {"load AUDI.VPE", "caricamento AUDI.VPE", "load AUDI.VPE"},
+        {"reset", "reset", "reset"},
+        {"undo", "annullamento", "undo"},
+        {"restore as found", "ripristino dei valori trovati", "restore as found"},
+        {"restore safety copy", "ripristino della copia di sicurezza", "restore safety copy"},
+        {"write", "scrittura", "write"},
+        {"calibration: rpm setting", "taratura: settaggio giri", "calibration: rpm setting"},
+        {"calibration: lambda probe", "taratura: sonda lambda", "calibration: lambda probe"},
+        {"calibration: gas", "taratura: gas", "calibration: gas"},
+        {"calibration: gas, cancelled", "taratura: gas, annullata", "calibration: gas, cancelled"},
+        {"cli write AUDI.VPE", "riga di comando: scrittura AUDI.VPE",
+         "command line: write AUDI.VPE"},
+        {"cli reset", "riga di comando: reset", "command line: reset"},
+        {"TimeHSpin", "TimeHSpin", "TimeHSpin"},   // an editor, by its control's name
+    };
+    for (const char *language : {"it", "en"}) {
+        ASSERT_TRUE(useLanguage(QString::fromLatin1(language)));
+        const bool italian = QLatin1String(language) == QLatin1String("it");
+        for (const auto &c : cases)
+            EXPECT_EQ(journalSourceText(QString::fromUtf8(c.source)).toStdString(),
+                      italian ? c.italian : c.english);
+    }
+}
+
+// What the walk has looked at, and each English text it found, with where it was.
+class Walk {
+public:
+    void text(const QString &where, const QString &text)
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        ++seen;
+        const QStringList words = englishWordsIn(text);
+        if (!words.isEmpty())
+            found << QStringLiteral("%1: \"%2\" (%3)")
+                         .arg(where, text.simplified(), words.join(QStringLiteral(", ")));
+    }
+
+    // The window or dialog and everything on it.
+    void widget(const QString &where, QWidget *root)
+    {
+        windows << root->objectName();
+        QList<QWidget *> all = root->findChildren<QWidget *>();
+        all.prepend(root);
+        for (QWidget *w : all) {
+            const QString name = where + QLatin1Char('/')
+                                 + (w->objectName().isEmpty()
+                                        ? QString::fromLatin1(w->metaObject()->className())
+                                        : w->objectName());
+            if (w->isWindow())
+                text(name + QStringLiteral(" (title)"), w->windowTitle());
+            text(name + QStringLiteral(" (tooltip)"), w->toolTip());
+            if (auto *l = qobject_cast<QLabel *>(w))
+                text(name, l->text());
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                text(name, b->text());
+            if (auto *g = qobject_cast<QGroupBox *>(w))
+                text(name, g->title());
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                text(name, e->text());
+            if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+                text(name, m->toPlainText());
+            if (auto *c = qobject_cast<QComboBox *>(w))
+                for (int i = 0; i < c->count(); ++i)
+                    text(name + QStringLiteral(" item %1").arg(i), c->itemText(i));
+            if (auto *t = qobject_cast<QTabWidget *>(w))
+                for (int i = 0; i < t->count(); ++i)
+                    text(name + QStringLiteral(" page %1").arg(i), t->tabText(i));
+            if (auto *t = qobject_cast<QTableWidget *>(w))
+                table(name, t);
+        }
+    }
+
+    void menu(const QString &where, QMenu *menu)
+    {
+        windows << menu->objectName();
+        for (QAction *a : menu->actions())
+            text(where + QStringLiteral(" entry"), a->text());
+    }
+
+    QStringList found;
+    // The object names of the windows, dialogs and menus walked.
+    QStringList windows;
+    int seen = 0;
+
+private:
+    void table(const QString &where, QTableWidget *t)
+    {
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (const QTableWidgetItem *h = t->horizontalHeaderItem(c))
+                text(where + QStringLiteral(" header %1").arg(c), h->text());
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (const QTableWidgetItem *i = t->item(r, c))
+                    text(where + QStringLiteral(" row %1 column %2").arg(r).arg(c), i->text());
+    }
+};
+
+class OneLanguageTest : public WindowOnBoardTest {
+protected:
+    AppOptions appOptions() const override
+    {
+        AppOptions options;
+        options.asFoundFolder = work.path("as-found");
+        options.journalFolder = work.path("journal");
+        // A PDF that cannot be written: the print's failure is walked, and no printer is used.
+        options.printToPdf = work.path("no-such-folder/report.pdf");
+        return options;
+    }
+    void SetUp() override
+    {
+        WindowOnBoardTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(currentLanguage(), "it");
+        WaitForm = &wait;
+        walkEveryDialog();
+        // Every box is walked, then a question is answered no, a message taken.
+        host.answerBox = [this](QMessageBox *box) {
+            walk.widget(box->objectName(), box);
+            if (box->button(QMessageBox::No))
+                return int(QMessageBox::No);
+            if (box->button(QMessageBox::Cancel))
+                return int(QMessageBox::Cancel);
+            return int(QMessageBox::Ok);
+        };
+    }
+    void TearDown() override
+    {
+        for (const QString &report : host.errorReports)
+            walk.text(QStringLiteral("error report"), report);
+        for (const QString &error : host.fileErrors)
+            walk.text(QStringLiteral("file error"), error);
+        EXPECT_TRUE(walk.found.isEmpty())
+            << walk.found.size() << " English text(s):\n"
+            << walk.found.join(QLatin1Char('\n')).toStdString();
+        host.answer = nullptr;
+        host.answerBox = nullptr;
+        WaitForm = nullptr;
+        WindowOnBoardTest::TearDown();
+    }
+    // Every dialog no test step answers by name is walked and closed.
+    void walkEveryDialog()
+    {
+        host.answer = [this](QDialog *dialog) {
+            if (dialog->objectName() != QLatin1String("CompareForm"))
+                walk.widget(dialog->objectName(), dialog);
+            return int(QDialog::Rejected);
+        };
+    }
+    // The next file dialog is walked and then handed to this, which presses its button.
+    void answerFileDialog(std::function<void(TFileForm &)> answer)
+    {
+        host.answers["FileForm"] = [this, answer](QDialog *dialog) {
+            walk.widget(dialog->windowTitle(), dialog);
+            auto *form = qobject_cast<TFileForm *>(dialog);
+            ASSERT_NE(form, nullptr);
+            answer(*form);
+        };
+    }
+    void loadFile(const QString &name)
+    {
+        answerFileDialog([name](TFileForm &form) {
+            form.NomeEdit->setText(name);
+            form.OKBtn->click();
+        });
+        main->LoadBtnClick();
+    }
+    void saveAs(const QString &name)
+    {
+        answerFileDialog([name](TFileForm &form) {
+            form.NomeEdit->setText(name);
+            form.DescEdit->setText(QStringLiteral("Fiat Punto GPL"));
+            form.OKBtn->click();
+        });
+        main->SaveBtnClick();
+    }
+    // A parameter file of 42 cells, each the value the board already holds but the first.
+    QByteArray parameterFile() const
+    {
+        QByteArray bytes = "Fiat Punto GPL\r\n";
+        for (int cell = Cell::FirstAddress; cell <= Cell::LastAddress; ++cell) {
+            const int value = cell == Cell::Soglia_Comm ? (board.eeprom(cell) == 40 ? 41 : 40)
+                                                        : board.eeprom(cell);
+            bytes += QByteArray::number(value) + "\r\n";
+        }
+        return bytes;
+    }
+    // The menu of the board parameter group, walked.
+    void walkBoardParamMenu()
+    {
+        const std::unique_ptr<QMenu> menu = main->makeBoardParamMenu();
+        walk.menu(QStringLiteral("BoardParamMenu"), menu.get());
+    }
+
+    TWaitForm wait;
+    Walk walk;
+};
+
+TEST_F(OneLanguageTest, TheSixPagesAndTheirMenus)
+{
+    readWith({{Cell::Soglia_TPS, 120}, {Cell::TPSHyst, 10}});
+    tick();
+    tick();
+    for (int page = 0; page < main->NoteBook->count(); ++page)
+        walk.text(QStringLiteral("page %1").arg(page), main->NoteBook->tabText(page));
+    walk.widget(QStringLiteral("Main"), main.get());
+    walkBoardParamMenu();
+    const std::unique_ptr<QMenu> monitor = main->makeMonitorMenu();
+    walk.menu(QStringLiteral("MonitorMenu"), monitor.get());
+
+    // The window on line shows its readings; off line, what it says of the link.
+    goOffLine();
+    walk.widget(QStringLiteral("Main off line"), main.get());
+    EXPECT_GT(walk.seen, 150);
+}
+
+TEST_F(OneLanguageTest, TheFileDialogsAndWhatTheirFilesMayGiveBack)
+{
+    // Nothing to undo yet.
+    main->Undo();
+    // The three dialogs of the "Various" page, each closed at once.
+    host.answers.erase("FileForm");
+    main->SaveBtnClick();
+    main->LoadBtnClick();
+    main->PrintBtnClick();
+
+    // Saving: no name, a folder, a file that exists (not replaced).
+    saveAs(QString());
+    ASSERT_TRUE(QDir().mkpath(work.path("cartella.VPE")));
+    saveAs(work.path("cartella.VPE"));
+    work.write("esistente.VPE", parameterFile());
+    saveAs(work.path("esistente.VPE"));
+    // Loading: no name, a file that is not there, a file that is not a parameter file.
+    loadFile(QString());
+    loadFile(work.path("mancante.VPE"));
+    work.write("rotto.VPE", "Fiat Punto GPL\r\n12\r\nzero\r\n");
+    loadFile(work.path("rotto.VPE"));
+    work.write("corto.VPE", "Fiat Punto GPL\r\n12\r\n");
+    loadFile(work.path("corto.VPE"));
+    // A file loaded, seen in the journal's table and named in the undo entry.
+    work.write("buono.VPE", parameterFile());
+    loadFile(work.path("buono.VPE"));
+    walk.widget(QStringLiteral("WaitForm"), &wait);
+    walkBoardParamMenu();
+    walk.widget(QStringLiteral("ChangesForm"), main->openChanges());
+    // The print's dialog, then its PDF that cannot be written.
+    host.answers["PrintForm"] = [this](QDialog *dialog) {
+        walk.widget(dialog->objectName(), dialog);
+        qobject_cast<TPrintForm *>(dialog)->PrintButton->click();
+    };
+    main->PrintBtnClick();
+    // The reset's question, answered no.
+    main->ResetBtnClick();
+
+    // The values found at connect: compared and restored while the same, then asked about.
+    answerFileDialog([](TFileForm &form) { form.CancelBtn->click(); });
+    main->asFound().CompareWithFile();
+    answerFileDialog([this](TFileForm &form) {
+        form.NomeEdit->setText(work.path("esistente.VPE"));
+        form.OKBtn->click();
+    });
+    main->asFound().CompareWithFile();
+    main->asFound().CompareWithFound();
+    main->asFound().RestoreFound();
+    main->Undo();
+    main->asFound().CompareWithFound();
+    main->asFound().RestoreFound();
+
+    // A load cut short at a write without a reply: the cell that may have been stored.
+    {
+        SteppingClock clock(1000);
+        ClockScope scope(&clock);
+        // Two transactions a cell: the fourth cell's value goes unanswered.
+        board.replyLostAt(board.transactionCount() + 7);
+        loadFile(work.path("esistente.VPE"));
+    }
+    // Off line: each button of the page is refused with the error report.
+    main->SaveBtnClick();
+    main->Undo();
+    walkBoardParamMenu();
+    main->openChanges()->refresh();
+    walk.widget(QStringLiteral("ChangesForm"), main->changesWindow());
+
+    for (const char *window : {"FileForm", "PrintForm", "ChangesForm", "WaitForm", "MessageBox",
+                               "ReplaceFileQuestion", "ResetQuestion", "BoardParamMenu"})
+        EXPECT_TRUE(walk.windows.contains(QString::fromLatin1(window))) << window;
+    EXPECT_GE(host.messages.size(), 15u);
+    EXPECT_FALSE(host.errorReports.empty());
+}
+
+TEST_F(OneLanguageTest, TheCalibrationDialogsTheErrorReportAndTheDemoEngine)
+{
+    TGiriForm giri;
+    TLambdaForm lambda;
+    TCalibrationForm gas;
+    main->attachCalibrationDialogs({&giri, &lambda, &gas});
+    main->show();
+    // The menu is walked, then the procedure's button pressed; the procedure's dialog is walked
+    // once it has its texts, and cancelled.
+    const struct {
+        const char *button;
+        QDialog *dialog;
+        QPlainTextEdit *memo;   // the procedure's first words
+        int status;
+        int gasCell;
+    } runs[] = {
+        {"TaraGiriBtn", &giri, giri.MemoRPM, 1, 0},
+        {"TaraLambdaBtn", &lambda, lambda.MemoLambda, 1, 0},
+        {"TaraGasBtn", &gas, gas.OkMemo, 0, 0x02},
+    };
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.button);
+        board.setEeprom(Cell::BoardStatus, std::uint8_t(run.status));
+        board.setRam(Ram::GasStatus, std::uint8_t(run.gasCell));
+        bool menuShown = false;
+        host.answer = [&](QDialog *dialog) -> int {
+            auto *menu = qobject_cast<TSelectTarat *>(dialog);
+            if (!menu)
+                return QDialog::Rejected;
+            menuShown = true;
+            walk.widget(menu->objectName(), menu);
+            QTimer::singleShot(0, menu->findChild<QPushButton *>(run.button), &QPushButton::click);
+            return dialog->exec();
+        };
+        bool walked = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (walked || !run.dialog->isVisible() || run.memo->toPlainText().isEmpty())
+                return;
+            walked = true;
+            walk.widget(run.dialog->objectName(), run.dialog);
+            run.dialog->setResult(DialogResult::Annulla);
+        });
+        watch.start(10);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout,
+                         [&] { run.dialog->setResult(DialogResult::Annulla); });
+        guard.start(EventDeadlineMs);
+        main->DES_PulsanteClick();
+        EXPECT_TRUE(menuShown);
+        EXPECT_TRUE(walked);
+        main->TimerControl->stop();
+    }
+    walkEveryDialog();
+    // The dialogs end with this test; the window outlives them.
+    main->attachCalibrationDialogs({});
+
+    // The error report itself, and the reports of the window off line.
+    TErrorForm report;
+    walk.widget(report.objectName(), &report);
+    goOffLine();
+    main->LoadBtnClick();
+    EXPECT_FALSE(host.errorReports.empty());
+
+    // The journal's table of the calibrations' writes put back.
+    walk.widget(QStringLiteral("ChangesForm"), main->openChanges());
+
+    // The demo engine's window, as --demo shows it.
+    DemoEnginePanel demo(board);
+    walk.widget(demo.objectName(), &demo);
+
+    for (const char *window : {"SelectTarat", "GiriForm", "LambdaForm", "CalibrationForm",
+                               "ErrorForm", "ChangesForm", "DemoEnginePanel"})
+        EXPECT_TRUE(walk.windows.contains(QString::fromLatin1(window))) << window;
+}
+
+// The windows that stay open beside the main window follow a change of language on the
+// "Various" page.
+TEST_F(OneLanguageTest, TheWindowsLeftOpenFollowAChangeOfLanguage)
+{
+    TChangesForm *changes = main->openChanges();
+    DemoEnginePanel demo(board);
+    demo.show();
+    auto *hold = demo.findChild<QPushButton *>("HoldSpeed");
+    ASSERT_NE(hold, nullptr);
+    EXPECT_EQ(changes->windowTitle(), "Modifiche");
+    EXPECT_EQ(hold->text(), "Tenere 3500 giri");
+
+    TRadioGroup *radio = main->Var.RadioLanguage;
+    ASSERT_GE(radio->count(), 2);
+    radio->button(1)->click();
+    ASSERT_EQ(currentLanguage(), "en");
+    EXPECT_TRUE(waitUntil([&] { return changes->windowTitle() == "Changes"; }))
+        << changes->windowTitle().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return hold->text() == "Hold 3500 rpm"; }))
+        << hold->text().toStdString();
+    EXPECT_EQ(changes->CloseBtn->text(), "Close");
+
+    radio->button(0)->click();
+    ASSERT_EQ(currentLanguage(), "it");
+    EXPECT_TRUE(waitUntil([&] { return changes->windowTitle() == "Modifiche"; }));
+    EXPECT_TRUE(waitUntil([&] { return hold->text() == "Tenere 3500 giri"; }));
+    walk.widget(QStringLiteral("ChangesForm"), changes);
+    walk.widget(QStringLiteral("DemoEnginePanel"), &demo);
+}
+
+} // namespace
