@@ -1,5 +1,6 @@
 #include "files_ui/changes_form.h"
 
+#include "core/cell_captions.h"
 #include "core/cell_texts.h"
 #include "files/journal.h"
 
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -101,12 +104,26 @@ void TChangesForm::refresh()
     ChangesTable->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const JournalRow &row = rows[std::size_t(r)];
+        // The cell as the pages name it; an option byte by the options that changed, one line
+        // each, as the comparison shows them.
+        QStringList from, to;
+        if (row.oldRaw) {
+            for (const CellChange &c : cellChanges(row.cell, *row.oldRaw, row.newRaw, m_texts, units)) {
+                const QString caption = c.caption.isEmpty() ? QString() : c.caption + QStringLiteral(": ");
+                from << caption + c.from;
+                to << caption + c.to;
+            }
+        }
+        if (from.isEmpty()) {
+            from = {row.oldRaw ? cellShownText(row.cell, *row.oldRaw, units) : journalUnknownText()};
+            to = {cellShownText(row.cell, row.newRaw, units)};
+        }
         const QString texts[] = {
             row.time.toString(QStringLiteral("HH:mm:ss")),
             journalSourceText(row.source),
-            QStringLiteral("%1  %2").arg(row.cell, 2).arg(cellName(row.cell)),
-            row.oldRaw ? cellShownText(row.cell, *row.oldRaw, units) : journalUnknownText(),
-            cellShownText(row.cell, row.newRaw, units),
+            QStringLiteral("%1  %2").arg(row.cell, 2).arg(cellTitle(row.cell, m_texts)),
+            from.join(QLatin1Char('\n')),
+            to.join(QLatin1Char('\n')),
             outcomeText(row.outcome),
         };
         for (int c = 0; c < int(std::size(texts)); ++c) {
@@ -118,7 +135,11 @@ void TChangesForm::refresh()
             ChangesTable->setItem(r, c, item);
         }
     }
+    // A long name (a byte that five radios edit) wraps rather than push the values out of sight.
+    constexpr int CellColumnMax = 360;
     ChangesTable->resizeColumnsToContents();
+    ChangesTable->setColumnWidth(CellColumn, std::min(ChangesTable->columnWidth(CellColumn), CellColumnMax));
+    ChangesTable->resizeRowsToContents();
     ChangesTable->horizontalHeader()->setStretchLastSection(true);
     if (!rows.empty())
         ChangesTable->scrollToBottom();

@@ -1,7 +1,9 @@
 #include "history_ui/history_form.h"
 
+#include "core/cell_captions.h"
 #include "core/cell_texts.h"
 #include "core/dictionary.h"
+#include "files/journal.h"
 #include "files_ui/report_print.h"
 #include "history/job_sheet.h"
 #include "history_ui/job_list_model.h"
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 const QDate THistoryForm::NoDate{2000, 1, 1};
@@ -387,12 +390,30 @@ void THistoryForm::fillChanges()
     ChangesTable->setRowCount(int(m_job->changes.size()));
     for (int r = 0; r < int(m_job->changes.size()); ++r) {
         const history::JobChange &c = m_job->changes[std::size_t(r)];
+        // The cell as the pages name it; an option byte by the options that changed.
+        QStringList from, to;
+        if (c.oldRaw) {
+            for (const CellChange &change : cellChanges(c.cell, *c.oldRaw, c.newRaw, m_texts, units)) {
+                const QString caption =
+                    change.caption.isEmpty() ? QString() : change.caption + QStringLiteral(": ");
+                from << caption + change.from;
+                to << caption + change.to;
+            }
+        }
+        if (from.isEmpty()) {
+            from = {c.oldRaw ? cellShownText(c.cell, *c.oldRaw, units) : tr("not known")};
+            to = {cellShownText(c.cell, c.newRaw, units)};
+        }
         setRow(ChangesTable, r,
-               {timeText(c.time), c.source, cellName(c.cell),
-                c.oldRaw ? cellShownText(c.cell, *c.oldRaw, units) : tr("not known"),
-                cellShownText(c.cell, c.newRaw, units), outcomeText(c.outcome)});
+               {timeText(c.time), journalSourceText(c.source),
+                QStringLiteral("%1  %2").arg(c.cell, 2).arg(cellTitle(c.cell, m_texts)),
+                from.join(QLatin1Char('\n')), to.join(QLatin1Char('\n')),
+                outcomeText(c.outcome)});
     }
+    constexpr int CellColumnMax = 360;
     ChangesTable->resizeColumnsToContents();
+    ChangesTable->setColumnWidth(2, std::min(ChangesTable->columnWidth(2), CellColumnMax));
+    ChangesTable->resizeRowsToContents();
 }
 
 void THistoryForm::fillCalibrations()

@@ -154,6 +154,9 @@ TEST_F(HistoryWindowTest, AJobFoundByPlateShowsItsCellsSideBySideWithTheChangedO
     EXPECT_EQ(cells->item(Cell::TimeH, 3)->text(), "150");
     ASSERT_EQ(form->ChangesTable->rowCount(), 2);
     EXPECT_EQ(form->ChangesTable->item(1, 1)->text(), "Soglia_Comm_Scrollbar");
+    // The cell as the pages name it.
+    EXPECT_EQ(form->ChangesTable->item(1, 2)->text(),
+              "23  Commutazione > Soglia commutazione (Soglia_Comm)");
     EXPECT_EQ(form->ChangesTable->item(1, 3)->text(), "2000 RPM");
     EXPECT_EQ(form->ChangesTable->item(1, 4)->text(), "3500 RPM");
     ASSERT_EQ(form->CalibrationsTable->rowCount(), 1);

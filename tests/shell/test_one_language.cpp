@@ -19,6 +19,11 @@
 #include "files_ui/kes_file.h"
 #include "files_ui/kes_prn.h"
 #include "files/journal.h"
+#include "history/store.h"
+#include "history_ui/history_form.h"
+#include "history_ui/job_list_model.h"
+#include "history_ui/vehicle_form.h"
+#include "history_ui/window_jobs.h"
 #include "kes_window_fixture.h"
 #include "shell/app_forms.h"
 #include "shell/kes_errr.h"
@@ -28,6 +33,7 @@
 #include "widgets/radiogroup.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -39,9 +45,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -92,7 +100,10 @@ QStringList englishWordsIn(const QString &text)
     // "cut-off" is the word the Italian workshop uses too, as the dictionary's "CUT OFF".
     static const QRegularExpression cutOff(QStringLiteral("\\bcut-off\\b"),
                                            QRegularExpression::CaseInsensitiveOption);
-    const QString words = QString(text).remove(path).remove(cutOff);
+    // A cell no control edits has the name the board's files and the command line give it,
+    // the same in both languages.
+    static const QRegularExpression unnamedCell(QStringLiteral("\\bCell_\\d\\d\\b"));
+    const QString words = QString(text).remove(path).remove(cutOff).remove(unnamedCell);
     QStringList found;
     for (auto it = word.globalMatch(words); it.hasNext();) {
         const QString written = it.next().captured();
@@ -118,6 +129,8 @@ TEST(EnglishText, IsFoundByItsWordsAsWholeWords)
         {"Nome file", {}},                 // a word Italian shares
         {"Soglia: 0,254 Volt", {}},
         {"TimeH (18)", {}},                // a cell's name
+        {"24  Cell_24", {}},               // the name of a cell no control edits
+        {"Cell 24", {"cell"}},
         {"Annulla taratura", {}},
         {"Passi CUT", {}},                 // the board's name
         {"Loading was cut short", {"loading", "was", "cut", "short"}},
@@ -195,8 +208,10 @@ public:
                 text(name, b->text());
             if (auto *g = qobject_cast<QGroupBox *>(w))
                 text(name, g->title());
-            if (auto *e = qobject_cast<QLineEdit *>(w))
+            if (auto *e = qobject_cast<QLineEdit *>(w)) {
                 text(name, e->text());
+                text(name + QStringLiteral(" (placeholder)"), e->placeholderText());
+            }
             if (auto *m = qobject_cast<QPlainTextEdit *>(w))
                 text(name, m->toPlainText());
             if (auto *c = qobject_cast<QComboBox *>(w))
@@ -207,6 +222,8 @@ public:
                     text(name + QStringLiteral(" page %1").arg(i), t->tabText(i));
             if (auto *t = qobject_cast<QTableWidget *>(w))
                 table(name, t);
+            else if (auto *v = qobject_cast<QTableView *>(w))
+                model(name, v->model());
         }
     }
 
@@ -232,6 +249,22 @@ private:
             for (int c = 0; c < t->columnCount(); ++c)
                 if (const QTableWidgetItem *i = t->item(r, c))
                     text(where + QStringLiteral(" row %1 column %2").arg(r).arg(c), i->text());
+    }
+    // A table of a model (the history's list of jobs): its headers and every row it has fetched.
+    void model(const QString &where, const QAbstractItemModel *m)
+    {
+        if (!m)
+            return;
+        for (int c = 0; c < m->columnCount(); ++c)
+            text(where + QStringLiteral(" header %1").arg(c),
+                 m->headerData(c, Qt::Horizontal).toString());
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const QModelIndex i = m->index(r, c);
+                const QString at = where + QStringLiteral(" row %1 column %2").arg(r).arg(c);
+                text(at, m->data(i).toString());
+                text(at + QStringLiteral(" (tooltip)"), m->data(i, Qt::ToolTipRole).toString());
+            }
     }
 };
 
@@ -270,6 +303,9 @@ protected:
             walk.text(QStringLiteral("error report"), report);
         for (const QString &error : host.fileErrors)
             walk.text(QStringLiteral("file error"), error);
+        // Boxes that came before the walk took them (at the connect, from the event loop).
+        for (const auto &message : host.messages)
+            walk.text(QStringLiteral("message"), message.text);
         EXPECT_TRUE(walk.found.isEmpty())
             << walk.found.size() << " English text(s):\n"
             << walk.found.join(QLatin1Char('\n')).toStdString();
@@ -282,8 +318,7 @@ protected:
     void walkEveryDialog()
     {
         host.answer = [this](QDialog *dialog) {
-            if (dialog->objectName() != QLatin1String("CompareForm"))
-                walk.widget(dialog->objectName(), dialog);
+            walk.widget(dialog->objectName(), dialog);
             return int(QDialog::Rejected);
         };
     }
@@ -503,6 +538,194 @@ TEST_F(OneLanguageTest, TheCalibrationDialogsTheErrorReportAndTheDemoEngine)
     for (const char *window : {"SelectTarat", "GiriForm", "LambdaForm", "CalibrationForm",
                                "ErrorForm", "ChangesForm", "DemoEnginePanel"})
         EXPECT_TRUE(walk.windows.contains(QString::fromLatin1(window))) << window;
+}
+
+// The comparisons of the board with a file and with the values found at connect: each cell as
+// the pages name it, an option byte by its options, and bits no radio shows.
+TEST_F(OneLanguageTest, TheComparisonTables)
+{
+    // A file that differs in a value, in every option of both option bytes and in a bit that no
+    // radio shows, in the RPM option, the status and a cell no control edits.
+    QByteArray bytes = "Fiat Punto GPL\r\n";
+    for (int cell = Cell::FirstAddress; cell <= Cell::LastAddress; ++cell) {
+        int value = board.eeprom(cell);
+        if (cell == Cell::OptionFlags || cell == Cell::ConfigFlags)
+            value ^= 0xFF;
+        else if (cell == Cell::Soglia_Comm || cell == Cell::RPMOption || cell == Cell::BoardStatus
+                 || cell == 0x18 || cell == Cell::TimeH)
+            value = (value + 1) % 3;
+        bytes += QByteArray::number(value) + "\r\n";
+    }
+    work.write("altro.VPE", bytes);
+    int compared = 0;
+    host.answers["CompareForm"] = [&](QDialog *dialog) {
+        ++compared;
+        auto *form = qobject_cast<TCompareForm *>(dialog);
+        ASSERT_NE(form, nullptr);
+        EXPECT_GT(form->CompareTable->rowCount(), 0);
+        walk.widget(QStringLiteral("CompareForm"), dialog);
+    };
+    answerFileDialog([this](TFileForm &form) {
+        form.NomeEdit->setText(work.path("altro.VPE"));
+        form.OKBtn->click();
+    });
+    main->asFound().CompareWithFile();
+
+    // The board changed by its editors since the connect.
+    main->Sw.RadioEmergenza->button(1)->click();
+    main->Eng.TimeHSpin->setValue(main->Eng.TimeHSpin->value() + 50);
+    main->asFound().CompareWithFound();
+    EXPECT_EQ(compared, 2);
+    EXPECT_TRUE(walk.windows.contains(QStringLiteral("CompareForm")));
+}
+
+// The service history: its window of jobs, a job's four tables, its settings dialog and the
+// failures they tell, the "Vehicle and job" dialog, and the question at connect that offers
+// the vehicle an earlier job left these cells with.
+class OneLanguageHistoryTest : public OneLanguageTest {
+protected:
+    AppOptions appOptions() const override
+    {
+        AppOptions options = OneLanguageTest::appOptions();
+        // A job sheet that cannot be written: the failure is walked.
+        options.printToPdf = work.path("no-such-folder/sheet.pdf");
+        return options;
+    }
+    void SetUp() override
+    {
+        history::Job earlier = history::Job::begin("window");
+        earlier.start = QDateTime(QDate(2026, 11, 2), QTime(9, 0));
+        earlier.end = QDateTime(QDate(2026, 11, 2), QTime(10, 0));
+        earlier.fitter = "Rossi";
+        earlier.vehicle = {"AB 123 CD", "ZFA18800000123456", "Fiat Punto", 84210};
+        history::Cells left{};
+        for (int i = 0; i < Cell::BlockSize; ++i)
+            left[std::size_t(i)] = board.eeprom(i);
+        history::Cells found = left;
+        found[Cell::TimeH] = std::uint8_t(found[Cell::TimeH] + 1);
+        found[Cell::OptionFlags] = std::uint8_t(found[Cell::OptionFlags] ^ 0x01);
+        earlier.asFound = found;
+        earlier.asLeft = left;
+        const QDateTime t = earlier.start;
+        earlier.changes = {
+            {t.addSecs(60), "load AUDI.VPE", Cell::TimeH, found[Cell::TimeH], left[Cell::TimeH], "stored"},
+            {t.addSecs(120), "TimeHSpin", Cell::TimeH, std::nullopt, left[Cell::TimeH], "unconfirmed"},
+            {t.addSecs(180), "RadioEmergenza", Cell::OptionFlags, found[Cell::OptionFlags],
+             left[Cell::OptionFlags], "differs"},
+            {t.addSecs(240), "undo", Cell::Soglia_Comm, 20, 21, "not sent"},
+            {t.addSecs(300), "restore as found", Cell::Soglia_Comm, 21, 20, "stored"},
+            {t.addSecs(360), "calibration: gas, cancelled", Cell::CUTStep, 10, 12, "stored"},
+        };
+        earlier.calibrations = {{t.addSecs(900), "rpm setting", "", true},
+                                {t.addSecs(1000), "lambda", "", false},
+                                {t.addSecs(1100), "gas", "", false}};
+        earlier.events = {{t.addSecs(400), "load", "AUDI.VPE"},
+                          {t.addSecs(500), "save", "punto.VPE"},
+                          {t.addSecs(600), "report", ""},
+                          {t.addSecs(700), "recording", "giro.csv"}};
+        {
+            QString error;
+            auto store = history::Store::open(work.path("history.sqlite"), &error);
+            ASSERT_NE(store, nullptr) << error.toStdString();
+            ASSERT_TRUE(store->save(earlier));
+        }
+        OneLanguageTest::SetUp();
+    }
+};
+
+TEST_F(OneLanguageHistoryTest, TheHistoryWindowTheJobViewAndTheVehicleDialog)
+{
+    // The earlier job left the cells this board holds: its vehicle is offered, answered no.
+    EXPECT_TRUE(waitUntil([&] {
+        return std::any_of(host.messages.begin(), host.messages.end(),
+                           [](const auto &m) { return m.icon == QMessageBox::Question; });
+    }));
+
+    // "Vehicle and job" (F3), walked and closed.
+    main->VehicleClick();
+    EXPECT_TRUE(walk.windows.contains(QStringLiteral("VehicleForm")));
+
+    // The window of jobs (F4), its list, and each job's view: the earlier one, then this
+    // connection's (a change of the board's, just made).
+    main->Eng.TimeHSpin->setValue(main->Eng.TimeHSpin->value() + 50);
+    THistoryForm *form = main->openHistory();
+    ASSERT_NE(form, nullptr);
+    form->show();
+    walk.widget(QStringLiteral("HistoryForm"), form);
+    ASSERT_GE(form->model().rowCount(), 2);
+    for (int row = 0; row < form->model().rowCount(); ++row) {
+        form->JobTable->selectRow(row);
+        ASSERT_TRUE(form->shownJob());
+        for (int tab = 0; tab < form->DetailTabs->count(); ++tab) {
+            form->DetailTabs->setCurrentIndex(tab);
+            walk.widget(QStringLiteral("HistoryForm job %1 tab %2").arg(row).arg(tab), form);
+        }
+    }
+    EXPECT_GT(form->ChangesTable->rowCount() + form->EventsTable->rowCount(), 0);
+
+    // The earlier job's sheet into a PDF that cannot be written: the failure box.
+    form->PlateEdit->setText("AB 123");
+    form->applyFilter();
+    ASSERT_EQ(form->model().rowCount(), 1);
+    form->JobTable->selectRow(0);
+    const std::size_t before = host.messages.size();
+    form->PrintSheetBtnClick();
+    EXPECT_GT(host.messages.size(), before);
+
+    // A filter that finds nothing.
+    form->PlateEdit->setText("ZZ 999 ZZ");
+    form->applyFilter();
+    EXPECT_EQ(form->model().rowCount(), 0);
+    walk.widget(QStringLiteral("HistoryForm nothing found"), form);
+
+    // The settings dialog, walked; then a server address with a password, refused.
+    form->SettingsBtnClick();
+    host.answers["HistorySettingsForm"] = [this](QDialog *dialog) {
+        walk.widget(QStringLiteral("HistorySettingsForm"), dialog);
+        auto *settings = qobject_cast<THistorySettingsForm *>(dialog);
+        ASSERT_NE(settings, nullptr);
+        settings->DatabaseEdit->setText("postgresql://rossi:segreto@officina/storico");
+        settings->OKBtn->click();
+    };
+    const std::size_t beforeSettings = host.messages.size();
+    form->SettingsBtnClick();
+    EXPECT_GT(host.messages.size(), beforeSettings);
+    host.answers.erase("HistorySettingsForm");
+    form->close();
+
+    for (const char *window : {"VehicleForm", "HistoryForm", "HistorySettingsForm", "MessageBox",
+                               "EarlierVehicleQuestion"})
+        EXPECT_TRUE(walk.windows.contains(QString::fromLatin1(window))) << window;
+}
+
+// A history that cannot be opened: what its window and the notices say.
+class OneLanguageNoHistoryTest : public OneLanguageTest {
+protected:
+    AppOptions appOptions() const override
+    {
+        AppOptions options = OneLanguageTest::appOptions();
+        // A file where the history's folder would be: the history cannot be made.
+        options.historyDb = work.path("non-cartella/history.sqlite");
+        return options;
+    }
+    void SetUp() override
+    {
+        work.write("non-cartella", "x");
+        OneLanguageTest::SetUp();
+    }
+};
+
+TEST_F(OneLanguageNoHistoryTest, TheHistoryThatDoesNotAnswer)
+{
+    // The notice that the history cannot be kept comes from the event loop.
+    EXPECT_TRUE(waitUntil([&] { return !host.messages.empty(); }));
+    main->Eng.TimeHSpin->setValue(main->Eng.TimeHSpin->value() + 50);
+    THistoryForm *form = main->openHistory();
+    ASSERT_NE(form, nullptr);
+    walk.widget(QStringLiteral("HistoryForm"), form);
+    main->VehicleClick();
+    form->close();
+    EXPECT_TRUE(walk.windows.contains(QStringLiteral("HistoryForm")));
 }
 
 // The windows that stay open beside the main window follow a change of language on the

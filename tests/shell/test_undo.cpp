@@ -558,24 +558,29 @@ TEST_F(UndoInWindowTest, TheChangesTableShowsTheConnectionsRowsAndFollowsThem)
     ASSERT_EQ(table->rowCount(), 2);
     const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     EXPECT_TRUE(clock.match(table->item(0, 0)->text()).hasMatch()) << table->item(0, 0)->text().toStdString();
-    // Oldest first, the newest at the bottom.
+    // Oldest first, the newest at the bottom; each cell named as the pages name it.
+    const QString timeH = "17  Parametri motore > Emulazione lambda > Tempo ALTO (TimeH)";
+    const QString optionFlags = "30  Commutazione > Emergenza, Commutazione, Limitatore, CUT OFF, "
+                                "Sonda temperatura (OptionFlags)";
     EXPECT_EQ(rowTexts(table, 0).mid(1),
-              (QStringList{"TimeHSpin", "17  TimeH", "100", "250", "memorizzato"}));
+              (QStringList{"TimeHSpin", timeH, "100", "250", "memorizzato"}));
     EXPECT_EQ(rowTexts(table, 1).mid(1),
-              (QStringList{"annullamento", "17  TimeH", "250", "100", "memorizzato"}));
+              (QStringList{"annullamento", timeH, "250", "100", "memorizzato"}));
     const auto *caption = form->findChild<QLabel *>("CaptionLabel");
     ASSERT_NE(caption, nullptr);
     EXPECT_TRUE(caption->text().contains(QDir::toNativeSeparators(work.path("journal"))))
         << caption->text().toStdString();
 
-    // A change made while it is open comes at the bottom.
+    // A change made while it is open comes at the bottom; an option byte by the option that
+    // changed, in the words of its radio.
     {
         BoardSession::WriteGroup group(*main->Board, QStringLiteral("RadioCUTOFF"));
         writeCells(*main->Board, {{Cell::OptionFlags, 0x15}}, Verify::Skip);
     }
     ASSERT_EQ(table->rowCount(), 3);
     EXPECT_EQ(rowTexts(table, 2).mid(1),
-              (QStringList{"RadioCUTOFF", "30  OptionFlags", "0x1D", "0x15", "memorizzato"}));
+              (QStringList{"RadioCUTOFF", optionFlags,
+                           "CUT OFF: Attivo", "CUT OFF: Disattivo", "memorizzato"}));
 
     // Ctrl+Z over the table is the board's undo too, and its row comes at once.
     form->activateWindow();
@@ -584,7 +589,8 @@ TEST_F(UndoInWindowTest, TheChangesTableShowsTheConnectionsRowsAndFollowsThem)
     EXPECT_EQ(board.eeprom(Cell::OptionFlags), 0x1D);
     ASSERT_EQ(table->rowCount(), 4);
     EXPECT_EQ(rowTexts(table, 3).mid(1),
-              (QStringList{"annullamento", "30  OptionFlags", "0x15", "0x1D", "memorizzato"}));
+              (QStringList{"annullamento", optionFlags,
+                           "CUT OFF: Disattivo", "CUT OFF: Attivo", "memorizzato"}));
 
     auto *close = form->findChild<QPushButton *>("CloseBtn");
     ASSERT_NE(close, nullptr);
