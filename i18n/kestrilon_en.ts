@@ -1153,6 +1153,109 @@ The PDF file cannot be written, so the report was not printed.</source>
     </message>
 </context>
 <context>
+    <name>TMSComm</name>
+    <message>
+        <source>Write error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device identifier is invalid or unsupported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is already open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot allocate queues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default parameters are in error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware not available (locked by another device).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified byte size is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device baud rate is unsupported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive buffer overflow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character was overwritten before it could be retrieved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware detected a parity error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware detected a framing error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware detected a break condition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CTS (clear-to-send) timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DSR (data-set-ready) timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RLSD (receive-line-signal-detect) timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit buffer overflow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout during communication with parallel device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error during communication with parallel device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel device was not selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel device is out of paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requested mode is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Changes...</source>
@@ -1253,6 +1356,77 @@ The PDF file cannot be written, so the report was not printed.</source>
     </message>
     <message>
         <source>This looks like %1, last seen on %2. Use this vehicle?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>serialdiag</name>
+    <message>
+        <source>%1 does not exist (is the adapter plugged in?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No serial device is present on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial devices present: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: its group (%2) may not use it either; ask the administrator to give your user read and write access to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: it belongs to the group %2. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ModemManager takes new adapters for modems: stop it with &quot;sudo systemctl stop ModemManager&quot;, or remove it if this computer has no modem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brltty (for braille displays) takes USB-serial adapters: remove it with &quot;sudo apt remove brltty&quot; if no braille display is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (see &quot;sudo fuser -v %1&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running and may hold it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not present)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No serial device is present.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial devices present:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

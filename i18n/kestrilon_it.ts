@@ -1176,6 +1176,109 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
     </message>
 </context>
 <context>
+    <name>TMSComm</name>
+    <message>
+        <source>Write error %1</source>
+        <translation>Errore di scrittura %1</translation>
+    </message>
+    <message>
+        <source>Device identifier is invalid or unsupported</source>
+        <translation>Identificativo del dispositivo non valido o non supportato</translation>
+    </message>
+    <message>
+        <source>Device is already open.</source>
+        <translation>Il dispositivo è già aperto.</translation>
+    </message>
+    <message>
+        <source>Device is not open.</source>
+        <translation>Il dispositivo non è aperto.</translation>
+    </message>
+    <message>
+        <source>Cannot allocate queues.</source>
+        <translation>Impossibile allocare le code.</translation>
+    </message>
+    <message>
+        <source>Default parameters are in error.</source>
+        <translation>I parametri predefiniti sono errati.</translation>
+    </message>
+    <message>
+        <source>Hardware not available (locked by another device).</source>
+        <translation>Hardware non disponibile (bloccato da un altro dispositivo).</translation>
+    </message>
+    <message>
+        <source>Specified byte size is invalid.</source>
+        <translation>La dimensione del byte indicata non è valida.</translation>
+    </message>
+    <message>
+        <source>Device baud rate is unsupported.</source>
+        <translation>Velocità (baud) non supportata dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>Open error %1</source>
+        <translation>Errore di apertura %1</translation>
+    </message>
+    <message>
+        <source>Receive buffer overflow.</source>
+        <translation>Buffer di ricezione pieno: dati persi.</translation>
+    </message>
+    <message>
+        <source>Character was overwritten before it could be retrieved.</source>
+        <translation>Un carattere è stato sovrascritto prima di essere letto.</translation>
+    </message>
+    <message>
+        <source>Hardware detected a parity error.</source>
+        <translation>L&apos;hardware ha rilevato un errore di parità.</translation>
+    </message>
+    <message>
+        <source>Hardware detected a framing error.</source>
+        <translation>L&apos;hardware ha rilevato un errore di trama (framing).</translation>
+    </message>
+    <message>
+        <source>Hardware detected a break condition.</source>
+        <translation>L&apos;hardware ha rilevato una condizione di break.</translation>
+    </message>
+    <message>
+        <source>CTS (clear-to-send) timeout.</source>
+        <translation>Tempo scaduto in attesa di CTS (clear-to-send).</translation>
+    </message>
+    <message>
+        <source>DSR (data-set-ready) timeout.</source>
+        <translation>Tempo scaduto in attesa di DSR (data-set-ready).</translation>
+    </message>
+    <message>
+        <source>RLSD (receive-line-signal-detect) timeout.</source>
+        <translation>Tempo scaduto in attesa di RLSD (receive-line-signal-detect).</translation>
+    </message>
+    <message>
+        <source>Transmit buffer overflow.</source>
+        <translation>Buffer di trasmissione pieno.</translation>
+    </message>
+    <message>
+        <source>Timeout during communication with parallel device.</source>
+        <translation>Tempo scaduto nella comunicazione con il dispositivo parallelo.</translation>
+    </message>
+    <message>
+        <source>I/O error during communication with parallel device.</source>
+        <translation>Errore di I/O nella comunicazione con il dispositivo parallelo.</translation>
+    </message>
+    <message>
+        <source>Parallel device was not selected.</source>
+        <translation>Il dispositivo parallelo non è stato selezionato.</translation>
+    </message>
+    <message>
+        <source>Parallel device is out of paper.</source>
+        <translation>Il dispositivo parallelo è senza carta.</translation>
+    </message>
+    <message>
+        <source>Requested mode is not supported</source>
+        <translation>La modalità richiesta non è supportata</translation>
+    </message>
+    <message>
+        <source>General error %1</source>
+        <translation>Errore generico %1</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Vehicle and job...</source>
@@ -1277,6 +1380,77 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
     <message>
         <source>This looks like %1, last seen on %2. Use this vehicle?</source>
         <translation>Sembra %1, visto l&apos;ultima volta il %2. Usare questo veicolo?</translation>
+    </message>
+</context>
+<context>
+    <name>serialdiag</name>
+    <message>
+        <source>%1 does not exist (is the adapter plugged in?).</source>
+        <translation>%1 non esiste (l&apos;adattatore è collegato?).</translation>
+    </message>
+    <message>
+        <source>No serial device is present on this computer.</source>
+        <translation>Su questo computer non c&apos;è nessun dispositivo seriale.</translation>
+    </message>
+    <message>
+        <source>Serial devices present: %1.</source>
+        <translation>Dispositivi seriali presenti: %1.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1.</source>
+        <translation>Accesso negato a %1.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: its group (%2) may not use it either; ask the administrator to give your user read and write access to it.</source>
+        <translation>Accesso negato a %1: nemmeno il suo gruppo (%2) può usarlo; chiedere all&apos;amministratore di dare al proprio utente l&apos;accesso in lettura e scrittura.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: it belongs to the group %2. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
+        <translation>Accesso negato a %1: appartiene al gruppo %2. Entrare nel gruppo con &quot;sudo usermod -aG %2 $USER&quot;, poi uscire dalla sessione e rientrare.</translation>
+    </message>
+    <message>
+        <source>ModemManager takes new adapters for modems: stop it with &quot;sudo systemctl stop ModemManager&quot;, or remove it if this computer has no modem.</source>
+        <translation>ModemManager prende i nuovi adattatori per dei modem: fermarlo con &quot;sudo systemctl stop ModemManager&quot;, o rimuoverlo se questo computer non ha un modem.</translation>
+    </message>
+    <message>
+        <source>brltty (for braille displays) takes USB-serial adapters: remove it with &quot;sudo apt remove brltty&quot; if no braille display is used.</source>
+        <translation>brltty (per i display braille) prende gli adattatori USB-seriale: rimuoverlo con &quot;sudo apt remove brltty&quot; se non si usa un display braille.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (see &quot;sudo fuser -v %1&quot;).</source>
+        <translation>%1 è in uso da parte di un altro programma (vedere &quot;sudo fuser -v %1&quot;).</translation>
+    </message>
+    <message>
+        <source>%1 is running and may hold it.</source>
+        <translation>%1 è in esecuzione e potrebbe occuparlo.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (processo %2)</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2.</source>
+        <translation>%1 è in uso da parte di %2.</translation>
+    </message>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1 (non presente)</translation>
+    </message>
+    <message>
+        <source>No serial device is present.</source>
+        <translation>Nessun dispositivo seriale presente.</translation>
+    </message>
+    <message>
+        <source>Serial devices present:</source>
+        <translation>Dispositivi seriali presenti:</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.</source>
+        <translation>%1 non è un dispositivo seriale.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2.</source>
+        <translation>Impossibile aprire %1: %2.</translation>
     </message>
 </context>
 <context>

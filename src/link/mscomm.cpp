@@ -380,14 +380,14 @@ bool TMSComm::queueAll(const quint8 *data, quint16 count, quint32 startTick)
         const int n = m_os->write(m_fd, data + done, count - done);
         if (n < 0) {
             if (deviceGone(n)) {
-                setLastError(QStringLiteral("Write error %1").arg(n));
+                setLastError(tr("Write error %1").arg(n));
                 return false;
             }
             // Refused (a hung-up line): keep the line's own text if it has one.
             TComStat status;
             quint16 word = 0;
             const QString text = checkLine(status, &word);
-            setLastError(word ? text : QStringLiteral("Write error %1").arg(n));
+            setLastError(word ? text : tr("Write error %1").arg(n));
             return false;
         }
         done += n;
@@ -493,15 +493,15 @@ void TMSComm::setLastError(const QString &text)
 QString TMSComm::OpenErrorText(int code)
 {
     switch (code) {
-    case -1: return QStringLiteral("Device identifier is invalid or unsupported");
-    case -2: return QStringLiteral("Device is already open.");
-    case -3: return QStringLiteral("Device is not open.");
-    case -4: return QStringLiteral("Cannot allocate queues.");
-    case -5: return QStringLiteral("Default parameters are in error.");
-    case -10: return QStringLiteral("Hardware not available (locked by another device).");
-    case -11: return QStringLiteral("Specified byte size is invalid.");
-    case -12: return QStringLiteral("Device baud rate is unsupported.");
-    default: return QStringLiteral("Open error ") + QString::number(code);
+    case -1: return tr("Device identifier is invalid or unsupported");
+    case -2: return tr("Device is already open.");
+    case -3: return tr("Device is not open.");
+    case -4: return tr("Cannot allocate queues.");
+    case -5: return tr("Default parameters are in error.");
+    case -10: return tr("Hardware not available (locked by another device).");
+    case -11: return tr("Specified byte size is invalid.");
+    case -12: return tr("Device baud rate is unsupported.");
+    default: return tr("Open error %1").arg(code);
     }
 }
 
@@ -509,21 +509,21 @@ QString TMSComm::LineErrorText(quint16 word)
 {
     switch (word) {
     case 0: return QString();
-    case 0x0001: return QStringLiteral("Receive buffer overflow.");
-    case 0x0002: return QStringLiteral("Character was overwritten before it could be retrieved.");
-    case 0x0004: return QStringLiteral("Hardware detected a parity error.");
-    case 0x0008: return QStringLiteral("Hardware detected a framing error.");
-    case 0x0010: return QStringLiteral("Hardware detected a break condition.");
-    case 0x0020: return QStringLiteral("CTS (clear-to-send) timeout.");
-    case 0x0040: return QStringLiteral("DSR (data-set-ready) timeout.");
-    case 0x0080: return QStringLiteral("RLSD (receive-line-signal-detect) timeout.");
-    case 0x0100: return QStringLiteral("Transmit buffer overflow.");
-    case 0x0200: return QStringLiteral("Timeout during communication with parallel device.");
-    case 0x0400: return QStringLiteral("I/O error during communication with parallel device.");
-    case 0x0800: return QStringLiteral("Parallel device was not selected.");
-    case 0x1000: return QStringLiteral("Parallel device is out of paper.");
-    case 0x8000: return QStringLiteral("Requested mode is not supported");
-    default: return QStringLiteral("General error ") + QString::number(word);
+    case 0x0001: return tr("Receive buffer overflow.");
+    case 0x0002: return tr("Character was overwritten before it could be retrieved.");
+    case 0x0004: return tr("Hardware detected a parity error.");
+    case 0x0008: return tr("Hardware detected a framing error.");
+    case 0x0010: return tr("Hardware detected a break condition.");
+    case 0x0020: return tr("CTS (clear-to-send) timeout.");
+    case 0x0040: return tr("DSR (data-set-ready) timeout.");
+    case 0x0080: return tr("RLSD (receive-line-signal-detect) timeout.");
+    case 0x0100: return tr("Transmit buffer overflow.");
+    case 0x0200: return tr("Timeout during communication with parallel device.");
+    case 0x0400: return tr("I/O error during communication with parallel device.");
+    case 0x0800: return tr("Parallel device was not selected.");
+    case 0x1000: return tr("Parallel device is out of paper.");
+    case 0x8000: return tr("Requested mode is not supported");
+    default: return tr("General error %1").arg(word);
     }
 }
 

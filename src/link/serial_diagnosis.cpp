@@ -1,5 +1,6 @@
 #include "link/serial_diagnosis.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,14 @@
 namespace serialdiag {
 
 namespace {
+
+// The reasons reach the window's error report in the fitter's language; kestrilon-cli and
+// --list-ports load no translation and keep them in English. lupdate files the tr() calls of
+// this namespace under its name, so the context is that name.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("serialdiag", text);
+}
 
 QString readFirstLine(const QString &path)
 {
@@ -54,9 +63,9 @@ QString groupName(gid_t gid)
 QString missingText(const QString &path)
 {
     const QList<Device> devices = serialDevices();
-    QString text = path + QStringLiteral(" does not exist (is the adapter plugged in?).");
+    QString text = tr("%1 does not exist (is the adapter plugged in?).").arg(path);
     if (devices.isEmpty())
-        return text + QStringLiteral(" No serial device is present on this computer.");
+        return text + QLatin1Char(' ') + tr("No serial device is present on this computer.");
     QStringList names;
     for (const Device &d : devices) {
         QString one = d.path;
@@ -64,8 +73,8 @@ QString missingText(const QString &path)
             one += QStringLiteral(" (") + d.byId.join(QStringLiteral(", ")) + QLatin1Char(')');
         names << one;
     }
-    return text + QStringLiteral(" Serial devices present: ") + names.join(QStringLiteral("; "))
-           + QLatin1Char('.');
+    return text + QLatin1Char(' ')
+           + tr("Serial devices present: %1.").arg(names.join(QStringLiteral("; ")));
 }
 
 QString permissionText(const QString &path)
@@ -73,29 +82,28 @@ QString permissionText(const QString &path)
     struct stat st {};
     const QByteArray name = path.toLocal8Bit();
     if (::stat(name.constData(), &st) != 0)
-        return QStringLiteral("Permission denied on ") + path + QLatin1Char('.');
+        return tr("Permission denied on %1.").arg(path);
     const QString group = groupName(st.st_gid);
     if (st.st_gid == 0 || (st.st_mode & 060) != 060)
-        return QStringLiteral("Permission denied on ") + path
-               + QStringLiteral(": its group (%1) may not use it either; ask the administrator"
-                                " to give your user read and write access to it.")
-                     .arg(group);
-    return QStringLiteral("Permission denied on ") + path + QStringLiteral(": it belongs to the group ")
-           + group + QStringLiteral(". Join it with \"sudo usermod -aG ") + group
-           + QStringLiteral(" $USER\", then log out and in again.");
+        return tr("Permission denied on %1: its group (%2) may not use it either; ask the "
+                  "administrator to give your user read and write access to it.")
+            .arg(path, group);
+    return tr("Permission denied on %1: it belongs to the group %2. Join it with \"sudo usermod "
+              "-aG %2 $USER\", then log out and in again.")
+        .arg(path, group);
 }
 
 // The daemons known to take a new USB-serial adapter for themselves, and what to do about them.
 QString grabberAdvice(const QString &name)
 {
     if (name == QLatin1String("ModemManager"))
-        return QStringLiteral(" ModemManager takes new adapters for modems: stop it with"
-                              " \"sudo systemctl stop ModemManager\", or remove it if this"
-                              " computer has no modem.");
+        return QLatin1Char(' ')
+               + tr("ModemManager takes new adapters for modems: stop it with \"sudo systemctl "
+                    "stop ModemManager\", or remove it if this computer has no modem.");
     if (name == QLatin1String("brltty"))
-        return QStringLiteral(" brltty (for braille displays) takes USB-serial adapters:"
-                              " remove it with \"sudo apt remove brltty\" if no braille"
-                              " display is used.");
+        return QLatin1Char(' ')
+               + tr("brltty (for braille displays) takes USB-serial adapters: remove it with "
+                    "\"sudo apt remove brltty\" if no braille display is used.");
     return QString();
 }
 
@@ -122,21 +130,20 @@ QString busyText(const QString &path)
 {
     const QList<Holder> holders = holdersOf(path);
     if (holders.isEmpty()) {
-        QString text = path + QStringLiteral(" is in use by another program (see \"sudo fuser -v ")
-                       + path + QStringLiteral("\").");
+        QString text = tr("%1 is in use by another program (see \"sudo fuser -v %1\").").arg(path);
         for (const QString &name : runningGrabbers())
-            text += QStringLiteral(" %1 is running and may hold it.").arg(name) + grabberAdvice(name);
+            text += QLatin1Char(' ') + tr("%1 is running and may hold it.").arg(name)
+                    + grabberAdvice(name);
         return text;
     }
     QStringList who;
     QString advice;
     for (const Holder &h : holders) {
-        who << QStringLiteral("%1 (process %2)").arg(h.name).arg(h.pid);
+        who << tr("%1 (process %2)").arg(h.name).arg(h.pid);
         if (!grabberAdvice(h.name).isEmpty())
             advice = grabberAdvice(h.name);
     }
-    return path + QStringLiteral(" is in use by ") + who.join(QStringLiteral(", ")) + QLatin1Char('.')
-           + advice;
+    return tr("%1 is in use by %2.").arg(path, who.join(QStringLiteral(", "))) + advice;
 }
 
 } // namespace
@@ -207,7 +214,7 @@ QString describePort(const QString &path, const QString &devFolder)
     const QFileInfo info(path);
     const QString target = info.canonicalFilePath();
     if (!info.exists() || target.isEmpty())
-        return path + QStringLiteral(" (not present)");
+        return tr("%1 (not present)").arg(path);
     QString text = path;
     if (target != path)
         text += QStringLiteral(" = ") + target;
@@ -238,8 +245,8 @@ QString portListing(const QList<std::pair<int, QString>> &ports, const QString &
                 + QLatin1Char('\n');
     const QList<Device> devices = serialDevices(devFolder);
     if (devices.isEmpty())
-        return text + QStringLiteral("No serial device is present.\n");
-    text += QStringLiteral("Serial devices present:\n");
+        return text + tr("No serial device is present.") + QLatin1Char('\n');
+    text += tr("Serial devices present:") + QLatin1Char('\n');
     for (const Device &d : devices) {
         text += QStringLiteral("  ") + d.path;
         for (const QString &id : d.byId)
@@ -265,10 +272,10 @@ QString explainOpenFailure(const QString &path, int err)
     case EWOULDBLOCK:
         return busyText(path);
     case ENOTTY:
-        return path + QStringLiteral(" is not a serial device.");
+        return tr("%1 is not a serial device.").arg(path);
     default:
-        return QStringLiteral("Could not open ") + path + QStringLiteral(": ")
-               + QString::fromLocal8Bit(std::strerror(err)) + QLatin1Char('.');
+        // The system's own words for the reason, as it gives them.
+        return tr("Could not open %1: %2.").arg(path, QString::fromLocal8Bit(std::strerror(err)));
     }
 }
 

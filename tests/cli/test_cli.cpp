@@ -595,6 +595,25 @@ TEST(Cli_usage, MistakesOnTheCommandLineGiveExitTwo)
     }
 }
 
+// The port's reason is the same English the window's translation starts from, whatever the
+// machine's language and whatever language the folder's VUPE.CFG chooses for the window.
+TEST(Cli_usage, APortThatCannotBeOpenedIsSaidInEnglishOnAnItalianMachine)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile cfg(folder.filePath("VUPE.CFG"));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write("12\r\n");
+    cfg.close();
+    const CliRun run = runCli({"read", "--port", "/nonexistent/kes-tty9"},
+                              {"LC_ALL=it_IT.UTF-8", "LANG=it_IT.UTF-8", "LANGUAGE=it"},
+                              [&](QProcess &p) { p.setWorkingDirectory(folder.path()); });
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("/nonexistent/kes-tty9 does not exist (is the adapter plugged in?)."))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QString::fromUtf8("non esiste"))) << run.err.toStdString();
+}
+
 TEST(Cli_usage, HelpListsTheCommandsAndTheExitStatus)
 {
     const CliRun run = runCli({"--help"});

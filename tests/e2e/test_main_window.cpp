@@ -138,11 +138,14 @@ TEST_F(MainWindowTest, PortThatCannotOpenIsReportedAndTheChoiceSaved)
     create();   // port 2 leads nowhere: reported by the port choice and by the create handler
     EXPECT_FALSE(main->MSComm->IsOpen());
     ASSERT_EQ(host.errorReports.size(), 2u);
-    // The dictionary's line first, then the port's own reason.
+    // The dictionary's line first, then the port's own reason, in the dictionary's language
+    // (Italian, as VUPE.CFG chooses).
     const QStringList lines = host.errorReports[0].split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], main->line(153));
-    EXPECT_TRUE(lines[1].startsWith("/nonexistent/kes-tty2 does not exist")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(
+        "/nonexistent/kes-tty2 non esiste (l'adattatore è collegato?).")))
+        << lines[1].toStdString();
     EXPECT_EQ(main->State.LastErrorCode, ErrorCode::PortNotOpened);
 
     boardOnPort(3);

@@ -25,6 +25,8 @@
 #include "history_ui/vehicle_form.h"
 #include "history_ui/window_jobs.h"
 #include "kes_window_fixture.h"
+#include "link/mscomm.h"
+#include "link/serial_diagnosis.h"
 #include "shell/app_forms.h"
 #include "shell/kes_errr.h"
 #include "shell/kes_wait.h"
@@ -54,6 +56,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace kestest;
 
@@ -172,6 +176,50 @@ TEST(JournalSources, AreShownInTheFittersLanguage)
             EXPECT_EQ(journalSourceText(QString::fromUtf8(c.source)).toStdString(),
                       italian ? c.italian : c.english);
     }
+}
+
+// What the serial layer says of a port reaches the error report under the dictionary's line:
+// in the fitter's language in the window, as written (English) where no translation is loaded.
+TEST(PortReasons, AreInTheFittersLanguage)
+{
+    ASSERT_TRUE(useLanguage(QStringLiteral("en")));
+    const QString port = QStringLiteral("/nonexistent/kes-tty2");
+    const struct {
+        const char *what;
+        QString text;   // as given with no translation
+    } cases[] = {
+        {"missing", serialdiag::explainOpenFailure(port, ENOENT)},
+        {"denied", serialdiag::explainOpenFailure(port, EACCES)},
+        {"no serial device", serialdiag::explainOpenFailure(port, ENOTTY)},
+        {"not present", serialdiag::describePort(port)},
+        {"open error", TMSComm::OpenErrorText(-10)},
+        {"line error", TMSComm::LineErrorText(0x0004)},
+    };
+    const QString italian[] = {
+        QString::fromUtf8("/nonexistent/kes-tty2 non esiste (l'adattatore è collegato?)."),
+        QString::fromUtf8("Accesso negato a /nonexistent/kes-tty2."),
+        QString::fromUtf8("/nonexistent/kes-tty2 non è un dispositivo seriale."),
+        QString::fromUtf8("/nonexistent/kes-tty2 (non presente)"),
+        QString::fromUtf8("Hardware non disponibile (bloccato da un altro dispositivo)."),
+        QString::fromUtf8("L'hardware ha rilevato un errore di parità."),
+    };
+    EXPECT_TRUE(cases[0].text.startsWith(port + " does not exist (is the adapter plugged in?)."));
+    EXPECT_EQ(cases[3].text, port + " (not present)");
+    ASSERT_TRUE(useLanguage(QStringLiteral("it")));
+    const QString said[] = {
+        serialdiag::explainOpenFailure(port, ENOENT), serialdiag::explainOpenFailure(port, EACCES),
+        serialdiag::explainOpenFailure(port, ENOTTY), serialdiag::describePort(port),
+        TMSComm::OpenErrorText(-10),                  TMSComm::LineErrorText(0x0004),
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        // The missing port goes on with the serial devices this machine has, if any.
+        EXPECT_TRUE(said[i].startsWith(italian[i])) << said[i].toStdString();
+        EXPECT_EQ(englishWordsIn(said[i]), QStringList()) << said[i].toStdString();
+        EXPECT_NE(said[i], cases[i].text);
+    }
+    ASSERT_TRUE(useLanguage(QStringLiteral("en")));
+    EXPECT_EQ(serialdiag::describePort(port), cases[3].text);
 }
 
 // What the walk has looked at, and each English text it found, with where it was.
