@@ -168,13 +168,19 @@ TRadioGroup *radio(QWidget *parent, const char *name, const QRect &at, const cha
     return r;
 }
 
-// Memos of the main window only show text: centred, no border, disabled.
+// Memos of the main window only show text: centred, no border, disabled so that they take no
+// focus, clicks or selection; their text is drawn as readable text, not in a disabled
+// control's grey (they hold the fitter's instructions and the board's notes).
 QPlainTextEdit *memo(QWidget *parent, const char *name, const QRect &at)
 {
     auto *m = make<QPlainTextEdit>(parent, name, at);
     m->setFrameStyle(QFrame::NoFrame);
     m->setEnabled(false);
     m->setReadOnly(true);
+    QPalette readable = m->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+    m->setPalette(readable);
     // On the document, not on a block: clearing the memo drops its blocks' formats.
     QTextOption centred = m->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);

@@ -309,6 +309,32 @@ TEST_F(LayoutTest, EditBoxesMemosAndRadioGroupsHaveTheirStates)
     EXPECT_EQ(main->Mon.VersionPanel->Caption(), "---");
 }
 
+// The calibration page's instruction ("Premere il pulsante del tester ...") and the fuel notes
+// are drawn in a dark text colour, not in the light grey of a disabled control, though the
+// memos take no focus or clicks.
+TEST_F(LayoutTest, TheMemosTextIsReadableNotGreyedAsDisabled)
+{
+    create();
+    main->NoteBook->setCurrentIndex(Page::Calibration);
+    main->show();
+    ASSERT_TRUE(waitUntil([&] { return main->isVisible(); }));
+    const int disabledText =
+        qGray(QApplication::palette().color(QPalette::Disabled, QPalette::Text).rgb());
+    for (const char *name : {"TaratMemo", "GPLMemo", "MetanoMemo"}) {
+        SCOPED_TRACE(name);
+        auto *m = find<QPlainTextEdit>(name);
+        EXPECT_FALSE(m->isEnabled());
+        m->setPlainText("MMMMMMMM");
+        const QImage picture = m->viewport()->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        EXPECT_LT(darkest, 64);
+        EXPECT_LT(darkest, disabledText - 64) << "drawn as disabled text";
+    }
+}
+
 struct LabelSettings {
     const char *name;
     Qt::Alignment horizontal;
