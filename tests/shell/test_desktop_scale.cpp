@@ -33,6 +33,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QWindow>
 
 #include <set>
 #include <sstream>
@@ -341,12 +342,42 @@ class DesktopScaleTest : public WindowOnBoardTest {
 protected:
     void SetUp() override
     {
+        // The board's replies are waited for by a clock that moves a millisecond at each look
+        // (the waits between looks are real), so a machine busy with other work, where a reply
+        // may take seconds to come, never takes the link off line in the middle of a read or a
+        // tick: only goOffLine's silence does.
+        setAppClock(&patient);
         WindowOnBoardTest::SetUp();
         if (HasFatalFailure())
             return;
         main->State.ServiceMode = true;   // the reserved page too
         main->show();
-        QApplication::processEvents();
+        ASSERT_TRUE(waitUntil([&] { return main->windowHandle() && main->windowHandle()->isExposed(); }));
+        settle();
+    }
+    void TearDown() override
+    {
+        WindowOnBoardTest::TearDown();
+        setAppClock(nullptr);
+    }
+
+    // Delivers every event posted so far and those they post in turn (a page's layout, the
+    // texts of a new language, repaints), whatever the time the machine takes to get to them.
+    static void settle()
+    {
+        for (int pass = 0; pass < 4; ++pass) {
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+    }
+
+    void showPage(int page)
+    {
+        main->NoteBook->setCurrentIndex(page);
+        EXPECT_TRUE(waitUntil([&] {
+            return main->NoteBook->currentIndex() == page && main->NoteBook->widget(page)->isVisible();
+        }));
+        settle();
     }
 
     void useLanguageEntry(int entry)
@@ -354,6 +385,7 @@ protected:
         TRadioGroup *radio = main->Var.RadioLanguage;
         ASSERT_GT(radio->count(), entry);
         radio->button(entry)->click();
+        settle();
     }
 
     void show(const BoardState &s)
@@ -381,12 +413,13 @@ protected:
         EXPECT_EQ(main->Mon.RPMPanel->Caption(), QString::fromLatin1(s.speedShown));
     }
 
+    SteppingClock patient{1};
+
     // Every page in turn, each visible control on it.
     void walkPages(CutTexts &cuts)
     {
         for (int page = 0; page < Page::Count; ++page) {
-            main->NoteBook->setCurrentIndex(page);
-            QApplication::processEvents();
+            showPage(page);
             EXPECT_EQ(main->NoteBook->currentIndex(), page);
             for (const QWidget *w : main->NoteBook->widget(page)->findChildren<QWidget *>())
                 if (w->isVisible() && !covered(w))
@@ -405,6 +438,8 @@ protected:
             walkPages(cuts);
         }
         goOffLine();
+        // goOffLine's own clock has put the program's back.
+        setAppClock(&patient);
         walkPages(cuts);
         return cuts.found();
     }
@@ -438,8 +473,7 @@ TEST_F(DesktopScaleTest, TheDialsAreDrawnInTheScreensOwnPixels)
                                                   {Page::Calibration, main->Cal.InfoRPM}};
     for (const auto &[page, meter] : meters) {
         SCOPED_TRACE(meter->objectName().toStdString());
-        main->NoteBook->setCurrentIndex(page);
-        QApplication::processEvents();
+        showPage(page);
         const QImage before = meter->picture();
         EXPECT_DOUBLE_EQ(before.devicePixelRatio(), scale);
         EXPECT_EQ(before.size(),
@@ -448,7 +482,7 @@ TEST_F(DesktopScaleTest, TheDialsAreDrawnInTheScreensOwnPixels)
         const float at = meter->Position();
         meter->setPosition(at < 35 ? at + 20 : at - 20);
         meter->setPosition(at);
-        QApplication::processEvents();
+        settle();
         EXPECT_EQ(meter->picture(), before);
     }
 }
