@@ -74,3 +74,11 @@ int DemoBoard::motorSteps() const
 {
     return m_sim ? int(m_sim->ram(sim::RamMotorPosition)) - StepOffset : 0;
 }
+
+void DemoBoard::switchOff()
+{
+    if (!m_sim)
+        return;
+    m_sim->setWakeEnabled(false);
+    m_sim->silentFrom(m_sim->transactionCount());
+}

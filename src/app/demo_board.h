@@ -30,6 +30,9 @@ public:
     void setMixtureSteps(int steps);
     // Where the step motor stands, in steps.
     int motorSteps() const;
+    // The ignition key turned off, for the pictures of the window off line: the board answers
+    // nothing from now on and sends no wake.
+    void switchOff();
 
 private:
     std::unique_ptr<sim::BoardSimulator> m_sim;

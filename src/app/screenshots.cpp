@@ -32,6 +32,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -109,6 +110,8 @@ bool takeChangesScreenshot(TMain *main, const QString &dir)
     main->Undo();
     main->NoteBook->setCurrentIndex(Page::Various);
     TChangesForm *form = main->openChanges();
+    // Every column in sight, as on a screen wider than the headless one.
+    form->resize(std::max(form->width(), form->columnsWidth()), form->height());
     settle();
     const QString file = QDir(dir).filePath(QStringLiteral("changes.png"));
     const bool saved = form->grab().save(file);
@@ -407,6 +410,55 @@ bool takeChartScreenshot(TMain *main, const QString &dir)
     return saved;
 }
 
+// With the demo board, last (the board does not come back): the key turned off, the Monitor
+// page once the window has found the board silent, as DIR/monitor-off-line.png, and the error
+// report that a button pressed off line shows, as DIR/error-report.png, closed by its button.
+constexpr int OffLineTimeOutMs = 60000;
+
+bool takeOffLineScreenshots(TMain *main, const QString &dir, DemoBoard *demo)
+{
+    if (!demo || !main->Board->linkOnLine())
+        return true;
+    main->NoteBook->setCurrentIndex(Page::Monitor);
+    demo->switchOff();
+    QElapsedTimer waited;
+    waited.start();
+    while (main->Board->linkOnLine() && waited.elapsed() < OffLineTimeOutMs)
+        settle(TourPollMs);
+    if (main->Board->linkOnLine()) {
+        std::fprintf(stderr, "kestrilon: the demo board did not go off line in time\n");
+        return false;
+    }
+    settle(ScreenshotSettleMs);
+    bool ok = true;
+    const auto save = [&](QWidget *w, const char *name) {
+        const QString file = QDir(dir).filePath(QString::fromLatin1(name));
+        if (!w->grab().save(file)) {
+            std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
+            ok = false;
+        }
+    };
+    save(main, "monitor-off-line.png");
+
+    bool reported = false;
+    QTimer::singleShot(ScreenshotSettleMs, qApp, [&] {
+        auto *report = qobject_cast<TErrorForm *>(QApplication::activeModalWidget());
+        if (!report)
+            return;
+        reported = true;
+        save(report, "error-report.png");
+        report->CloseBtn->click();
+    });
+    main->NoteBook->setCurrentIndex(Page::Various);
+    main->LoadBtnClick();
+    if (!reported) {
+        std::fprintf(stderr, "kestrilon: no error report came off line\n");
+        ok = false;
+    }
+    main->NoteBook->setCurrentIndex(Page::Monitor);
+    return ok;
+}
+
 } // namespace
 
 void takeScreenshots(TMain *main, const QString &dir, int delayMs, DemoBoard *demo)
@@ -445,7 +497,8 @@ void takeScreenshots(TMain *main, const QString &dir, int delayMs, DemoBoard *de
         const bool calibration = takeCalibrationScreenshots(main, dir, &gasShown);
         const bool tour = !gasShown || takeGasTourScreenshots(main, dir, demo);
         const bool history = takeHistoryScreenshots(main, dir);
-        QCoreApplication::exit(dialogs && changes && calibration && tour && history ? 0 : 1);
+        const bool offLine = takeOffLineScreenshots(main, dir, demo);
+        QCoreApplication::exit(dialogs && changes && calibration && tour && history && offLine ? 0 : 1);
     });
 }
 

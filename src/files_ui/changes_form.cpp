@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -61,10 +63,23 @@ TChangesForm::TChangesForm(const Journal &journal, const Dictionary &texts, QWid
     CloseBtn->setDefault(true);
     buttons->addWidget(CloseBtn);
     layout->addLayout(buttons);
-    resize(720, 360);
     retranslate();
     refresh();
+    // Wide enough for the table's columns as they are at the opening, within the screen.
+    const int width = columnsWidth();
+    const int screenWidth = screen() ? screen()->availableGeometry().width() * 9 / 10 : width;
+    resize(std::clamp(width, 720, std::max(720, screenWidth)), 360);
     CloseBtn->setFocus();
+}
+
+int TChangesForm::columnsWidth() const
+{
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    int width = 2 * ChangesTable->frameWidth() + margins.left() + margins.right()
+                + ChangesTable->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < ChangesTable->columnCount(); ++c)
+        width += ChangesTable->columnWidth(c);
+    return width;
 }
 
 void TChangesForm::retranslate()

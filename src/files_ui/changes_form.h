@@ -22,6 +22,8 @@ public:
 
     // Shows the journal's rows as they are now.
     void refresh();
+    // The form's width that shows every column whole.
+    int columnsWidth() const;
 
     QLabel *CaptionLabel;
     QTableWidget *ChangesTable;
