@@ -72,6 +72,10 @@ The folder could not be made.</source>
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>As found at connect, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BlockWrite</name>

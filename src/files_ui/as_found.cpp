@@ -166,8 +166,10 @@ void AsFound::fullReadDone()
             throw FileError(m_folder, QCoreApplication::translate(
                                           "AsFound", "%1\nThe folder could not be made.")
                                           .arg(m_folder));
+        // The description the file dialog shows for it, in the fitter's language as a
+        // description the fitter types would be.
         vpe::write(fileName,
-                   QStringLiteral("As found at connect, %1")
+                   QCoreApplication::translate("AsFound", "As found at connect, %1")
                        .arg(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
                    *cells);
         m_keptFile = fileName;

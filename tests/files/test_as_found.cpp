@@ -122,6 +122,9 @@ TEST_F(AsFoundTest, AWakeReadsTheBlockOnceAfterItsFirstFullReadAndKeepsItInAFile
     for (int n = 0; n < 42; ++n)
         inFile[std::size_t(n)] = parsed.contents->cells[std::size_t(n)];
     EXPECT_EQ(inFile, cells);
+    // Described for the file dialog in the fitter's language (the bench's is Italian).
+    EXPECT_TRUE(parsed.contents->description.startsWith("Valori trovati al collegamento, 20"))
+        << parsed.contents->description.toStdString();
 
     // A later full read (a page change) reads no block.
     board.clearTransactions();
