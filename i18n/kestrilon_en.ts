@@ -806,6 +806,18 @@ Loading was cut short: the board stopped answering after %2 of %3 cells were wri
         <source>%1 row(s) could not be read and are left out, the first on line %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists; it was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the recording stopped, a row could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportPrint</name>

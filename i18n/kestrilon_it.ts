@@ -827,6 +827,18 @@ Caricamento interrotto: la centralina ha smesso di rispondere dopo aver scritto 
         <source>%1 row(s) could not be read and are left out, the first on line %2.</source>
         <translation>%1 riga/righe non leggibili sono state tralasciate, la prima alla riga %2.</translation>
     </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 non può essere scritto: %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it was left as it is</source>
+        <translation>%1 esiste già; è stato lasciato com'è</translation>
+    </message>
+    <message>
+        <source>%1: the recording stopped, a row could not be written: %2</source>
+        <translation>%1: la registrazione si è fermata, una riga non ha potuto essere scritta: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrint</name>

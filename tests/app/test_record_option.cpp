@@ -94,7 +94,9 @@ TEST_F(RecordOption, ARecordingWhoseHeaderTheDiskRefusesLeavesNoFile)
     });
     ASSERT_TRUE(run({"--demo", "--record", path}));
     EXPECT_EQ(program.exitCode(), 2);
-    EXPECT_TRUE(error.contains("kestrilon: --record: " + path + " cannot be written"))
+    // Found once the window has taken its language from VUPE.CFG (Italian, as shipped): said in
+    // that language, as the window's failure box says it.
+    EXPECT_TRUE(error.contains("kestrilon: --record: " + path + QString::fromUtf8(" non può essere scritto")))
         << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),

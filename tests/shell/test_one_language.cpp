@@ -24,7 +24,9 @@
 #include "history_ui/job_list_model.h"
 #include "history_ui/vehicle_form.h"
 #include "history_ui/window_jobs.h"
+#include "kes_test_disk.h"
 #include "kes_window_fixture.h"
+#include "record/recording.h"
 #include "link/mscomm.h"
 #include "link/serial_diagnosis.h"
 #include "shell/app_forms.h"
@@ -39,6 +41,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -625,6 +628,31 @@ TEST_F(OneLanguageTest, TheComparisonTables)
     main->asFound().CompareWithFound();
     EXPECT_EQ(compared, 2);
     EXPECT_TRUE(walk.windows.contains(QStringLiteral("CompareForm")));
+}
+
+// A recording the disk stops (a row that cannot be written): the box that says so, shown from
+// the event loop; and the box a full disk gives for a parameter file.
+TEST_F(OneLanguageTest, TheRecordingStoppedByAFullDisk)
+{
+    const QString path = work.path("giro.csv");
+    ASSERT_TRUE(main->recorder().start(path, false));
+    tick();
+    tick();
+    ASSERT_EQ(main->recorder().rows(), 2);
+    const std::size_t before = host.messages.size();
+    {
+        // Room for a part of one more row only.
+        FileSizeLimit limit(rlim_t(QFileInfo(path).size() + 40));
+        ASSERT_TRUE(limit.active());
+        for (int i = 0; i < 4; ++i)
+            tick();
+        EXPECT_FALSE(main->recorder().isRecording());
+        EXPECT_TRUE(waitUntil([&] { return host.messages.size() > before; }));
+        // A parameter file saved onto the full disk.
+        saveAs(work.path("pieno.VPE"));
+    }
+    EXPECT_GT(host.messages.size(), before + 1);
+    EXPECT_TRUE(walk.windows.contains(QStringLiteral("MessageBox")));
 }
 
 // The service history: its window of jobs, a job's four tables, its settings dialog and the
