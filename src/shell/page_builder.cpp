@@ -495,7 +495,7 @@ void buildCalibration(CalibrationPage &c, QWidget *page)
 }
 
 // The tooltip of a COM entry names the device it opens, looked at again each time it is shown
-// (an adapter may have been plugged in since).
+// (an adapter may have been plugged in since) and when the language changes.
 class PortToolTip : public QObject {
 public:
     PortToolTip(QWidget *button, PortResolver portDevice, int port)
@@ -506,7 +506,7 @@ public:
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::ToolTip)
+        if (event->type() == QEvent::ToolTip || event->type() == QEvent::LanguageChange)
             refresh(static_cast<QWidget *>(watched));
         return false;
     }

@@ -890,7 +890,11 @@ TEST_F(LayoutTest, EachComEntryTellsTheDeviceItOpensInItsTooltip)
     create();
     TRadioGroup *ports = main->Var.RadioComPort;
     ASSERT_EQ(ports->count(), Ports);
-    EXPECT_EQ(ports->button(0)->toolTip(), "/nonexistent/kes-tty1 (not present)");
+    // In the window's language (Italian, as VUPE.CFG chooses), once the change of language
+    // made at the start has reached it.
+    const QString missing = QString::fromUtf8("/nonexistent/kes-tty1 (non presente)");
+    EXPECT_TRUE(waitUntil([&] { return ports->button(0)->toolTip() == missing; }))
+        << ports->button(0)->toolTip().toStdString();
     EXPECT_EQ(ports->button(2)->toolTip(), pty);
 
     // Looked at again when shown: a mapping or a device that changed since is seen.
