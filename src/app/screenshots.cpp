@@ -3,6 +3,7 @@
 #include "app/demo_board.h"
 #include "calib/kes_gas.h"
 #include "chart/kes_chart.h"
+#include "files_ui/as_found.h"
 #include "files_ui/changes_form.h"
 #include "core/cell_texts.h"
 #include "files_ui/report_print.h"
@@ -16,6 +17,7 @@
 #include "shell/kes_main.h"
 #include "shell/notebook.h"
 #include "widgets/panel.h"
+#include "widgets/radiogroup.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -28,8 +30,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -114,10 +118,37 @@ bool takeChangesScreenshot(TMain *main, const QString &dir)
     form->resize(std::max(form->width(), form->columnsWidth()), form->height());
     settle();
     const QString file = QDir(dir).filePath(QStringLiteral("changes.png"));
-    const bool saved = form->grab().save(file);
+    bool saved = form->grab().save(file);
     if (!saved)
         std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(file));
     form->close();
+
+    // An option of the switch page changed as well, then the board compared with the values
+    // found at connect (DIR/as-found.png), and that option put back.
+    main->NoteBook->setCurrentIndex(Page::Switch);
+    TRadioGroup *emergency = main->Sw.RadioEmergenza;
+    {
+        BoardSession::WriteGroup group(*main->Board, emergency->objectName());
+        emergency->button(emergency->ItemIndex() == 0 ? 1 : 0)->click();
+    }
+    settle();
+    main->NoteBook->setCurrentIndex(Page::Various);
+    const QString compared = QDir(dir).filePath(QStringLiteral("as-found.png"));
+    // Every column in sight, as on a screen wider than the headless one.
+    QTimer::singleShot(ScreenshotSettleMs / 2, qApp, [] {
+        auto *form = qobject_cast<TCompareForm *>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        int width = form->width() - form->CompareTable->viewport()->width();
+        for (int c = 0; c < form->CompareTable->columnCount(); ++c)
+            width += form->CompareTable->columnWidth(c);
+        form->resize(std::max(form->width(), width), form->height());
+    });
+    if (!grabDialog([main] { main->asFound().CompareWithFound(); }, compared)) {
+        std::fprintf(stderr, "kestrilon: cannot write %s\n", qPrintable(compared));
+        saved = false;
+    }
+    main->Undo();
     return saved;
 }
 
