@@ -3,9 +3,8 @@
 // window title, table header and cell, menu entry, memo, edit and tooltip is looked at, and
 // every message box, question and error report the walk provokes.
 //
-// Not walked yet, as they are still being changed: the chart window (F2, the Monitor page's
-// "Chart..." entry), the table of a comparison (TCompareForm, "CompareForm"), the service
-// history's windows and the vehicle dialog. kestrilon-cli speaks English by design.
+// The chart window (F2, the Monitor page's "Chart...") is walked by a test function of its own.
+// kestrilon-cli speaks English by design.
 #include "app/demo_panel.h"
 #include "calib/calibration.h"
 #include "calib/calibration_run.h"
