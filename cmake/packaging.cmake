@@ -9,6 +9,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The chart's strips draw with the Qt 6 build of QCustomPlot: named here as well as found by the
+# shared-library search.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqcustomplot2.1-qt6")
 # Stripped: the debug information stays with the build.
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -95,6 +95,13 @@ Replace it with the parameters read from the board?</source>
     </message>
 </context>
 <context>
+    <name>chart::StripView</name>
+    <message>
+        <source>off line</source>
+        <translation>fuori linea</translation>
+    </message>
+</context>
+<context>
     <name>textfile</name>
     <message>
         <source>Is a folder, not a file; nothing was written</source>
