@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
 #include <vector>
 #include <fstream>
@@ -264,6 +265,28 @@ Frames cursorFrames(TChartForm &chart, int frames, bool drag)
     return f;
 }
 
+// Runs step(0) .. step(count - 1) in the program's own event loop, one a pass, so that what each
+// leaves to the loop (the painting, the objects deleted later, the timers) is done before the
+// next, as between two ticks. (processEvents() alone never deletes what was left to be deleted
+// later, and a window would seem to grow for it.)
+void inEventLoop(int count, const std::function<void(int)> &step)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setInterval(0);
+    int k = 0;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (k == count) {
+            timer.stop();
+            loop.quit();
+            return;
+        }
+        step(k++);
+    });
+    timer.start();
+    loop.exec();
+}
+
 // The chart's own work for one moment, on each span over a full history: moments handed to the
 // real window's feed in fast time, each drawn before the next, CPU time per moment.
 void momentCosts(TMain &main, TChartForm &chart, qint64 &nextMs, int moments)
@@ -274,11 +297,10 @@ void momentCosts(TMain &main, TChartForm &chart, qint64 &nextMs, int moments)
         chart.SpanCombo->setCurrentIndex(span);
         QApplication::processEvents();
         const double cpu0 = bench::cpuMs();
-        for (int k = 0; k < moments; ++k) {
+        inEventLoop(moments, [&](int k) {
             main.liveFeed().publish(driveAt(QDateTime::fromMSecsSinceEpoch(nextMs), k));
             nextMs += 300;
-            QApplication::processEvents();
-        }
+        });
         std::printf("  %s %.3f ms", spanNames[span], (bench::cpuMs() - cpu0) / moments);
     }
     std::printf(" of CPU (a tick every 300 ms)\n");
@@ -315,15 +337,16 @@ bool workingDay(TMain &main, TChartForm &chart, const QString &path, int moments
     const QMetaObject::Connection counting = QObject::connect(
         &main.liveFeed(), &live::LiveFeed::sampled, [&](const live::Sample &) { ++sampled; });
     std::printf("working day, %d moments in fast time, chart drawing each, recording:\n", moments);
-    for (int k = 0; k < moments; ++k) {
+    long long handed = 0;
+    inEventLoop(moments, [&](int k) {
         if (k % PerHour == 0)
             chart.SpanCombo->setCurrentIndex(span >= 0 ? span : k / PerHour % 3);
-        const long long before = sampled;
         main.liveFeed().publish(driveAt(start.addMSecs(qint64(k) * 300), k));
-        QApplication::processEvents();
-        if (sampled - before != 1 && others < 3)
-            std::printf("  %lld samples more than handed over at moment %d\n", sampled - before - 1, k);
-        others += sampled - before - 1;
+        ++handed;
+        if (sampled - handed != others && others < 3)
+            std::printf("  %lld samples more than handed over before moment %d\n",
+                        sampled - handed - others, k);
+        others = sampled - handed;
         const int hour = (k + 1) / PerHour;
         if ((k + 1) % PerHour == 0) {
             const double rss = rssKiB() / 1024.0, heap = heapKiB() / 1024.0;
@@ -337,7 +360,7 @@ bool workingDay(TMain &main, TChartForm &chart, const QString &path, int moments
                         (bench::wallMs() - wall0) / 1000.0, (long long)main.recorder().rows());
             wall0 = bench::wallMs();
         }
-    }
+    });
     QObject::disconnect(counting);
     if (others > 0)
         std::printf("  %lld samples came from elsewhere during the day\n", others);
