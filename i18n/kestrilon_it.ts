@@ -4,7 +4,7 @@
 <context>
     <name>AsFound</name>
     <message>
-        <source>No values were kept at connect: the board&apos;s first full read after its wake did not complete.</source>
+        <source>No values were kept at connect: the board's first full read after its wake did not complete.</source>
         <translation>Al collegamento non è stato conservato alcun valore: la prima lettura completa della centralina dopo il risveglio non è terminata.</translation>
     </message>
     <message>
@@ -31,7 +31,7 @@ Non è stato possibile creare la cartella.</translation>
     </message>
     <message>
         <source>No parameter file was chosen: pick one in the list of files.</source>
-        <translation>Non è stato scelto alcun file di parametri: sceglierne uno nell&apos;elenco dei file.</translation>
+        <translation>Non è stato scelto alcun file di parametri: sceglierne uno nell'elenco dei file.</translation>
     </message>
     <message>
         <source>the file %1</source>
@@ -87,7 +87,7 @@ Non è stato possibile creare la cartella.</translation>
     <message>
         <source>The board was not reset: VUPE.DEF was missing or incomplete when the program started. It needs a heading line and then 42 lines, each a whole number from 0 to 255.
 Nothing was written to the board.</source>
-        <translation>Il reset della centralina non è stato fatto: all&apos;avvio del programma VUPE.DEF mancava o era incompleto. Deve avere una riga di intestazione e poi 42 righe, ciascuna con un numero intero da 0 a 255.
+        <translation>Il reset della centralina non è stato fatto: all'avvio del programma VUPE.DEF mancava o era incompleto. Deve avere una riga di intestazione e poi 42 righe, ciascuna con un numero intero da 0 a 255.
 Nella centralina non è stato scritto nulla.</translation>
     </message>
     <message>
@@ -106,7 +106,7 @@ Nella centralina non è stato scritto nulla.</translation>
         <translation>Niente da annullare.</translation>
     </message>
     <message>
-        <source>Nothing was undone: the window is being filled again with the board&apos;s values. Undo again once they are shown.</source>
+        <source>Nothing was undone: the window is being filled again with the board's values. Undo again once they are shown.</source>
         <translation>Non è stato annullato nulla: la finestra si sta riempiendo di nuovo con i valori della centralina. Annullare di nuovo quando sono visibili.</translation>
     </message>
     <message>
@@ -117,11 +117,11 @@ Nella centralina non è stato scritto nulla.</translation>
     </message>
     <message>
         <source>Undoing %1 was cut short: the board stopped answering after %2 of %3 cells were put back.</source>
-        <translation>L&apos;annullamento di %1 si è interrotto: la centralina ha smesso di rispondere dopo aver rimesso %2 di %3 celle.</translation>
+        <translation>L'annullamento di %1 si è interrotto: la centralina ha smesso di rispondere dopo aver rimesso %2 di %3 celle.</translation>
     </message>
     <message>
         <source>It is not undone yet: once the board answers again, undo writes its old values again.</source>
-        <translation>Non è ancora annullato: quando la centralina risponderà di nuovo, l&apos;annullamento riscriverà i valori di prima.</translation>
+        <translation>Non è ancora annullato: quando la centralina risponderà di nuovo, l'annullamento riscriverà i valori di prima.</translation>
     </message>
     <message>
         <source>Undoing %1: every cell was written, but the board stopped answering after %2 of %3 read-backs.</source>
@@ -205,7 +205,7 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
 <context>
     <name>CellCaptions</name>
     <message>
-        <source>Whether the board&apos;s emergency function is enabled.</source>
+        <source>Whether the board's emergency function is enabled.</source>
         <translation>Se la funzione di emergenza della centralina è attiva.</translation>
     </message>
     <message>
@@ -213,7 +213,7 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
         <translation>Se la centralina passa a gas mentre il motore accelera o mentre decelera.</translation>
     </message>
     <message>
-        <source>The engine&apos;s cylinders and ignition coils, from which the board counts the engine speed; the speed constant is written with them.</source>
+        <source>The engine's cylinders and ignition coils, from which the board counts the engine speed; the speed constant is written with them.</source>
         <translation>I cilindri e le bobine del motore, da cui la centralina conta i giri; con essi viene scritta la costante dei giri.</translation>
     </message>
     <message>
@@ -242,7 +242,7 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
     </message>
     <message>
         <source>The engine speed at which the board restores the supply after a cut-off.</source>
-        <translation>Il regime a cui la centralina ripristina l&apos;alimentazione dopo un cut-off.</translation>
+        <translation>Il regime a cui la centralina ripristina l'alimentazione dopo un cut-off.</translation>
     </message>
     <message>
         <source>The vaporizer temperature threshold.</source>
@@ -258,7 +258,7 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
     </message>
     <message>
         <source>The throttle position between idle and open; it stays at least the TPS hysteresis away from either end.</source>
-        <translation>La posizione della farfalla tra minimo e aperto; resta lontana da ciascun estremo almeno quanto l&apos;isteresi TPS.</translation>
+        <translation>La posizione della farfalla tra minimo e aperto; resta lontana da ciascun estremo almeno quanto l'isteresi TPS.</translation>
     </message>
     <message>
         <source>The lambda probe type; the emulation type and the lambda threshold of the driving style are written with it.</source>
@@ -281,19 +281,19 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
         <translation>Per quanto tempo il segnale lambda emulato resta basso.</translation>
     </message>
     <message>
-        <source>The step motor&apos;s default MAX position.</source>
+        <source>The step motor's default MAX position.</source>
         <translation>La posizione MAX di default del motore passo-passo.</translation>
     </message>
     <message>
-        <source>The step motor&apos;s default Min position.</source>
+        <source>The step motor's default Min position.</source>
         <translation>La posizione Min di default del motore passo-passo.</translation>
     </message>
     <message>
-        <source>The driving style: writes the style&apos;s lambda threshold for the probe type.</source>
+        <source>The driving style: writes the style's lambda threshold for the probe type.</source>
         <translation>Il tipo di guida: scrive la soglia lambda del tipo scelto per il tipo di sonda.</translation>
     </message>
     <message>
-        <source>The regulation band: writes the band&apos;s four cells of the step motor&apos;s window.</source>
+        <source>The regulation band: writes the band's four cells of the step motor's window.</source>
         <translation>La fascia di regolazione: scrive le quattro celle della finestra del motore passo-passo per la fascia scelta.</translation>
     </message>
     <message>
@@ -301,11 +301,11 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
         <translation>Per quanto tempo dura il booster.</translation>
     </message>
     <message>
-        <source>The booster&apos;s step-motor steps.</source>
+        <source>The booster's step-motor steps.</source>
         <translation>I passi del motore passo-passo del booster.</translation>
     </message>
     <message>
-        <source>One of the four cells of the step motor&apos;s regulation window.</source>
+        <source>One of the four cells of the step motor's regulation window.</source>
         <translation>Una delle quattro celle della finestra di regolazione del motore passo-passo.</translation>
     </message>
     <message>
@@ -314,22 +314,22 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
     </message>
     <message>
         <source>The hysteresis around the TPS threshold.</source>
-        <translation>L&apos;isteresi attorno alla soglia TPS.</translation>
+        <translation>L'isteresi attorno alla soglia TPS.</translation>
     </message>
     <message>
-        <source>The step motor&apos;s MAX speed when it opens.</source>
+        <source>The step motor's MAX speed when it opens.</source>
         <translation>La velocità MAX del motore passo-passo in apertura.</translation>
     </message>
     <message>
-        <source>The step motor&apos;s MAX speed when it closes.</source>
+        <source>The step motor's MAX speed when it closes.</source>
         <translation>La velocità MAX del motore passo-passo in chiusura.</translation>
     </message>
     <message>
-        <source>The step motor&apos;s Min speed when it opens.</source>
+        <source>The step motor's Min speed when it opens.</source>
         <translation>La velocità Min del motore passo-passo in apertura.</translation>
     </message>
     <message>
-        <source>The step motor&apos;s Min speed when it closes.</source>
+        <source>The step motor's Min speed when it closes.</source>
         <translation>La velocità Min del motore passo-passo in chiusura.</translation>
     </message>
     <message>
@@ -372,7 +372,7 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
         <translation>Motore dimostrativo</translation>
     </message>
     <message>
-        <source>The simulated board&apos;s engine: you are the driver.</source>
+        <source>The simulated board's engine: you are the driver.</source>
         <translation>Il motore della centralina simulata: alla guida ci siete voi.</translation>
     </message>
     <message>
@@ -396,7 +396,7 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
         <translation>Sonda lambda bloccata (non commuta mai)</translation>
     </message>
     <message>
-        <source>Keep %1 rpm after the gas calibration&apos;s 20 s hold</source>
+        <source>Keep %1 rpm after the gas calibration's 20 s hold</source>
         <translation>Tenere %1 giri dopo i 20 s della taratura a gas</translation>
     </message>
 </context>
@@ -411,32 +411,32 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
         <translation>Questo risultato non può essere giusto:</translation>
     </message>
     <message>
-        <source>%1 %2 is outside the range of its editor, %3 to %4: the page &quot;%5&quot; can neither show nor set it.</source>
-        <translation>%1 %2 è fuori dal campo del suo comando, da %3 a %4: la pagina &quot;%5&quot; non può né mostrarlo né impostarlo.</translation>
+        <source>%1 %2 is outside the range of its editor, %3 to %4: the page "%5" can neither show nor set it.</source>
+        <translation>%1 %2 è fuori dal campo del suo comando, da %3 a %4: la pagina "%5" non può né mostrarlo né impostarlo.</translation>
     </message>
     <message>
         <source>The step motor was closed right down to its end before the engine came back to idle: %1 %2 is the whole way from the middle, not what the engine needed. Release the throttle as soon as the bar is full.</source>
-        <translation>Il passo-passo è stato chiuso fino in fondo prima che il motore tornasse al minimo: %1 %2 è tutta la corsa dal punto medio, non quanto serviva al motore. Rilasciare l&apos;acceleratore appena la barra è piena.</translation>
+        <translation>Il passo-passo è stato chiuso fino in fondo prima che il motore tornasse al minimo: %1 %2 è tutta la corsa dal punto medio, non quanto serviva al motore. Rilasciare l'acceleratore appena la barra è piena.</translation>
     </message>
     <message>
         <source>TPS: at rest (%1) the throttle reads %4 against the threshold %2 with the hysteresis %3: the board never sees it closed.</source>
-        <translation>TPS: a riposo (%1) l&apos;acceleratore risulta %4 con la soglia %2 e l&apos;isteresi %3: la centralina non lo vede mai chiuso.</translation>
+        <translation>TPS: a riposo (%1) l'acceleratore risulta %4 con la soglia %2 e l'isteresi %3: la centralina non lo vede mai chiuso.</translation>
     </message>
     <message>
         <source>TPS: at rest (%1) the throttle lies inside the hysteresis %3 of the threshold %2: once opened, it reads %4 at rest too.</source>
-        <translation>TPS: a riposo (%1) l&apos;acceleratore cade dentro l&apos;isteresi %3 della soglia %2: dopo un&apos;apertura risulta %4 anche a riposo.</translation>
+        <translation>TPS: a riposo (%1) l'acceleratore cade dentro l'isteresi %3 della soglia %2: dopo un'apertura risulta %4 anche a riposo.</translation>
     </message>
     <message>
         <source>A hysteresis of at most %1 fits this threshold.</source>
-        <translation>Con questa soglia serve un&apos;isteresi di al massimo %1.</translation>
+        <translation>Con questa soglia serve un'isteresi di al massimo %1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; keeps it all the same; &quot;%2&quot; puts the values from before the calibration back.</source>
-        <translation>&quot;%1&quot; lo conserva comunque; &quot;%2&quot; riscrive i valori di prima della taratura.</translation>
+        <source>"%1" keeps it all the same; "%2" puts the values from before the calibration back.</source>
+        <translation>"%1" lo conserva comunque; "%2" riscrive i valori di prima della taratura.</translation>
     </message>
     <message>
         <source>Release the throttle now!</source>
-        <translation>Rilasciare subito l&apos;acceleratore!</translation>
+        <translation>Rilasciare subito l'acceleratore!</translation>
     </message>
 </context>
 <context>
@@ -446,12 +446,12 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
         <translation>Lo storico degli interventi non può essere tenuto: %1</translation>
     </message>
     <message>
-        <source>The workshop&apos;s history server does not answer (%1). Jobs are kept on this PC and sent when it answers again.</source>
-        <translation>Il server dello storico dell&apos;officina non risponde (%1). Gli interventi restano su questo PC e vengono inviati quando risponde di nuovo.</translation>
+        <source>The workshop's history server does not answer (%1). Jobs are kept on this PC and sent when it answers again.</source>
+        <translation>Il server dello storico dell'officina non risponde (%1). Gli interventi restano su questo PC e vengono inviati quando risponde di nuovo.</translation>
     </message>
     <message>
         <source>The job cannot be stored in %1: %2</source>
-        <translation>L&apos;intervento non può essere registrato in %1: %2</translation>
+        <translation>L'intervento non può essere registrato in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -466,7 +466,7 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
     </message>
     <message>
         <source>The history address must not carry a password: put it in ~/.pgpass or PGPASSWORD.</source>
-        <translation>L&apos;indirizzo dello storico non deve contenere una password: mettila in ~/.pgpass o in PGPASSWORD.</translation>
+        <translation>L'indirizzo dello storico non deve contenere una password: mettila in ~/.pgpass o in PGPASSWORD.</translation>
     </message>
     <message>
         <source>%1 names no database: postgresql://USER@HOST[:PORT]/DB</source>
@@ -584,22 +584,22 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
     </message>
     <message>
         <source>Changed from as found: nothing, the board left as it came in.</source>
-        <translation>Modificato rispetto all&apos;arrivo: nulla, la centralina è uscita come è entrata.</translation>
+        <translation>Modificato rispetto all'arrivo: nulla, la centralina è uscita come è entrata.</translation>
     </message>
     <message>
         <source>Changed from as found (%1):</source>
-        <translation>Modificato rispetto all&apos;arrivo (%1):</translation>
+        <translation>Modificato rispetto all'arrivo (%1):</translation>
     </message>
     <message>
-        <source>Changed from as found: not known, the board&apos;s values were not all read.</source>
-        <translation>Modificato rispetto all&apos;arrivo: non noto, i valori della centralina non sono stati letti tutti.</translation>
+        <source>Changed from as found: not known, the board's values were not all read.</source>
+        <translation>Modificato rispetto all'arrivo: non noto, i valori della centralina non sono stati letti tutti.</translation>
     </message>
     <message>
         <source>Parameters as left:</source>
         <translation>Parametri alla consegna:</translation>
     </message>
     <message>
-        <source>Parameters as left: not known, the board&apos;s values were not all read.</source>
+        <source>Parameters as left: not known, the board's values were not all read.</source>
         <translation>Parametri alla consegna: non noti, i valori della centralina non sono stati letti tutti.</translation>
     </message>
     <message>
@@ -713,7 +713,7 @@ Riscrivere nella centralina i valori di prima della taratura?</numerusform>
     <message>
         <source>%1
 since %2</source>
-        <extracomment>The connection panel off line, on two lines: the dictionary&apos;s word for off line, then the time of day the link went down.</extracomment>
+        <extracomment>The connection panel off line, on two lines: the dictionary's word for off line, then the time of day the link went down.</extracomment>
         <translation>%1
 dalle %2</translation>
     </message>
@@ -759,7 +759,7 @@ Sostituirlo con i parametri letti dalla centralina?</translation>
     </message>
     <message>
         <source>No parameter file was chosen: pick one in the list of files.</source>
-        <translation>Non è stato scelto alcun file di parametri: sceglierne uno nell&apos;elenco dei file.</translation>
+        <translation>Non è stato scelto alcun file di parametri: sceglierne uno nell'elenco dei file.</translation>
     </message>
     <message>
         <source>%1
@@ -817,7 +817,7 @@ Caricamento interrotto: la centralina ha smesso di rispondere dopo aver scritto 
     </message>
     <message>
         <source>The last row was cut short (the recording was interrupted while writing it) and is left out.</source>
-        <translation>L&apos;ultima riga è troncata (la registrazione è stata interrotta mentre veniva scritta) ed è stata tralasciata.</translation>
+        <translation>L'ultima riga è troncata (la registrazione è stata interrotta mentre veniva scritta) ed è stata tralasciata.</translation>
     </message>
     <message>
         <source>%1 row(s) could not be read and are left out, the first on line %2.</source>
@@ -830,7 +830,7 @@ Caricamento interrotto: la centralina ha smesso di rispondere dopo aver scritto 
         <source>No printer is set up on this computer, so the report was not printed.
 Set up a printer, or start the program with --print-to-pdf FILE (or with the environment variable KESTRILON_PRINT_PDF=FILE) to print the report into a PDF file.</source>
         <translation>Su questo computer non è installata alcuna stampante, quindi il rapporto non è stato stampato.
-Installare una stampante, oppure avviare il programma con --print-to-pdf FILE (o con la variabile d&apos;ambiente KESTRILON_PRINT_PDF=FILE) per stampare il rapporto in un file PDF.</translation>
+Installare una stampante, oppure avviare il programma con --print-to-pdf FILE (o con la variabile d'ambiente KESTRILON_PRINT_PDF=FILE) per stampare il rapporto in un file PDF.</translation>
     </message>
     <message>
         <source>%1
@@ -994,7 +994,7 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
     </message>
     <message>
         <source>As found</source>
-        <translation>All&apos;arrivo</translation>
+        <translation>All'arrivo</translation>
     </message>
     <message>
         <source>As left</source>
@@ -1069,7 +1069,7 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
     </message>
     <message>
         <source>Choose a job in the list.</source>
-        <translation>Scegli un intervento nell&apos;elenco.</translation>
+        <translation>Scegli un intervento nell'elenco.</translation>
     </message>
     <message>
         <source>Plate: %1</source>
@@ -1151,7 +1151,7 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
         <translation>Impostazioni dello storico</translation>
     </message>
     <message>
-        <source>this PC&apos;s file</source>
+        <source>this PC's file</source>
         <translation>il file di questo PC</translation>
     </message>
     <message>
@@ -1163,7 +1163,7 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
         <translation>Storico (file o postgresql://UTENTE@HOST/DB):</translation>
     </message>
     <message>
-        <source>Where the history is kept takes effect at the next start; --history-db on the command line wins over it. A server&apos;s password goes in ~/.pgpass, never here.</source>
+        <source>Where the history is kept takes effect at the next start; --history-db on the command line wins over it. A server's password goes in ~/.pgpass, never here.</source>
         <translation>Dove si tiene lo storico vale dal prossimo avvio; --history-db sulla riga di comando ha la precedenza. La password di un server va in ~/.pgpass, mai qui.</translation>
     </message>
     <message>
@@ -1253,30 +1253,37 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
     <name>TransactionTrace</name>
     <message>
         <source>it exists already and was left as it is</source>
-        <translation>esiste già ed è stato lasciato com&apos;è</translation>
+        <translation>esiste già ed è stato lasciato com'è</translation>
     </message>
 </context>
 <context>
     <name>WindowJobs</name>
     <message>
         <source>The job of the board connected at %1.</source>
-        <translation>L&apos;intervento della centralina collegata il %1.</translation>
+        <translation>L'intervento della centralina collegata il %1.</translation>
     </message>
     <message>
         <source>No board is connected yet: this goes with the job of the next connection.</source>
-        <translation>Nessuna centralina è ancora collegata: questo va con l&apos;intervento del prossimo collegamento.</translation>
+        <translation>Nessuna centralina è ancora collegata: questo va con l'intervento del prossimo collegamento.</translation>
     </message>
     <message>
-        <source>The fitter&apos;s name cannot be kept in %1.</source>
-        <translation>Il nome dell&apos;installatore non può essere tenuto in %1.</translation>
+        <source>The fitter's name cannot be kept in %1.</source>
+        <translation>Il nome dell'installatore non può essere tenuto in %1.</translation>
     </message>
     <message>
         <source>Another board was connected while the dialog was open, so the vehicle was not stored. Enter it again for this job.</source>
-        <translation>Mentre la finestra era aperta è stata collegata un&apos;altra centralina, quindi il veicolo non è stato registrato. Inseriscilo di nuovo per questo intervento.</translation>
+        <translation>Mentre la finestra era aperta è stata collegata un'altra centralina, quindi il veicolo non è stato registrato. Inseriscilo di nuovo per questo intervento.</translation>
     </message>
     <message>
         <source>This looks like %1, last seen on %2. Use this vehicle?</source>
-        <translation>Sembra %1, visto l&apos;ultima volta il %2. Usare questo veicolo?</translation>
+        <translation>Sembra %1, visto l'ultima volta il %2. Usare questo veicolo?</translation>
+    </message>
+</context>
+<context>
+    <name>chart::StripView</name>
+    <message>
+        <source>off line</source>
+        <translation>fuori linea</translation>
     </message>
 </context>
 <context>
@@ -1291,11 +1298,11 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
     </message>
     <message>
         <source>Is write-protected; it was left as it is</source>
-        <translation>È protetto dalla scrittura; è stato lasciato com&apos;è</translation>
+        <translation>È protetto dalla scrittura; è stato lasciato com'è</translation>
     </message>
     <message>
         <source>Belongs to another user or group, which the new file could not keep; it was left as it is</source>
-        <translation>Appartiene a un altro utente o gruppo, che il nuovo file non potrebbe mantenere; è stato lasciato com&apos;è</translation>
+        <translation>Appartiene a un altro utente o gruppo, che il nuovo file non potrebbe mantenere; è stato lasciato com'è</translation>
     </message>
     <message>
         <source>Another program took the temporary file away; nothing was written</source>

@@ -6,7 +6,6 @@
 #include "record/recording.h"
 #include "widgets/message_box.h"
 
-#include <QChart>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
@@ -34,9 +33,11 @@ const QString CursorHint =
     QStringLiteral("Move the mouse over the strips to read the values; drag across them to zoom, "
                    "right-click to zoom out.");
 
-QPen pen(QColor colour, Qt::PenStyle style = Qt::SolidLine, qreal width = 1.5)
+// One pixel wide: a wider line is stroked as a polygon, which costs the chart about half as much
+// again as drawing it.
+QPen pen(QColor colour, Qt::PenStyle style = Qt::SolidLine)
 {
-    QPen p(colour, width, style);
+    QPen p(colour, 1, style);
     p.setCosmetic(true);
     return p;
 }
@@ -45,17 +46,17 @@ std::vector<StripSpec> stripSpecs()
 {
     return {
         {QStringLiteral("Speed (rpm)"),
-         {{Trace::EngineSpeed, pen(QColor(20, 70, 190))}}, 0, 1000, false, "%.0f"},
+         {{Trace::EngineSpeed, pen(QColor(20, 70, 190))}}, 0, 1000, false, 0},
         {QStringLiteral("Lambda (V)"),
          {{Trace::Lambda, pen(QColor(30, 140, 60))},
-          {Trace::FilteredLambda, pen(QColor(230, 120, 0), Qt::SolidLine, 2)},
-          {Trace::LambdaThreshold, pen(QColor(200, 30, 30), Qt::DashLine, 1)}},
-         0, 1, false, "%.2f"},
-        {QStringLiteral("TPS (V)"), {{Trace::Tps, pen(QColor(120, 40, 160))}}, 0, 5, true, "%.1f"},
+          {Trace::FilteredLambda, pen(QColor(230, 120, 0))},
+          {Trace::LambdaThreshold, pen(QColor(200, 30, 30), Qt::DashLine)}},
+         0, 1, false, 2},
+        {QStringLiteral("TPS (V)"), {{Trace::Tps, pen(QColor(120, 40, 160))}}, 0, 5, true, 1},
         {QStringLiteral("Step motor"),
-         {{Trace::StepPosition, pen(QColor(0, 130, 140))}}, 0, 100, false, "%.0f"},
+         {{Trace::StepPosition, pen(QColor(0, 130, 140))}}, 0, 100, false, 0},
         {QStringLiteral("Vaporizer (\u00B0C)"),
-         {{Trace::Vaporizer, pen(QColor(170, 60, 20))}}, 0, 100, false, "%.0f"},
+         {{Trace::Vaporizer, pen(QColor(170, 60, 20))}}, 0, 100, false, 0},
     };
 }
 
@@ -119,7 +120,7 @@ TChartForm::TChartForm(chart::LiveHistory &history, live::Recorder &recorder, Sh
         connect(strip, &StripView::zoomRequested, this, &TChartForm::zoomTo);
         connect(strip, &StripView::resetZoomRequested, this, &TChartForm::resetZoom);
         connect(strip, &StripView::yRangeChanged, this, &TChartForm::scheduleAlign);
-        connect(strip->chartItem(), &QChart::plotAreaChanged, this, &TChartForm::scheduleAlign);
+        connect(strip, &StripView::plotAreaChanged, this, &TChartForm::scheduleAlign);
     }
 
     TimeScroll = new QScrollBar(Qt::Horizontal);
@@ -199,8 +200,9 @@ void TChartForm::takeLast()
 {
     if (following()) {
         const auto [from, to] = viewRange();
+        const std::vector<Band> bands = m_live.offLineBands(from, to);
         for (StripView *s : Strips)
-            s->appendLast(m_live, from, to);
+            s->appendLast(m_live, from, to, bands);
         if (m_cursor)
             updateCursorLabel();
     } else if (!m_file && !m_zoom) {
@@ -211,8 +213,9 @@ void TChartForm::takeLast()
 void TChartForm::refresh()
 {
     const auto [from, to] = viewRange();
+    const std::vector<Band> bands = shownBuffer().offLineBands(from, to);
     for (StripView *s : Strips)
-        s->rebuild(shownBuffer(), from, to);
+        s->rebuild(shownBuffer(), from, to, bands);
     PauseBtn->setEnabled(!m_file);
     ResetZoomBtn->setEnabled(bool(m_zoom));
     LiveBtn->setEnabled(bool(m_file));
@@ -248,8 +251,9 @@ void TChartForm::scrolled(int value)
     m_right = value >= TimeScroll->maximum() ? std::max(shown.back().ms, firstRight)
                                              : firstRight + qint64(value) * 1000;
     const auto [from, to] = viewRange();
+    const std::vector<Band> bands = shown.offLineBands(from, to);
     for (StripView *s : Strips)
-        s->rebuild(shown, from, to);
+        s->rebuild(shown, from, to, bands);
     updateCursorLabel();
 }
 
@@ -499,6 +503,13 @@ void TChartForm::alignStrips()
         const auto [l, r] = s->naturalEdges();
         s->setAlignRoom(left - l, r - right);
     }
+    // A plot of another width has other pixel columns: its lines are drawn again for them.
+    const auto [from, to] = viewRange();
+    for (StripView *s : Strips)
+        if (chart::columnMs(std::max<qint64>(1, to - from), s->plotColumns()) != s->drawnColumnMs()) {
+            refresh();
+            break;
+        }
 }
 
 void TChartForm::resizeEvent(QResizeEvent *event)
