@@ -1,5 +1,6 @@
 // Kestrilon chart benchmark: opening a one-hour recording of 12,000 rows; against the paced
-// simulated board, the CPU share of live polling without the chart window and with it open on the
+// simulated board, the CPU share of live polling by the bare client (the floor, kes_bare_client
+// before the window takes the port), by the window without the chart and with it open on the
 // 1-, 5- and 30-minute spans over a full 30-minute history (painting included); the time a frame
 // of the cursor and of a drag-zoom takes over a full 30-minute span; and a working day, 8 hours of
 // moments fed through the real window in fast time with a recording running, its resident memory
@@ -422,6 +423,17 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "kes_bench_chart: the simulated board did not start\n");
         return 1;
     }
+    // The floor: the bare client polling the same board as long, before the window holds the port.
+    const bench::Bare bare = bench::runBare(device, {"poll", QString::number(args.seconds)},
+                                            (args.seconds + 60) * 1000);
+    if (!bare.ok) {
+        std::fprintf(stderr, "kes_bench_chart: the bare client did not poll the board\n");
+        return 1;
+    }
+    std::printf("live polling %d s by the bare client (the floor): cpu/wall %.4f, %.0f transactions\n",
+                args.seconds, bare.poll.cpuRatio(),
+                bare.poll.wire / (bench::BytesPerTransaction * bench::ByteMs));
+
     const AppOptions options = bench::prepareWindowRun(work, device);
     TMain main{options};
     // The history the program would hold after half an hour of polling, ending now, handed to
@@ -444,11 +456,9 @@ int main(int argc, char *argv[])
     std::printf("live polling %d s on the Monitor page, no chart window: cpu/wall %.4f, "
                 "the tick %.1f ms of wall against %.1f ms on the wire\n",
                 args.seconds, alone.share(), alone.tickWallMs(), alone.tickWireMs());
-    // The floor: a bare client of our own doing the same transactions; its figure goes here.
-    std::printf("live polling by the bare client (the floor): not measured in this run\n");
-
     TChartForm *chart = main.openChart();
     const char *spanNames[] = {"1 min", "5 min", "30 min"};
+    double spanShare[3] = {0, 0, 0};
     for (int span = 0; span < 3; ++span) {
         chart->SpanCombo->setCurrentIndex(span);
         runEvents(2000);
@@ -461,6 +471,7 @@ int main(int argc, char *argv[])
                     pointsDrawn(*chart), p.moments);
         if (p.moments == 0)
             std::printf("  the live tick published no samples: the figure is without the chart's work\n");
+        spanShare[span] = p.share();
     }
     main.TimerControl->stop();
 
@@ -477,6 +488,16 @@ int main(int argc, char *argv[])
                 "slowest; the zoom drawn in %.2f ms\n",
                 drag.median, drag.slowest, drag.release);
     chart->resetZoom();
+
+    std::printf("\nside by side, cpu/wall of %d s of live polling each (target <= 0.015 with the chart):\n"
+                "  the floor, kes_bare_client %.4f\n  the window, no chart      %.4f (%+.4f)\n",
+                args.seconds, bare.poll.cpuRatio(), alone.share(),
+                alone.share() - bare.poll.cpuRatio());
+    for (int span = 0; span < 3; ++span)
+        std::printf("  chart on the %-6s span   %.4f (%+.4f above the floor)\n", spanNames[span],
+                    spanShare[span], spanShare[span] - bare.poll.cpuRatio());
+    std::printf("  cursor frame on a full 30-minute span %.2f ms (median), %.2f ms the slowest\n\n",
+                cursor.median, cursor.slowest);
 
     // A working day: 8 hours of moments through the real window's live feed in fast time, with
     // the chart drawing each one and a recording running, the span changed every hour. The board

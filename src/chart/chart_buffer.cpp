@@ -1,5 +1,8 @@
 #include "chart/chart_buffer.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <utility>
 
 #include <algorithm>
@@ -8,40 +11,49 @@ namespace chart {
 
 QString traceName(Trace trace)
 {
+    const char *name = nullptr;
     switch (trace) {
-    case Trace::EngineSpeed: return QStringLiteral("Engine speed");
-    case Trace::Lambda: return QStringLiteral("Lambda");
-    case Trace::FilteredLambda: return QStringLiteral("Filtered lambda");
-    case Trace::LambdaThreshold: return QStringLiteral("Lambda threshold");
-    case Trace::Tps: return QStringLiteral("TPS");
-    case Trace::StepPosition: return QStringLiteral("Step position");
-    case Trace::Vaporizer: return QStringLiteral("Vaporizer");
+    case Trace::EngineSpeed: name = QT_TRANSLATE_NOOP("chart", "Engine speed"); break;
+    case Trace::Lambda: name = QT_TRANSLATE_NOOP("chart", "Lambda"); break;
+    case Trace::FilteredLambda: name = QT_TRANSLATE_NOOP("chart", "Filtered lambda"); break;
+    case Trace::LambdaThreshold: name = QT_TRANSLATE_NOOP("chart", "Lambda threshold"); break;
+    case Trace::Tps: name = QT_TRANSLATE_NOOP("chart", "TPS"); break;
+    case Trace::StepPosition: name = QT_TRANSLATE_NOOP("chart", "Step position"); break;
+    case Trace::Vaporizer: name = QT_TRANSLATE_NOOP("chart", "Vaporizer"); break;
     }
-    return QString();
+    return name ? QCoreApplication::translate("chart", name) : QString();
 }
 
 QString traceUnit(Trace trace)
 {
     switch (trace) {
-    case Trace::EngineSpeed: return QStringLiteral("rpm");
+    case Trace::EngineSpeed: return QCoreApplication::translate("chart", "rpm");
     case Trace::Lambda:
     case Trace::FilteredLambda:
     case Trace::LambdaThreshold:
     case Trace::Tps: return QStringLiteral("V");
-    case Trace::StepPosition: return QStringLiteral("steps");
+    case Trace::StepPosition: return QCoreApplication::translate("chart", "steps");
     case Trace::Vaporizer: return QStringLiteral("\u00B0C");
     }
     return QString();
 }
 
+QLocale numberLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString traceText(Trace trace, double value)
 {
+    const QLocale locale = numberLocale();
     switch (trace) {
     case Trace::Lambda:
     case Trace::FilteredLambda:
     case Trace::LambdaThreshold:
-    case Trace::Tps: return QStringLiteral("%1 V").arg(value, 0, 'f', 2);
-    default: return QStringLiteral("%1 %2").arg(value, 0, 'f', 0).arg(traceUnit(trace));
+    case Trace::Tps: return QStringLiteral("%1 V").arg(locale.toString(value, 'f', 2));
+    default: return QStringLiteral("%1 %2").arg(locale.toString(value, 'f', 0), traceUnit(trace));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "record/live_sample.h"
 
 #include <QList>
+#include <QLocale>
 #include <QPointF>
 #include <QString>
 
@@ -24,8 +25,11 @@ constexpr int TraceCount = int(Trace::Vaporizer) + 1;
 
 QString traceName(Trace trace);   // "Engine speed", "Lambda", ...
 QString traceUnit(Trace trace);   // "rpm", "V", "steps", "°C"
-// The value as the cursor's label shows it, with its unit: "1800 rpm", "0.45 V".
+// The value as the cursor's label shows it, with its unit and the language's decimal separator:
+// "1800 rpm", "0.45 V" ("0,45 V" in Italian).
 QString traceText(Trace trace, double value);
+// The language of the moment's numbers, without a group separator ("1800", not "1.800").
+QLocale numberLocale();
 
 // The longest span, 30 minutes, at the live tick's 300 ms.
 constexpr std::size_t LiveCapacity = 6000;

@@ -166,8 +166,8 @@ StripView::StripView(const StripSpec &spec, QWidget *parent)
     m_plot->setNotAntialiasedElements(QCP::aeAll);
     m_plot->setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
     m_plot->setInteractions({});
-    // The numbers as the cursor's line shows them, whatever the language.
-    m_plot->setLocale(QLocale::c());
+    // The numbers in the language's own way, as the cursor's line shows them.
+    m_plot->setLocale(numberLocale());
 
     m_plot->setBackground(Qt::NoBrush);
     m_plot->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -477,6 +477,13 @@ void StripView::paintCursor(QPainter &painter) const
         const double x = xOf(*m_cursor);
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
+}
+
+void StripView::setTitle(const QString &title)
+{
+    m_plot->setLocale(numberLocale());
+    m_plot->yAxis->setLabel(title);
+    replot();
 }
 
 void StripView::setTimeLabelsVisible(bool visible)
