@@ -54,7 +54,7 @@ std::vector<StripSpec> stripSpecs()
         {QStringLiteral(QT_TRANSLATE_NOOP("TChartForm", "TPS (V)")), {{Trace::Tps, pen(QColor(120, 40, 160))}}, 0, 5, true, 1},
         {QStringLiteral(QT_TRANSLATE_NOOP("TChartForm", "Step motor")),
          {{Trace::StepPosition, pen(QColor(0, 130, 140))}}, 0, 100, false, 0},
-        {QStringLiteral(QT_TRANSLATE_NOOP("TChartForm", "Vaporizer (\u00B0C)")),
+        {QStringLiteral(QT_TRANSLATE_NOOP("TChartForm", "Vaporizer (°C)")),
          {{Trace::Vaporizer, pen(QColor(170, 60, 20))}}, 0, 100, false, 0},
     };
 }

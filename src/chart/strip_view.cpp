@@ -486,6 +486,11 @@ void StripView::setTitle(const QString &title)
     replot();
 }
 
+QString StripView::title() const
+{
+    return m_plot->yAxis->label();
+}
+
 void StripView::setTimeLabelsVisible(bool visible)
 {
     m_plot->xAxis->setTickLabels(visible);

@@ -53,6 +53,7 @@ public:
     void setTimeLabelsVisible(bool visible);
     // The y axis's title, and the numbers of the axes in the language of the moment.
     void setTitle(const QString &title);
+    QString title() const;
     // The plot's edges as it lays itself out without the room added to line it up with the
     // other strips, and that room (the strips' y labels differ in width).
     std::pair<qreal, qreal> naturalEdges() const;

@@ -268,7 +268,7 @@ namespace {
 
 QString systemText(int err)
 {
-    return QString::fromLocal8Bit(std::strerror(err));
+    return textfile::errnoText(err);
 }
 
 
@@ -284,7 +284,7 @@ bool RecordingWriter::open(const QString &path, bool overwrite)
         (csvHeader().join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
     const QByteArray name = QFile::encodeName(path);
     auto cannotWrite = [&](const QString &reason) {
-        m_error = QStringLiteral("%1 cannot be written: %2").arg(path, reason);
+        m_error = QCoreApplication::translate("Recording", "%1 cannot be written: %2").arg(path, reason);
         return false;
     };
     if (overwrite) {
@@ -300,7 +300,8 @@ bool RecordingWriter::open(const QString &path, bool overwrite)
             ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
-                m_error = QStringLiteral("%1 already exists; it was left as it is").arg(path);
+                m_error = QCoreApplication::translate("Recording", "%1 already exists; it was left as it is")
+                              .arg(path);
             else
                 cannotWrite(systemText(errno));
             return false;
@@ -328,7 +329,8 @@ bool RecordingWriter::write(const Sample &sample)
         const int err = errno;
         // The part of the row a full disk took is taken back: the file ends with a whole row.
         (void)::ftruncate(m_fd, off_t(m_size));
-        m_error = QStringLiteral("%1: the recording stopped, a row could not be written: %2")
+        m_error = QCoreApplication::translate(
+                      "Recording", "%1: the recording stopped, a row could not be written: %2")
                       .arg(m_path, systemText(err));
         close();
         return false;
