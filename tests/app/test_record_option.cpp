@@ -94,7 +94,8 @@ TEST_F(RecordOption, ARecordingWhoseHeaderTheDiskRefusesLeavesNoFile)
     });
     ASSERT_TRUE(run({"--demo", "--record", path}));
     EXPECT_EQ(program.exitCode(), 2);
-    EXPECT_TRUE(error.contains("kestrilon: --record: " + path + " cannot be written"))
+    // Told once the window has taken the shipped dictionary's language, Italian.
+    EXPECT_TRUE(error.contains(QString::fromUtf8("kestrilon: --record: Non è possibile scrivere ") + path))
         << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
