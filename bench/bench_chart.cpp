@@ -11,6 +11,9 @@
 //       [--frames N]         cursor and drag frames measured, default 60
 //       [--cost-moments N]   moments drawn in fast time on each span for their cost, default 1000
 //       [--day-span S]       the working day on span S (0, 1, 2) only; default: the next each hour
+//       [--day-process-events] the working day's moments each followed by processEvents() alone,
+//                            not by a turn of the event loop (what is left to be deleted later
+//                            then never goes: the way the day was first fed, for comparison)
 //       [--pictures DIR]     the window saved on each span after those moments
 #include "core/local_time.h"
 #include "bench_common.h"
@@ -87,6 +90,7 @@ struct Args {
     int frames = 60;
     int daySpan = -1;   // the span of the whole working day; -1: changed every hour
     int costMoments = 1000;
+    bool dayProcessEvents = false;
     QString pictures;   // where the window is saved on each span after the moments' costs
 };
 
@@ -106,6 +110,8 @@ Args parseArgs(int argc, char *argv[])
             a.pictures = QString::fromLocal8Bit(argv[++i]);
         else if (arg == "--cost-moments" && hasValue)
             a.costMoments = std::max(1, atoi(argv[++i]));
+        else if (arg == "--day-process-events")
+            a.dayProcessEvents = true;
         else if (arg == "--day-span" && hasValue)
             a.daySpan = std::clamp(atoi(argv[++i]), 0, 2);
         else
@@ -320,7 +326,7 @@ void savePictures(TChartForm &chart, const QString &dir)
 // 8 hours of moments in fast time: each handed to the real window's feed and the chart drawn
 // before the next; a recording takes every one. The resident memory at every hour.
 bool workingDay(TMain &main, TChartForm &chart, const QString &path, int moments, int span,
-                qint64 startMs)
+                qint64 startMs, bool processEventsOnly)
 {
     if (!main.recorder().start(path, false)) {
         std::fprintf(stderr, "kes_bench_chart: the recording did not start: %s\n",
@@ -337,9 +343,19 @@ bool workingDay(TMain &main, TChartForm &chart, const QString &path, int moments
     long long sampled = 0;
     const QMetaObject::Connection counting = QObject::connect(
         &main.liveFeed(), &live::LiveFeed::sampled, [&](const live::Sample &) { ++sampled; });
-    std::printf("working day, %d moments in fast time, chart drawing each, recording:\n", moments);
+    std::printf("working day, %d moments in fast time, chart drawing each, recording%s:\n", moments,
+                processEventsOnly ? ", each moment followed by processEvents() alone" : "");
     long long handed = 0;
-    inEventLoop(moments, [&](int k) {
+    const auto feed = processEventsOnly
+                          ? std::function<void(int, const std::function<void(int)> &)>(
+                                [](int count, const std::function<void(int)> &step) {
+                                    for (int k = 0; k < count; ++k) {
+                                        step(k);
+                                        QApplication::processEvents();
+                                    }
+                                })
+                          : std::function<void(int, const std::function<void(int)> &)>(inEventLoop);
+    feed(moments, [&](int k) {
         if (k % PerHour == 0)
             chart.SpanCombo->setCurrentIndex(span >= 0 ? span : k / PerHour % 3);
         main.liveFeed().publish(driveAt(start.addMSecs(qint64(k) * 300), k));
@@ -510,7 +526,8 @@ int main(int argc, char *argv[])
     if (!args.pictures.isEmpty())
         savePictures(*chart, args.pictures);
     if (args.dayMoments > 0
-        && !workingDay(main, *chart, work.filePath("day.csv"), args.dayMoments, args.daySpan, nextMs))
+        && !workingDay(main, *chart, work.filePath("day.csv"), args.dayMoments, args.daySpan, nextMs,
+                       args.dayProcessEvents))
         ok = false;
 
     main.close();
