@@ -506,6 +506,19 @@ TEST_F(ChartFormTest, ADayLongRecordingOpensWithItsNoteForACutLastRow)
     const std::optional<std::size_t> noon = rows->rowAt(Start.addSecs(6 * 3600).toMSecsSinceEpoch());
     ASSERT_EQ(noon, std::size_t(6 * 3600 * 1000 / Tick));
     EXPECT_EQ(rows->raw(*noon, Channel::EngineSpeed), std::uint8_t(10 + 72'000 % 40));
+    // Whatever the recording's length, each line of a strip draws at most two points a pixel
+    // column of the span shown (and a few where it runs in and out and breaks), on each span.
+    for (int span = 0; span < 3; ++span) {
+        form->SpanCombo->setCurrentIndex(span);
+        for (chart::StripView *s : form->Strips) {
+            std::size_t lines = 0;
+            for (int t = 0; t < TraceCount; ++t)
+                lines += s->drawnRuns(Trace(t)).empty() ? 0 : 1;
+            EXPECT_GT(lines, 0u) << s->objectName().toStdString();
+            EXPECT_LE(s->pointsDrawn(), lines * (2 * std::size_t(s->plotColumns() + 3) + 8))
+                << s->objectName().toStdString() << " on span " << span;
+        }
+    }
 
     form->LiveBtn->click();
     EXPECT_EQ(form->recordingRows(), nullptr);
