@@ -1036,7 +1036,7 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
     </message>
     <message>
         <source>Step motor</source>
-        <translation>Motore passo-passo</translation>
+        <translation>Passo-passo</translation>
     </message>
     <message>
         <source>Move the mouse over the strips to read the values; drag across them to zoom, right-click to zoom out.</source>

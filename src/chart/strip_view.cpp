@@ -3,6 +3,8 @@
 #include <qcustomplot.h>
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -29,6 +31,8 @@ constexpr int MinZoomPixels = 5;
 // Room around the plot: left of the y axis's title, right of the plot.
 constexpr int BasePadding = 2;
 constexpr int BaseRight = 6;
+// Between the y axis's title and its labels.
+constexpr int TitleGap = 5;
 
 const QColor OffLineFill(120, 120, 120, 70);
 const QColor DragFill(40, 110, 220, 50);
@@ -86,6 +90,7 @@ protected:
         QCPPainter painter(this);
         for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : std::as_const(mPaintBuffers))
             buffer->draw(&painter);
+        m_strip->paintTitle(painter);
         m_strip->paintCursor(painter);
     }
 
@@ -130,17 +135,17 @@ private:
                                   QCoreApplication::translate("chart::StripView", "off line"));
             }
         }
-        // The names of the lines where a strip has more than one.
+        // The names of the lines where a strip has more than one, laid out once.
         if (m_strip->m_lines.size() > 1) {
             const QRect plot = m_strip->m_plot->axisRect()->rect();
             const QFontMetrics fm(small);
             double x = plot.right() - 6;
             for (auto it = m_strip->m_lines.rbegin(); it != m_strip->m_lines.rend(); ++it) {
-                const QString name = traceName(it->style.trace);
-                x -= fm.horizontalAdvance(name);
+                const QStaticText &name = it->name;
+                x -= name.size().width();
                 const double y = plot.top() + 4 + fm.ascent();
                 painter->setPen(QColor(40, 40, 40));
-                painter->drawText(QPointF(x, y), name);
+                painter->drawStaticText(QPointF(x, plot.top() + 4), name);
                 x -= 22;
                 painter->setPen(it->style.pen);
                 painter->drawLine(QPointF(x, y - fm.ascent() / 3.0),
@@ -164,7 +169,7 @@ StripView::StripView(const StripSpec &spec, QWidget *parent)
     // The strips draw without antialiasing, and the lines as plain polylines: the points they
     // are given are already what the pixels can show.
     m_plot->setNotAntialiasedElements(QCP::aeAll);
-    m_plot->setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
+    m_plot->setPlottingHints(QCP::phCacheLabels);
     m_plot->setInteractions({});
     // The numbers in the language's own way, as the cursor's line shows them.
     m_plot->setLocale(numberLocale());
@@ -191,8 +196,8 @@ StripView::StripView(const StripSpec &spec, QWidget *parent)
     y->setNumberFormat(QStringLiteral("f"));
     y->setNumberPrecision(spec.decimals);
     y->setTickLabelFont(small);
-    y->setLabel(spec.title);
-    y->setLabelFont(title);
+    // The title is drawn beside the axis from a picture made once (the plot would lay it out
+    // again at every drawing).
     y->setSubTicks(false);
     y->setPadding(BasePadding);
     y->grid()->setPen(QPen(GridColour, 1));
@@ -208,7 +213,7 @@ StripView::StripView(const StripSpec &spec, QWidget *parent)
     new StripOverlay(this, QStringLiteral("bands"));
 
     for (const StripTrace &t : spec.traces) {
-        Line line{t, m_plot->addGraph(), m_plot->addGraph(), DrawnLine()};
+        Line line{t, m_plot->addGraph(), m_plot->addGraph(), DrawnLine(), {}};
         line.graph->setName(traceName(t.trace));
         line.graph->setPen(t.pen);
         line.graph->setLineStyle(QCPGraph::lsLine);
@@ -219,6 +224,8 @@ StripView::StripView(const StripSpec &spec, QWidget *parent)
         line.lone->setAdaptiveSampling(false);
         m_lines.push_back(line);
     }
+    // Whatever draws the plot (a replot of ours or its own on a resize) draws the latest moments.
+    connect(m_plot, &QCustomPlot::beforeReplot, this, &StripView::syncPlot);
     m_pending.setSingleShot(true);
     connect(&m_pending, &QTimer::timeout, this, &StripView::replot);
     connect(m_plot, &QCustomPlot::afterLayout, this, [this] {
@@ -228,6 +235,7 @@ StripView::StripView(const StripSpec &spec, QWidget *parent)
             emit plotAreaChanged();
         }
     });
+    setTitle(spec.title);
     applyY();
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     setView(now - 60'000, now, false);
@@ -256,8 +264,16 @@ int StripView::plotColumns() const
     return std::max(1, int(std::lround(width * devicePixelRatioF())));
 }
 
-void StripView::toPlot(Line &line)
+void StripView::syncPlot() const
 {
+    for (const Line &line : m_lines)
+        if (line.stale)
+            toPlot(line);
+}
+
+void StripView::toPlot(const Line &line) const
+{
+    line.stale = false;
     QVector<QCPGraphData> points, lone;
     points.reserve(qsizetype(line.drawn.points() + line.drawn.runs().size()));
     for (const QList<QPointF> &run : line.drawn.runs()) {
@@ -279,6 +295,7 @@ void StripView::toPlot(Line &line)
 std::vector<QList<QPointF>> StripView::drawnRuns(Trace trace) const
 {
     // Read back from what the plot holds, the lone points among the runs in time order.
+    syncPlot();
     std::vector<QList<QPointF>> out;
     for (const Line &line : m_lines) {
         if (line.style.trace != trace)
@@ -304,6 +321,7 @@ std::vector<QList<QPointF>> StripView::drawnRuns(Trace trace) const
 
 std::size_t StripView::pointsDrawn() const
 {
+    syncPlot();
     std::size_t n = 0;
     for (const Line &line : m_lines)
         for (const QCPGraph *g : {line.graph, line.lone})
@@ -431,7 +449,7 @@ void StripView::appendLast(const ChartBuffer &buffer, qint64 from, qint64 to, st
         line.drawn.add(p.ms, *v, buffer.lastJoined(line.style.trace));
         // What scrolled out to the left goes, the point the line runs in from kept.
         line.drawn.dropBefore(from);
-        toPlot(line);
+        line.stale = true;
         takeIntoY(*v);
         changed = changed || tailPixels(line) != before;
     }
@@ -482,13 +500,46 @@ void StripView::paintCursor(QPainter &painter) const
 void StripView::setTitle(const QString &title)
 {
     m_plot->setLocale(numberLocale());
-    m_plot->yAxis->setLabel(title);
+    m_title = title;
+    // Reading upwards, as a y axis's title.
+    QFont font = smallFont(this->font());
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    const int length = fm.horizontalAdvance(title) + 2, height = fm.height();
+    const qreal ratio = devicePixelRatioF();
+    m_titlePicture = QPixmap(QSize(height, length) * ratio);
+    m_titlePicture.setDevicePixelRatio(ratio);
+    m_titlePicture.fill(Qt::transparent);
+    {
+        QPainter p(&m_titlePicture);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.translate(0, length);
+        p.rotate(-90);
+        p.drawText(QPointF(1, fm.ascent()), title);
+    }
+    m_titleRoom = title.isEmpty() ? 0 : height + TitleGap;
+    m_plot->yAxis->setPadding(BasePadding + m_roomLeft + m_titleRoom);
+    QFont small = smallFont(this->font());
+    for (Line &line : m_lines) {
+        line.name = QStaticText(traceName(line.style.trace));
+        line.name.setTextFormat(Qt::PlainText);
+        line.name.prepare(QTransform(), small);
+    }
     replot();
 }
 
 QString StripView::title() const
 {
-    return m_plot->yAxis->label();
+    return m_title;
+}
+
+void StripView::paintTitle(QPainter &painter) const
+{
+    const QRect plot = m_plot->axisRect()->rect();
+    const QSizeF size = m_titlePicture.deviceIndependentSize();
+    painter.drawPixmap(QPointF(BasePadding + m_roomLeft, plot.center().y() - size.height() / 2),
+                       m_titlePicture);
 }
 
 void StripView::setTimeLabelsVisible(bool visible)
@@ -511,7 +562,7 @@ void StripView::setAlignRoom(qreal left, qreal right)
         return;
     m_roomLeft = l;
     m_roomRight = r;
-    m_plot->yAxis->setPadding(BasePadding + l);
+    m_plot->yAxis->setPadding(BasePadding + l + m_titleRoom);
     m_plot->axisRect()->setMargins(QMargins(0, 0, BaseRight + r, 0));
     replot();
 }

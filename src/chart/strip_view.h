@@ -7,6 +7,8 @@
 #include "chart/chart_buffer.h"
 
 #include <QPen>
+#include <QPixmap>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 
@@ -92,8 +94,14 @@ private:
         QCPGraph *graph = nullptr;   // the runs, a gap (NaN) between two
         QCPGraph *lone = nullptr;    // runs of one moment, drawn as a dot
         DrawnLine drawn;
+        QStaticText name;   // as the strip's key shows it
+        // The plot does not hold the drawn line's latest moments yet: they are handed to it when
+        // it is drawn next (a moment that changes no pixel costs no copy of the line).
+        mutable bool stale = false;
     };
-    void toPlot(Line &line);
+    void toPlot(const Line &line) const;
+    // The stale lines handed to the plot.
+    void syncPlot() const;
     // The view [from, to]; snapped: shown with its right edge on the next column. True when
     // what the plot shows moved.
     bool setView(qint64 from, qint64 to, bool snapped);
@@ -104,6 +112,7 @@ private:
     void replot();
     double xOf(qint64 ms) const;
     void paintCursor(QPainter &painter) const;
+    void paintTitle(QPainter &painter) const;
     void pressed(QMouseEvent *event);
     void moved(QMouseEvent *event);
     void released(QMouseEvent *event);
@@ -122,6 +131,9 @@ private:
     std::optional<qint64> m_pressAt;
     std::optional<Band> m_dragging;   // the band this strip's own drag covers
     int m_roomLeft = 0, m_roomRight = 0;
+    QString m_title;
+    QPixmap m_titlePicture;
+    int m_titleRoom = 0;   // left of the y axis's labels
     QRect m_lastPlotRect;
     QTimer m_pending;   // a change of the newest column not drawn yet
 };
