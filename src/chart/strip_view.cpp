@@ -33,6 +33,8 @@ constexpr int BasePadding = 2;
 constexpr int BaseRight = 6;
 // Between the y axis's title and its labels.
 constexpr int TitleGap = 5;
+// Following live, a strip whose pixel column is about a tick wide is drawn no more often.
+constexpr qint64 LiveStepMs = 600;
 
 const QColor OffLineFill(120, 120, 120, 70);
 const QColor DragFill(40, 110, 220, 50);
@@ -330,6 +332,16 @@ std::size_t StripView::pointsDrawn() const
     return n;
 }
 
+qint64 StripView::liveStepMs() const
+{
+    // A column of several ticks' time moves on once in those ticks anyway; a column of about a
+    // tick's time would have the strip drawn at every tick for one pixel: it moves on two columns
+    // at a time, drawn at most every LiveStepMs. Narrow columns move on with every tick.
+    if (m_columnMs < LiveStepMs / 4 || m_columnMs >= LiveStepMs)
+        return m_columnMs;
+    return (LiveStepMs + m_columnMs - 1) / m_columnMs * m_columnMs;
+}
+
 bool StripView::setView(qint64 from, qint64 to, bool snapped)
 {
     if (to <= from)
@@ -339,8 +351,10 @@ bool StripView::setView(qint64 from, qint64 to, bool snapped)
     // Following live, the plot moves on a whole pixel column at a time: between two steps a
     // moment that changes no pixel needs no drawing.
     qint64 shownTo = to;
-    if (snapped)
-        shownTo = (to + m_columnMs - 1) / m_columnMs * m_columnMs;
+    if (snapped) {
+        const qint64 step = liveStepMs();
+        shownTo = (to + step - 1) / step * step;
+    }
     const qint64 shownFrom = shownTo - (to - from);
     if (shownFrom == m_shownFrom && shownTo == m_shownTo)
         return false;
@@ -461,7 +475,7 @@ void StripView::appendLast(const ChartBuffer &buffer, qint64 from, qint64 to, st
     if (now)
         replot();
     else if (changed && !m_pending.isActive())
-        m_pending.start(int(std::min<qint64>(m_columnMs, 60'000)));
+        m_pending.start(int(std::min<qint64>(liveStepMs(), 60'000)));
 }
 
 void StripView::setCursorTime(std::optional<qint64> ms)

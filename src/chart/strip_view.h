@@ -105,6 +105,8 @@ private:
     // The view [from, to]; snapped: shown with its right edge on the next column. True when
     // what the plot shows moved.
     bool setView(qint64 from, qint64 to, bool snapped);
+    // How far the view moves on at a time while it follows live (snapped).
+    qint64 liveStepMs() const;
     // Where the last points of a line's last run fall on the screen, and its count of runs.
     std::vector<QPoint> tailPixels(const Line &line) const;
     void takeIntoY(double value);
