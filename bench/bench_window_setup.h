@@ -20,10 +20,13 @@ inline AppOptions prepareWindowRun(const QTemporaryDir &work, const QString &dev
     QDir::setCurrent(work.path());
     AppOptions options;
     options.portResolver = onePath(device);
-    // The files kept at connect and the journal of changes stay in the run's folder, out of the
-    // user's data.
+    // The files kept at connect, the journal of changes, the service history and the window's
+    // settings stay in the run's folder, out of the user's data: a history the runs before had
+    // filled would also offer their vehicle at the connect, in a box nobody answers.
     options.asFoundFolder = work.filePath(QStringLiteral("as-found"));
     options.journalFolder = work.filePath(QStringLiteral("journal"));
+    options.historyDb = work.filePath(QStringLiteral("history.sqlite"));
+    options.settingsFile = work.filePath(QStringLiteral("kestrilon.conf"));
     return options;
 }
 

@@ -779,6 +779,93 @@ Caricamento interrotto: la centralina ha smesso di rispondere dopo aver scritto 
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Cerca in:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nome file:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>File di tipo:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Crea una nuova cartella</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vista a elenco</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Vista dettagliata</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Rinomina</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostra i file &amp;nascosti</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Posizioni recenti</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data di modifica</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -923,6 +1010,145 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
     <message>
         <source>Journal: %1</source>
         <translation>Registro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TChartForm</name>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minuti</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minuti</translation>
+    </message>
+    <message>
+        <source>Speed (rpm)</source>
+        <translation>Regime (giri/min)</translation>
+    </message>
+    <message>
+        <source>Lambda (V)</source>
+        <translation>Lambda (V)</translation>
+    </message>
+    <message>
+        <source>TPS (V)</source>
+        <translation>TPS (V)</translation>
+    </message>
+    <message>
+        <source>Step motor</source>
+        <translation>Passo-passo</translation>
+    </message>
+    <message>
+        <source>Vaporizer (°C)</source>
+        <translation>Riduttore (°C)</translation>
+    </message>
+    <message>
+        <source>Move the mouse over the strips to read the values; drag across them to zoom, right-click to zoom out.</source>
+        <translation>Passare il mouse sui grafici per leggerne i valori; trascinare su di essi per ingrandire, clic destro per tornare indietro.</translation>
+    </message>
+    <message>
+        <source>Span:</source>
+        <translation>Intervallo:</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Annulla ingrandimento</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Apri...</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>In diretta</translation>
+    </message>
+    <message>
+        <source>Move through the time kept (paused or a recording)</source>
+        <translation>Scorrere il tempo conservato (in pausa o in una registrazione)</translation>
+    </message>
+    <message>
+        <source>The recording holds no rows.</source>
+        <translation>La registrazione non contiene righe.</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>nessuna lettura</translation>
+    </message>
+    <message>
+        <source>off line</source>
+        <translation>fuori linea</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non letto</translation>
+    </message>
+    <message>
+        <source>Record into</source>
+        <translation>Registra in</translation>
+    </message>
+    <message>
+        <source>Open a recording</source>
+        <translation>Apri una registrazione</translation>
+    </message>
+    <message>
+        <source>Recordings (*.csv)</source>
+        <translation>Registrazioni (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it with the new recording?</source>
+        <translation>%1 esiste già. Sostituirlo con la nuova registrazione?</translation>
+    </message>
+    <message>
+        <source>The recording did not start: %1</source>
+        <translation>La registrazione non è partita: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Recording to %1: %2 rows</source>
+        <translation>Registrazione in %1: %2 righe</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Not recording. The last recording stopped: %1</source>
+        <translation>Nessuna registrazione in corso. L'ultima registrazione si è fermata: %1</translation>
+    </message>
+    <message>
+        <source>Not recording. Last recorded into %1 (%2 rows).</source>
+        <translation>Nessuna registrazione in corso. Ultima registrazione in %1 (%2 righe).</translation>
+    </message>
+    <message>
+        <source>Not recording.</source>
+        <translation>Nessuna registrazione in corso.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: %2</source>
+        <translation>Non è possibile mostrare %1: %2</translation>
+    </message>
+    <message>
+        <source>Kestrilon chart - %1</source>
+        <translation>Grafico Kestrilon - %1</translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation>in diretta</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1622,52 @@ Il file PDF non può essere scritto, quindi il rapporto non è stato stampato.</
     <message>
         <source>This looks like %1, last seen on %2. Use this vehicle?</source>
         <translation>Sembra %1, visto l'ultima volta il %2. Usare questo veicolo?</translation>
+    </message>
+</context>
+<context>
+    <name>chart</name>
+    <message>
+        <source>Engine speed</source>
+        <translation>Giri motore</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Filtered lambda</source>
+        <translation>Lambda filtrata</translation>
+    </message>
+    <message>
+        <source>Lambda threshold</source>
+        <translation>Soglia lambda</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Step position</source>
+        <translation>Posizione passo-passo</translation>
+    </message>
+    <message>
+        <source>Vaporizer</source>
+        <translation>Riduttore</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>giri/min</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>passi</translation>
+    </message>
+</context>
+<context>
+    <name>chart::StripView</name>
+    <message>
+        <source>off line</source>
+        <translation>fuori linea</translation>
     </message>
 </context>
 <context>

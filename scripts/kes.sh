@@ -19,9 +19,10 @@ werror="${KES_WERROR:-OFF}"
 # python3 runs the dictionary checker's tests; poppler-utils (pdftotext) reads the printed
 # report's PDF back in its tests; desktop-file-utils and appstream validate the installed
 # desktop entry and AppStream file; dpkg-dev and file find the package's dependencies.
+# libqcustomplot-dev (with its Qt 6 build) draws the chart's strips;
 # qt6-tools-dev and qt6-l10n-tools compile the translations; the Qt SQL drivers keep the service
 # history, and postgresql is the server the history tests start for themselves.
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools libqt6sql6-sqlite libqt6sql6-psql postgresql libqt6opengl6-dev libgl-dev libgtest-dev googletest
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqcustomplot-dev qt6-tools-dev qt6-l10n-tools libqt6sql6-sqlite libqt6sql6-psql postgresql libqt6opengl6-dev libgl-dev libgtest-dev googletest
           xvfb xauth python3 poppler-utils desktop-file-utils appstream dpkg-dev file)
 
 install_missing() {

@@ -20,6 +20,7 @@
 #include "widgets/radiogroup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -422,8 +424,9 @@ bool takeHistoryScreenshots(TMain *main, const QString &dir)
     return ok;
 }
 
-// The chart window, opened at the start so that its strips fill during the delay, with its cursor
-// over the latest third, saved as DIR/chart.png and closed.
+// The chart window, opened at the start so that its strips fill during the delay, on the longest
+// span the delay has filled, with its cursor over the latest third, saved as DIR/chart.png and
+// closed.
 bool takeChartScreenshot(TMain *main, const QString &dir)
 {
     TChartForm *chart = main->chartWindow();
@@ -431,8 +434,15 @@ bool takeChartScreenshot(TMain *main, const QString &dir)
         return true;
     main->NoteBook->setCurrentIndex(Page::Monitor);
     const chart::ChartBuffer &b = chart->liveBuffer();
+    const qint64 kept = b.empty() ? 0 : b.back().ms - b.front().ms;
+    int span = 0;
+    for (int i = 0; i < 3; ++i)
+        if (kept >= TChartForm::SpanMs[i] * 19 / 20)
+            span = i;
+    chart->SpanCombo->setCurrentIndex(span);
+    QCoreApplication::processEvents();
     if (!b.empty())
-        chart->setCursorTime(b.back().ms - (b.back().ms - b.front().ms) / 3);
+        chart->setCursorTime(b.back().ms - std::min(kept, TChartForm::SpanMs[span]) / 3);
     const QString file = QDir(dir).filePath(QStringLiteral("chart.png"));
     const bool saved = chart->grab().save(file);
     if (!saved)

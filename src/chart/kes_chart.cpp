@@ -6,7 +6,6 @@
 #include "record/recording.h"
 #include "widgets/message_box.h"
 
-#include <QChart>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
@@ -29,14 +28,15 @@ using chart::Trace;
 
 namespace {
 
-const QString TitleStem = QStringLiteral("Kestrilon chart - ");
-const QString CursorHint =
-    QStringLiteral("Move the mouse over the strips to read the values; drag across them to zoom, "
-                   "right-click to zoom out.");
+const char *const SpanNames[] = {QT_TRANSLATE_NOOP("TChartForm", "1 minute"),
+                                  QT_TRANSLATE_NOOP("TChartForm", "5 minutes"),
+                                  QT_TRANSLATE_NOOP("TChartForm", "30 minutes")};
 
-QPen pen(QColor colour, Qt::PenStyle style = Qt::SolidLine, qreal width = 1.5)
+// One pixel wide: a wider line is stroked as a polygon, which costs the chart about half as much
+// again as drawing it.
+QPen pen(QColor colour, Qt::PenStyle style = Qt::SolidLine)
 {
-    QPen p(colour, width, style);
+    QPen p(colour, 1, style);
     p.setCosmetic(true);
     return p;
 }
@@ -44,18 +44,18 @@ QPen pen(QColor colour, Qt::PenStyle style = Qt::SolidLine, qreal width = 1.5)
 std::vector<StripSpec> stripSpecs()
 {
     return {
-        {QStringLiteral("Speed (rpm)"),
-         {{Trace::EngineSpeed, pen(QColor(20, 70, 190))}}, 0, 1000, false, "%.0f"},
-        {QStringLiteral("Lambda (V)"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("TChartForm", "Speed (rpm)")),
+         {{Trace::EngineSpeed, pen(QColor(20, 70, 190))}}, 0, 1000, false, 0},
+        {QStringLiteral(QT_TRANSLATE_NOOP("TChartForm", "Lambda (V)")),
          {{Trace::Lambda, pen(QColor(30, 140, 60))},
-          {Trace::FilteredLambda, pen(QColor(230, 120, 0), Qt::SolidLine, 2)},
-          {Trace::LambdaThreshold, pen(QColor(200, 30, 30), Qt::DashLine, 1)}},
-         0, 1, false, "%.2f"},
-        {QStringLiteral("TPS (V)"), {{Trace::Tps, pen(QColor(120, 40, 160))}}, 0, 5, true, "%.1f"},
-        {QStringLiteral("Step motor"),
-         {{Trace::StepPosition, pen(QColor(0, 130, 140))}}, 0, 100, false, "%.0f"},
-        {QStringLiteral("Vaporizer (\u00B0C)"),
-         {{Trace::Vaporizer, pen(QColor(170, 60, 20))}}, 0, 100, false, "%.0f"},
+          {Trace::FilteredLambda, pen(QColor(230, 120, 0))},
+          {Trace::LambdaThreshold, pen(QColor(200, 30, 30), Qt::DashLine)}},
+         0, 1, false, 2},
+        {QStringLiteral(QT_TRANSLATE_NOOP("TChartForm", "TPS (V)")), {{Trace::Tps, pen(QColor(120, 40, 160))}}, 0, 5, true, 1},
+        {QStringLiteral(QT_TRANSLATE_NOOP("TChartForm", "Step motor")),
+         {{Trace::StepPosition, pen(QColor(0, 130, 140))}}, 0, 100, false, 0},
+        {QStringLiteral(QT_TRANSLATE_NOOP("TChartForm", "Vaporizer (°C)")),
+         {{Trace::Vaporizer, pen(QColor(170, 60, 20))}}, 0, 100, false, 0},
     };
 }
 
@@ -70,31 +70,33 @@ TChartForm::TChartForm(chart::LiveHistory &history, live::Recorder &recorder, Sh
     resize(1040, 800);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Span:")));
+    m_spanLabel = new QLabel;
+    m_spanLabel->setObjectName(QStringLiteral("SpanLabel"));
+    top->addWidget(m_spanLabel);
     SpanCombo = new QComboBox;
     SpanCombo->setObjectName(QStringLiteral("SpanCombo"));
-    SpanCombo->addItems({QStringLiteral("1 minute"), QStringLiteral("5 minutes"),
-                         QStringLiteral("30 minutes")});
+    for (int i = 0; i < 3; ++i)
+        SpanCombo->addItem(QString());
     top->addWidget(SpanCombo);
-    PauseBtn = new QPushButton(QStringLiteral("Pause"));
+    PauseBtn = new QPushButton;
     PauseBtn->setObjectName(QStringLiteral("PauseBtn"));
     PauseBtn->setCheckable(true);
     top->addWidget(PauseBtn);
-    ResetZoomBtn = new QPushButton(QStringLiteral("Reset zoom"));
+    ResetZoomBtn = new QPushButton;
     ResetZoomBtn->setObjectName(QStringLiteral("ResetZoomBtn"));
     top->addWidget(ResetZoomBtn);
     top->addStretch(1);
-    RecordBtn = new QPushButton(QStringLiteral("Record"));
+    RecordBtn = new QPushButton;
     RecordBtn->setObjectName(QStringLiteral("RecordBtn"));
     top->addWidget(RecordBtn);
-    OpenBtn = new QPushButton(QStringLiteral("Open..."));
+    OpenBtn = new QPushButton;
     OpenBtn->setObjectName(QStringLiteral("OpenBtn"));
     top->addWidget(OpenBtn);
-    LiveBtn = new QPushButton(QStringLiteral("Live"));
+    LiveBtn = new QPushButton;
     LiveBtn->setObjectName(QStringLiteral("LiveBtn"));
     top->addWidget(LiveBtn);
 
-    CursorLabel = new QLabel(CursorHint);
+    CursorLabel = new QLabel;
     CursorLabel->setObjectName(QStringLiteral("CursorLabel"));
     CursorLabel->setTextFormat(Qt::PlainText);
     // All values of a moment, on two lines where the window is too narrow for one; the height
@@ -119,12 +121,11 @@ TChartForm::TChartForm(chart::LiveHistory &history, live::Recorder &recorder, Sh
         connect(strip, &StripView::zoomRequested, this, &TChartForm::zoomTo);
         connect(strip, &StripView::resetZoomRequested, this, &TChartForm::resetZoom);
         connect(strip, &StripView::yRangeChanged, this, &TChartForm::scheduleAlign);
-        connect(strip->chartItem(), &QChart::plotAreaChanged, this, &TChartForm::scheduleAlign);
+        connect(strip, &StripView::plotAreaChanged, this, &TChartForm::scheduleAlign);
     }
 
     TimeScroll = new QScrollBar(Qt::Horizontal);
     TimeScroll->setObjectName(QStringLiteral("TimeScroll"));
-    TimeScroll->setToolTip(QStringLiteral("Move through the time kept (paused or a recording)"));
 
     StatusLabel = new QLabel;
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
@@ -172,12 +173,44 @@ TChartForm::TChartForm(chart::LiveHistory &history, live::Recorder &recorder, Sh
     // main window, which owns the recording, tells it in a box once, never in a calibration.
     connect(&m_recorder, &live::Recorder::recordingChanged, this, &TChartForm::updateRecordState);
 
-    updateRecordState();
-    updateTitle();
+    retranslate();
     refresh();
 }
 
 TChartForm::~TChartForm() = default;
+
+QString TChartForm::cursorHint()
+{
+    return tr("Move the mouse over the strips to read the values; drag across them to zoom, "
+              "right-click to zoom out.");
+}
+
+void TChartForm::retranslate()
+{
+    m_spanLabel->setText(tr("Span:"));
+    for (int i = 0; i < SpanCombo->count(); ++i)
+        SpanCombo->setItemText(i, tr(SpanNames[i]));
+    PauseBtn->setText(tr("Pause"));
+    ResetZoomBtn->setText(tr("Reset zoom"));
+    OpenBtn->setText(tr("Open..."));
+    LiveBtn->setText(tr("Live"));
+    TimeScroll->setToolTip(tr("Move through the time kept (paused or a recording)"));
+    const std::vector<StripSpec> specs = stripSpecs();
+    for (std::size_t i = 0; i < Strips.size() && i < specs.size(); ++i)
+        Strips[i]->setTitle(tr(specs[i].title.toUtf8().constData()));
+    if (m_file && m_fileRows && m_fileRows->empty() && m_fileNote.isEmpty())
+        NoteLabel->setText(tr("The recording holds no rows."));
+    updateRecordState();
+    updateTitle();
+    updateCursorLabel();
+}
+
+void TChartForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
 
 qint64 TChartForm::spanMs() const
 {
@@ -199,8 +232,9 @@ void TChartForm::takeLast()
 {
     if (following()) {
         const auto [from, to] = viewRange();
+        const std::vector<Band> bands = m_live.offLineBands(from, to);
         for (StripView *s : Strips)
-            s->appendLast(m_live, from, to);
+            s->appendLast(m_live, from, to, bands);
         if (m_cursor)
             updateCursorLabel();
     } else if (!m_file && !m_zoom) {
@@ -211,8 +245,9 @@ void TChartForm::takeLast()
 void TChartForm::refresh()
 {
     const auto [from, to] = viewRange();
+    const std::vector<Band> bands = shownBuffer().offLineBands(from, to);
     for (StripView *s : Strips)
-        s->rebuild(shownBuffer(), from, to);
+        s->rebuild(shownBuffer(), from, to, bands);
     PauseBtn->setEnabled(!m_file);
     ResetZoomBtn->setEnabled(bool(m_zoom));
     LiveBtn->setEnabled(bool(m_file));
@@ -248,8 +283,9 @@ void TChartForm::scrolled(int value)
     m_right = value >= TimeScroll->maximum() ? std::max(shown.back().ms, firstRight)
                                              : firstRight + qint64(value) * 1000;
     const auto [from, to] = viewRange();
+    const std::vector<Band> bands = shown.offLineBands(from, to);
     for (StripView *s : Strips)
-        s->rebuild(shown, from, to);
+        s->rebuild(shown, from, to, bands);
     updateCursorLabel();
 }
 
@@ -264,18 +300,21 @@ void TChartForm::setCursorTime(std::optional<qint64> ms)
 void TChartForm::updateCursorLabel()
 {
     if (!m_cursor) {
-        CursorLabel->setText(CursorHint);
+        CursorLabel->setText(cursorHint());
         return;
     }
-    const QString time =
-        QDateTime::fromMSecsSinceEpoch(*m_cursor).toString(QStringLiteral("hh:mm:ss.zzz"));
+    // The milliseconds after the language's decimal separator.
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(*m_cursor);
+    const QString time = at.toString(QStringLiteral("hh:mm:ss")) + QLocale().decimalPoint()
+                         + at.toString(QStringLiteral("zzz"));
     const chart::ChartPoint *p = shownBuffer().at(*m_cursor);
     if (!p) {
-        CursorLabel->setText(time + QStringLiteral("   no reading"));
+        CursorLabel->setText(time + QStringLiteral("   ") + tr("no reading"));
         return;
     }
     if (p->link != live::Link::OnLine) {
-        CursorLabel->setText(time + QStringLiteral("   ") + live::linkName(p->link));
+        CursorLabel->setText(time + QStringLiteral("   ")
+                             + (p->link == live::Link::OffLine ? tr("off line") : tr("not read")));
         return;
     }
     QStringList parts;
@@ -345,7 +384,7 @@ int TChartForm::showMessage(int icon, const QString &text, const QString &name,
 QString TChartForm::chooseFile(bool saving)
 {
     const QPointer<QFileDialog> dialog = new QFileDialog(
-        nullptr, saving ? QStringLiteral("Record into") : QStringLiteral("Open a recording"));
+        nullptr, saving ? tr("Record into") : tr("Open a recording"));
     dialog->setObjectName(saving ? QStringLiteral("ChartRecordFile") : QStringLiteral("ChartOpenFile"));
     // Qt's own dialog, so that it goes through showModal like every other.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -353,7 +392,7 @@ QString TChartForm::chooseFile(bool saving)
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog->setNameFilters({QStringLiteral("Recordings (*.csv)"), QStringLiteral("All files (*)")});
+    dialog->setNameFilters({tr("Recordings (*.csv)"), tr("All files (*)")});
     if (saving)
         dialog->setDefaultSuffix(QStringLiteral("csv"));
     const ShowModal showModal = m_showModal;
@@ -377,7 +416,7 @@ void TChartForm::RecordBtnClick()
     if (QFileInfo::exists(path)) {
         const int answer =
             showMessage(QMessageBox::Question,
-                        QStringLiteral("%1 exists already. Replace it with the new recording?")
+                        tr("%1 exists already. Replace it with the new recording?")
                             .arg(QFileInfo(path).fileName()),
                         QStringLiteral("ChartOverwrite"), QMessageBox::Yes | QMessageBox::No,
                         QMessageBox::No);
@@ -387,7 +426,7 @@ void TChartForm::RecordBtnClick()
     }
     if (!m_recorder.start(path, overwrite))
         showMessage(QMessageBox::Critical,
-                    QStringLiteral("The recording did not start: %1").arg(m_recorder.error()));
+                    tr("The recording did not start: %1").arg(m_recorder.error()));
     if (alive)
         updateRecordState();
 }
@@ -395,22 +434,22 @@ void TChartForm::RecordBtnClick()
 void TChartForm::updateRecordState()
 {
     if (m_recorder.isRecording()) {
-        RecordBtn->setText(QStringLiteral("Stop"));
-        StatusLabel->setText(QStringLiteral("Recording to %1: %2 rows")
+        RecordBtn->setText(tr("Stop"));
+        StatusLabel->setText(tr("Recording to %1: %2 rows")
                                  .arg(QDir::toNativeSeparators(m_recorder.path()))
                                  .arg(m_recorder.rows()));
         return;
     }
-    RecordBtn->setText(QStringLiteral("Record"));
+    RecordBtn->setText(tr("Record"));
     if (!m_recorder.error().isEmpty())
-        StatusLabel->setText(QStringLiteral("Not recording. The last recording stopped: %1")
+        StatusLabel->setText(tr("Not recording. The last recording stopped: %1")
                                  .arg(m_recorder.error()));
     else if (!m_recorder.path().isEmpty())
-        StatusLabel->setText(QStringLiteral("Not recording. Last recorded into %1 (%2 rows).")
+        StatusLabel->setText(tr("Not recording. Last recorded into %1 (%2 rows).")
                                  .arg(QDir::toNativeSeparators(m_recorder.path()))
                                  .arg(m_recorder.rows()));
     else
-        StatusLabel->setText(QStringLiteral("Not recording."));
+        StatusLabel->setText(tr("Not recording."));
 }
 
 void TChartForm::OpenBtnClick()
@@ -429,7 +468,7 @@ bool TChartForm::openRecording(const QString &path)
 bool TChartForm::showRecording(const QString &path, live::RecordingRead read)
 {
     if (!read.ok) {
-        showMessage(QMessageBox::Critical, QStringLiteral("%1 cannot be shown: %2")
+        showMessage(QMessageBox::Critical, tr("%1 cannot be shown: %2")
                                                .arg(QFileInfo(path).fileName(), read.error));
         return false;
     }
@@ -445,9 +484,10 @@ bool TChartForm::showRecording(const QString &path, live::RecordingRead read)
     m_filePath = path;
     m_zoom.reset();
     m_right = m_file->empty() ? 0 : m_file->front().ms + spanMs();
+    m_fileNote = read.note;
     QString note = read.note;
-    if (m_fileRows->empty())
-        note = note.isEmpty() ? QStringLiteral("The recording holds no rows.") : note;
+    if (m_fileRows->empty() && note.isEmpty())
+        note = tr("The recording holds no rows.");
     NoteLabel->setText(note);
     NoteLabel->setVisible(!note.isEmpty());
     updateTitle();
@@ -460,6 +500,7 @@ void TChartForm::showLive()
     m_file.reset();
     m_fileRows.reset();
     m_filePath.clear();
+    m_fileNote.clear();
     m_zoom.reset();
     NoteLabel->clear();
     NoteLabel->hide();
@@ -470,8 +511,8 @@ void TChartForm::showLive()
 
 void TChartForm::updateTitle()
 {
-    setWindowTitle(TitleStem
-                   + (m_file ? QFileInfo(m_filePath).fileName() : QStringLiteral("live")));
+    setWindowTitle(tr("Kestrilon chart - %1")
+                       .arg(m_file ? QFileInfo(m_filePath).fileName() : tr("live")));
 }
 
 void TChartForm::scheduleAlign()
@@ -499,6 +540,13 @@ void TChartForm::alignStrips()
         const auto [l, r] = s->naturalEdges();
         s->setAlignRoom(left - l, r - right);
     }
+    // A plot of another width has other pixel columns: its lines are drawn again for them.
+    const auto [from, to] = viewRange();
+    for (StripView *s : Strips)
+        if (chart::columnMs(std::max<qint64>(1, to - from), s->plotColumns()) != s->drawnColumnMs()) {
+            refresh();
+            break;
+        }
 }
 
 void TChartForm::resizeEvent(QResizeEvent *event)

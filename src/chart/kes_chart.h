@@ -96,8 +96,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    static QString cursorHint();
+    // The texts in the language of the moment.
+    void retranslate();
     // The history's newest point: drawn at once while the view follows live.
     void takeLast();
     void refresh();
@@ -122,6 +126,8 @@ private:
     std::unique_ptr<chart::ChartBuffer> m_file;
     std::unique_ptr<live::RecordedRows> m_fileRows;
     QString m_filePath;
+    QString m_fileNote;   // what the reader of the recording on show said it left out
+    QLabel *m_spanLabel;
     bool m_paused = false;
     std::optional<std::pair<qint64, qint64>> m_zoom;
     qint64 m_right = 0;   // the view's right edge while it does not follow

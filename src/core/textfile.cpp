@@ -201,6 +201,11 @@ void rewriteInPlace(const QString &fileName, const QByteArray &target, const QBy
 }
 } // namespace
 
+QString errnoText(int err)
+{
+    return systemText(err);
+}
+
 QString decode1252(const QByteArray &bytes)
 {
     QString out;

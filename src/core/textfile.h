@@ -65,5 +65,7 @@ void writeLinesAtomically(const QString &fileName, const QStringList &lines,
 // Writes all of bytes to the descriptor at its offset, over short writes and interruptions; false
 // with errno set when it fails (ENOSPC when the disk takes nothing more).
 bool writeAll(int fd, const QByteArray &bytes);
+// The system's words for errno as a fitter meets them at a file, in the fitter's language.
+QString errnoText(int err);
 
 } // namespace textfile

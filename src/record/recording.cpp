@@ -268,7 +268,7 @@ namespace {
 
 QString systemText(int err)
 {
-    return QString::fromLocal8Bit(std::strerror(err));
+    return textfile::errnoText(err);
 }
 
 

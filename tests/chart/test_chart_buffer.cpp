@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace chart;
 
 namespace {
@@ -283,4 +285,75 @@ TEST(ReadingFolder, TakesACalibrationsReadingsInBucketsAndLetsTheRestThrough)
     const auto last = folder.flush();
     ASSERT_TRUE(last);
     EXPECT_EQ(last->ms, T0 + 2000);
+}
+
+TEST(DrawnLine, KeepsEachColumnsLowestAndHighestAndWhereARunStartsAndStops)
+{
+    struct Moment {
+        qint64 ms;
+        double value;
+        bool joined;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Moment> moments;   // columns of 10 ms
+        std::vector<QList<QPointF>> runs;
+    };
+    const Case cases[] = {
+        {"the newest column keeps its first of the run, lowest, highest and latest",
+         {{0, 5, false}, {2, 9, true}, {4, 1, true}, {6, 5, true}},
+         {{{0, 5}, {2, 9}, {4, 1}, {6, 5}}}},
+        {"a column done keeps its lowest and highest, the run's first moment too",
+         {{0, 5, false}, {2, 9, true}, {4, 1, true}, {6, 5, true}, {12, 3, true}},
+         {{{0, 5}, {2, 9}, {4, 1}, {12, 3}}}},
+        {"a later column: its own first moment goes when it is neither",
+         {{0, 5, false}, {12, 3, true}, {14, 8, true}, {16, 2, true}, {18, 4, true}, {21, 6, true}},
+         {{{0, 5}, {14, 8}, {16, 2}, {21, 6}}}},
+        {"a break: the run keeps its last moment, the next starts with its first",
+         {{0, 5, false}, {12, 3, true}, {14, 8, true}, {16, 2, true}, {18, 4, true}, {40, 7, false},
+          {42, 6, true}, {44, 9, true}, {46, 8, true}, {51, 7, true}},
+         {{{0, 5}, {14, 8}, {16, 2}, {18, 4}}, {{40, 7}, {42, 6}, {44, 9}, {51, 7}}}},
+        {"a spike and a drop of one moment each, in the middle of columns",
+         {{0, 1, false}, {10, 1, true}, {12, 9, true}, {14, 1, true}, {20, 4, true}, {23, 0, true},
+          {26, 4, true}, {30, 4, true}},
+         {{{0, 1}, {10, 1}, {12, 9}, {23, 0}, {26, 4}, {30, 4}}}},
+        {"ties: the earliest of the lowest, the latest of the highest",
+         {{0, 2, false}, {10, 5, true}, {12, 3, true}, {14, 3, true}, {16, 5, true}, {20, 2, true}},
+         {{{0, 2}, {12, 3}, {16, 5}, {20, 2}}}},
+        {"a value that holds still: its first moment and its last",
+         {{0, 5, false}, {3, 5, true}, {10, 5, true}, {17, 5, true}, {20, 5, true}, {34, 5, true}},
+         {{{0, 5}, {34, 5}}}},
+        {"fewer moments than columns: every moment",
+         {{0, 1, false}, {10, 2, true}, {20, 1, true}, {30, 3, true}, {40, 2, true}},
+         {{{0, 1}, {10, 2}, {20, 1}, {30, 3}, {40, 2}}}},
+        {"a lone moment between two breaks is a run of its own",
+         {{0, 1, false}, {10, 2, true}, {30, 4, false}, {50, 1, false}, {60, 2, true}},
+         {{{0, 1}, {10, 2}}, {{30, 4}}, {{50, 1}, {60, 2}}}},
+    };
+    for (const Case &c : cases) {
+        DrawnLine line(10);
+        for (const Moment &m : c.moments)
+            line.add(m.ms, m.value, m.joined);
+        const std::vector<QList<QPointF>> got(line.runs().begin(), line.runs().end());
+        EXPECT_EQ(got, c.runs) << c.name;
+    }
+}
+
+TEST(DrawnLine, WhatScrolledOutGoesButThePointTheLineRunsInFrom)
+{
+    DrawnLine line(10);
+    for (const auto &[ms, value, joined] : std::vector<std::tuple<qint64, double, bool>>{
+             {0, 1, false}, {10, 2, true}, {20, 3, false}, {30, 1, true}, {40, 2, true}, {50, 4, true}})
+        line.add(ms, value, joined);
+    ASSERT_EQ(line.runs().size(), 2u);
+    // The first run ends before 35 and goes; of the second, the point at 30 stays, left of 35.
+    const auto [runs, points] = line.dropBefore(35);
+    EXPECT_EQ(runs, 1u);
+    EXPECT_EQ(points, 1);
+    ASSERT_EQ(line.runs().size(), 1u);
+    EXPECT_EQ(line.runs().front(), (QList<QPointF>{{30, 1}, {40, 2}, {50, 4}}));
+    // The line goes on from there.
+    line.add(60, 3, true);
+    EXPECT_EQ(line.runs().back().back(), QPointF(60, 3));
+    EXPECT_EQ(line.points(), 4u);
 }

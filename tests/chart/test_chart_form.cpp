@@ -8,18 +8,14 @@
 #include "record/recording.h"
 
 #include <QApplication>
-#include <QChart>
 #include <QComboBox>
-#include <QDateTimeAxis>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +46,20 @@ live::Sample tick(int k, live::Link link = live::Link::OnLine)
     s[Channel::Vaporizer] = live::Reading{std::uint8_t(60 + k % 30), ""};
     s.lambdaThreshold = 25;
     return s;
+}
+
+// The moments of a line as a strip draws them while it has fewer than its pixel columns: every
+// one, but that of three in a row at one height the middle one is left out (it adds no pixel).
+QList<QPointF> steadyThinned(const QList<QPointF> &moments)
+{
+    QList<QPointF> out;
+    for (const QPointF &p : moments) {
+        out.append(p);
+        const qsizetype n = out.size();
+        if (n >= 3 && out[n - 1].y() == out[n - 2].y() && out[n - 2].y() == out[n - 3].y())
+            out.remove(n - 2);
+    }
+    return out;
 }
 
 class ChartFormTest : public ::testing::Test {
@@ -102,8 +112,8 @@ protected:
     {
         std::vector<QList<QPointF>> out;
         for (StripView *s : form->Strips)
-            for (QLineSeries *run : s->runsOf(trace))
-                out.push_back(run->points());
+            for (const QList<QPointF> &run : s->drawnRuns(trace))
+                out.push_back(run);
         return out;
     }
     std::size_t drawnPoints(Trace trace) const
@@ -142,16 +152,21 @@ TEST_F(ChartFormTest, OpensLiveAndDrawsEachSampleAsItComes)
         const auto trace = Trace(t);
         const auto runs = drawn(trace);
         ASSERT_EQ(runs.size(), 1u) << traceName(trace).toStdString();
-        ASSERT_EQ(runs[0].size(), 20) << traceName(trace).toStdString();
-        for (int k = 0; k < 20; ++k) {
-            EXPECT_EQ(runs[0][k].x(), double(ms(k)));
-            EXPECT_EQ(runs[0][k].y(), *toPoint(tick(k))[trace]) << traceName(trace).toStdString();
-        }
+        QList<QPointF> moments;
+        for (int k = 0; k < 20; ++k)
+            moments.append(QPointF(double(ms(k)), *toPoint(tick(k))[trace]));
+        EXPECT_EQ(runs[0], steadyThinned(moments)) << traceName(trace).toStdString();
     }
+    // Every value but the threshold changes at each tick; the threshold holds still, from its
+    // first moment to its last.
+    EXPECT_EQ(drawn(Trace::Lambda)[0].size(), 20);
+    EXPECT_EQ(drawn(Trace::LambdaThreshold)[0],
+              (QList<QPointF>{QPointF(double(ms(0)), *toPoint(tick(0))[Trace::LambdaThreshold]),
+                              QPointF(double(ms(19)), *toPoint(tick(0))[Trace::LambdaThreshold])}));
     // The view ends at the latest sample and spans a minute.
     EXPECT_EQ(form->viewRange(), std::pair(ms(19) - 60'000, ms(19)));
     for (StripView *s : form->Strips)
-        EXPECT_EQ(s->timeAxis()->max().toMSecsSinceEpoch(), ms(19));
+        EXPECT_EQ(s->viewTo(), ms(19));
 }
 
 TEST_F(ChartFormTest, LinesBreakAcrossOffLineAndNotReadWithABandOffLine)
@@ -188,13 +203,23 @@ TEST_F(ChartFormTest, KeepsAtMostTheLongestSpanAndDrawsOnlyTheSpanShown)
     EXPECT_EQ(drawnPoints(Trace::EngineSpeed), minute);
     EXPECT_EQ(drawn(Trace::EngineSpeed).front().front().x(), double(ms(6999 - 201)));
 
+    // The minute and the five minutes hold at most two moments a pixel column of the strip
+    // (about 950): every moment is drawn. The 30 minutes, 6000 moments, at most two points a
+    // column, and at least one in each.
+    const int columns = form->Strips[1]->plotColumns();
+    ASSERT_GT(columns, 5 * 60'000 / Tick / 2);
+    ASSERT_LT(2 * (columns + 3), 6000);
     struct Case {
         int span;
-        std::size_t points;
+        std::size_t least, most;
     };
-    for (const Case c : {Case{2, LiveCapacity}, Case{1, 5 * 60'000 / Tick + 2}, Case{0, minute}}) {
+    const std::size_t fiveMinutes = 5 * 60'000 / Tick + 2;
+    const std::size_t perColumn = 2 * std::size_t(columns + 3);
+    for (const Case c : {Case{2, std::size_t(columns), perColumn}, Case{1, fiveMinutes, fiveMinutes},
+                         Case{0, minute, minute}}) {
         form->SpanCombo->setCurrentIndex(c.span);
-        EXPECT_EQ(drawnPoints(Trace::Lambda), c.points) << c.span;
+        EXPECT_GE(drawnPoints(Trace::Lambda), c.least) << c.span;
+        EXPECT_LE(drawnPoints(Trace::Lambda), c.most) << c.span;
         EXPECT_EQ(form->viewRange().second - form->viewRange().first, TChartForm::SpanMs[c.span]);
     }
 }
@@ -258,8 +283,13 @@ TEST_F(ChartFormTest, WithNoWindowOpenTheHistoryKeepsOnlyTheLast30Minutes)
     form = std::make_unique<TChartForm>(*history, recorder, [this](QDialog *d) { return answer(d); });
     form->SpanCombo->setCurrentIndex(2);
     EXPECT_EQ(form->viewRange(), std::pair(ms(7000) - 30 * 60'000, ms(7000)));
-    // The 30 minutes shown, both ends in it: all 6000 ticks, no more.
-    EXPECT_EQ(drawnPoints(Trace::Lambda), 6000u);
+    // The 30 minutes shown, both ends in it: from the first tick kept to the last, at most two
+    // points a pixel column of the strip.
+    const auto lambda = drawn(Trace::Lambda);
+    ASSERT_EQ(lambda.size(), 1u);
+    EXPECT_EQ(lambda[0].front().x(), double(ms(1001)));
+    EXPECT_EQ(lambda[0].back().x(), double(ms(7000)));
+    EXPECT_LE(drawnPoints(Trace::Lambda), 2 * std::size_t(form->Strips[1]->plotColumns() + 3));
 }
 
 TEST_F(ChartFormTest, PauseHoldsTheViewWhileSamplesGoOnAndUnpausingReturnsToLive)
@@ -283,13 +313,14 @@ TEST_F(ChartFormTest, ADragOnAnyStripZoomsThemAllAndRightClickGoesBack)
     const auto live = form->viewRange();
     StripView *bottom = form->Strips.back();
     QApplication::processEvents();
-    const QRectF plot = bottom->chartItem()->plotArea();
-    const QPoint a = bottom->mapFromScene(QPointF(plot.left() + plot.width() * 0.25, plot.center().y()));
-    const QPoint b = bottom->mapFromScene(QPointF(plot.left() + plot.width() * 0.5, plot.center().y()));
+    const QRect plot = bottom->plotRect();
+    const QPoint a(plot.left() + plot.width() / 4, plot.center().y());
+    const QPoint b(plot.left() + plot.width() / 2, plot.center().y());
+    QWidget *surface = bottom->mouseSurface();
     auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(at), bottom->viewport()->mapToGlobal(QPointF(at)), button, held,
+        QMouseEvent e(type, QPointF(at), surface->mapToGlobal(QPointF(at)), button, held,
                       Qt::NoModifier);
-        QApplication::sendEvent(bottom->viewport(), &e);
+        QApplication::sendEvent(surface, &e);
     };
     mouse(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
@@ -348,17 +379,17 @@ TEST_F(ChartFormTest, TheCursorShowsTheValuesAtItsTime)
     // The mouse over a strip puts the cursor line on all of them; leaving takes it away.
     StripView *top = form->Strips.front();
     QApplication::processEvents();
-    const QRectF plot = top->chartItem()->plotArea();
-    const QPoint over = top->mapFromScene(plot.center());
-    QMouseEvent move(QEvent::MouseMove, QPointF(over), top->viewport()->mapToGlobal(QPointF(over)),
+    const QPoint over = top->plotRect().center();
+    QWidget *surface = top->mouseSurface();
+    QMouseEvent move(QEvent::MouseMove, QPointF(over), surface->mapToGlobal(QPointF(over)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(top->viewport(), &move);
+    QApplication::sendEvent(surface, &move);
     const std::optional<qint64> at = top->timeAt(over);
     ASSERT_TRUE(at);
     EXPECT_TRUE(form->CursorLabel->text().startsWith(
         QDateTime::fromMSecsSinceEpoch(*at).toString("hh:mm:ss.zzz")));
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(top, &leave);
+    QApplication::sendEvent(surface, &leave);
     EXPECT_FALSE(form->CursorLabel->text().startsWith(
         QDateTime::fromMSecsSinceEpoch(*at).toString("hh:mm:ss.zzz")));
 }
@@ -381,10 +412,17 @@ TEST_F(ChartFormTest, OpenShowsARecordingsSeriesAndLiveGoesBack)
     const live::RecordingRead read = live::readRecording(path);
     ASSERT_TRUE(read.ok);
     for (Trace trace : {Trace::EngineSpeed, Trace::Lambda, Trace::Vaporizer}) {
-        QList<QPointF> want;
-        for (const live::Sample &s : read.samples)
-            if (const auto v = toPoint(s)[trace])
-                want.append(QPointF(double(s.time.toMSecsSinceEpoch()), *v));
+        // Each run of the recording's moments, as a strip draws fewer moments than its columns.
+        QList<QPointF> want, run;
+        for (const live::Sample &s : read.samples) {
+            if (const auto v = toPoint(s)[trace]) {
+                run.append(QPointF(double(s.time.toMSecsSinceEpoch()), *v));
+                continue;
+            }
+            want.append(steadyThinned(run));
+            run.clear();
+        }
+        want.append(steadyThinned(run));
         QList<QPointF> got;
         for (const auto &run : drawn(trace))
             got.append(run);
@@ -468,6 +506,19 @@ TEST_F(ChartFormTest, ADayLongRecordingOpensWithItsNoteForACutLastRow)
     const std::optional<std::size_t> noon = rows->rowAt(Start.addSecs(6 * 3600).toMSecsSinceEpoch());
     ASSERT_EQ(noon, std::size_t(6 * 3600 * 1000 / Tick));
     EXPECT_EQ(rows->raw(*noon, Channel::EngineSpeed), std::uint8_t(10 + 72'000 % 40));
+    // Whatever the recording's length, each line of a strip draws at most two points a pixel
+    // column of the span shown (and a few where it runs in and out and breaks), on each span.
+    for (int span = 0; span < 3; ++span) {
+        form->SpanCombo->setCurrentIndex(span);
+        for (chart::StripView *s : form->Strips) {
+            std::size_t lines = 0;
+            for (int t = 0; t < TraceCount; ++t)
+                lines += s->drawnRuns(Trace(t)).empty() ? 0 : 1;
+            EXPECT_GT(lines, 0u) << s->objectName().toStdString();
+            EXPECT_LE(s->pointsDrawn(), lines * (2 * std::size_t(s->plotColumns() + 3) + 8))
+                << s->objectName().toStdString() << " on span " << span;
+        }
+    }
 
     form->LiveBtn->click();
     EXPECT_EQ(form->recordingRows(), nullptr);

@@ -50,7 +50,7 @@ TEST_F(ChartWindowTest, F2AndTheMonitorMenuOpenOneWindowAndRaiseIt)
     TChartForm *chart = main->chartWindow();
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(chart->isVisible());
-    EXPECT_EQ(chart->windowTitle(), "Kestrilon chart - live");
+    EXPECT_EQ(chart->windowTitle(), "Grafico Kestrilon - in diretta");   // Italian, as the window
 
     const std::unique_ptr<QMenu> menu = main->makeMonitorMenu();
     ASSERT_EQ(menu->actions().size(), 1);
@@ -134,7 +134,7 @@ TEST_F(ChartWindowTest, ClosingTheMainWindowClosesTheChartAndTheRecordingGoesOnW
     main->liveFeed().publish(live::Sample{});
     EXPECT_EQ(main->recorder().rows(), 1);
     chart = main->openChart();
-    EXPECT_EQ(chart->RecordBtn->text(), "Stop");
+    EXPECT_EQ(chart->RecordBtn->text(), "Ferma");
     main->recorder().stop();
 
     QPointer<TChartForm> watched = chart;

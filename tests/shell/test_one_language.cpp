@@ -12,6 +12,9 @@
 #include "calib/kes_lamb.h"
 #include "calib/kes_rpm.h"
 #include "calib/kes_tara.h"
+#include "chart/chart_buffer.h"
+#include "chart/kes_chart.h"
+#include "chart/strip_view.h"
 #include "core/board_addresses.h"
 #include "files_ui/as_found.h"
 #include "files_ui/changes_form.h"
@@ -40,6 +43,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -56,6 +60,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -831,6 +836,124 @@ TEST_F(OneLanguageTest, TheWindowsLeftOpenFollowAChangeOfLanguage)
     EXPECT_TRUE(waitUntil([&] { return hold->text() == "Tenere 3500 giri"; }));
     walk.widget(QStringLiteral("ChangesForm"), changes);
     walk.widget(QStringLiteral("DemoEnginePanel"), &demo);
+}
+
+// The chart window (F2): its buttons and strips, the cursor on a moment read (its values with the
+// decimal comma), on a moment with nothing read and off line; Record with its file dialog, the
+// question for a file that exists, a folder that is not there, a recording run and stopped; Open
+// with a file that is no recording, one whose last row was cut short and one without rows.
+TEST_F(OneLanguageTest, TheChartWindowItsCursorAndItsRecordingDialogs)
+{
+    tick();
+    tick();
+    TChartForm *chart = main->openChart();
+    ASSERT_NE(chart, nullptr);
+    const chart::ChartBuffer &live = chart->liveBuffer();
+    ASSERT_GE(live.size(), 2u);
+    for (int span = 0; span < chart->SpanCombo->count(); ++span)
+        walk.text(QStringLiteral("ChartForm/SpanCombo item %1").arg(span),
+                  chart->SpanCombo->itemText(span));
+    for (chart::StripView *strip : chart->Strips)
+        walk.text(QStringLiteral("ChartForm strip title"), strip->title());
+    for (int t = 0; t < chart::TraceCount; ++t)
+        walk.text(QStringLiteral("ChartForm line name"), chart::traceName(chart::Trace(t)));
+
+    // A moment read: each value in Italian, a volt with its comma and two decimals.
+    const chart::ChartPoint read = live.back();
+    ASSERT_TRUE(read[chart::Trace::Tps]);
+    chart->setCursorTime(read.ms);
+    const QString values = chart->CursorLabel->text();
+    walk.widget(QStringLiteral("ChartForm cursor on a moment read"), chart);
+    EXPECT_TRUE(values.contains(QRegularExpression(QStringLiteral("\\d,\\d\\d V"))))
+        << values.toStdString();
+    EXPECT_FALSE(values.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))))
+        << values.toStdString();
+    EXPECT_EQ(chart::traceText(chart::Trace::Tps, 1.5), QStringLiteral("1,50 V"));
+    EXPECT_EQ(chart::traceText(chart::Trace::EngineSpeed, 1800), QStringLiteral("1800 giri/min"));
+    // Before the first moment nothing was read; off line the link says so.
+    chart->setCursorTime(live.front().ms - 60'000);
+    walk.text(QStringLiteral("ChartForm cursor before the first moment"), chart->CursorLabel->text());
+    goOffLine();
+    ASSERT_EQ(live.back().link, live::Link::OffLine);
+    chart->setCursorTime(live.back().ms);
+    walk.text(QStringLiteral("ChartForm cursor off line"), chart->CursorLabel->text());
+    EXPECT_TRUE(chart->CursorLabel->text().endsWith(QStringLiteral("fuori linea")))
+        << chart->CursorLabel->text().toStdString();
+    chart->setCursorTime(std::nullopt);
+    walk.widget(QStringLiteral("ChartForm off line"), chart);
+
+    // The file dialogs are walked, then given the file of the step.
+    QString chosen;
+    const auto choose = [this, &chosen](QDialog *dialog) {
+        walk.widget(dialog->objectName(), dialog);
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        ASSERT_NE(files, nullptr);
+        // The headers of its list of files.
+        for (QTreeView *list : files->findChildren<QTreeView *>())
+            for (int c = 0; list->model() && c < list->model()->columnCount(); ++c)
+                walk.text(dialog->objectName() + QStringLiteral(" list header"),
+                          list->model()->headerData(c, Qt::Horizontal).toString());
+        files->selectFile(chosen);
+        static_cast<QDialog *>(files)->accept();   // as its own button does
+    };
+    host.answers["ChartRecordFile"] = choose;
+    host.answers["ChartOpenFile"] = choose;
+    // A file that exists (not replaced: the question is answered no), a folder that is not there.
+    work.write("precedente.csv", "kept\n");
+    for (const QString &path : {work.path("precedente.csv"), work.path("cartella-assente/viaggio.csv")}) {
+        chosen = path;
+        chart->RecordBtnClick();
+        ASSERT_FALSE(main->recorder().isRecording());
+    }
+    // A recording that runs, then stops.
+    chosen = work.path("viaggio.csv");
+    chart->RecordBtnClick();
+    ASSERT_TRUE(main->recorder().isRecording());
+    walk.widget(QStringLiteral("ChartForm recording"), chart);
+    chart->RecordBtnClick();
+    ASSERT_FALSE(main->recorder().isRecording());
+    walk.widget(QStringLiteral("ChartForm recorded"), chart);
+
+    // Opened: a file that is no recording (it lacks the column of who read a row), a recording
+    // cut short in its last row, one without rows.
+    work.write("estranea.csv", "time,value\r\nx,1\r\n");
+    QByteArray header;
+    {
+        QFile f(work.path("viaggio.csv"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        header = f.readLine();
+    }
+    work.write("vuota.csv", header);
+    work.write("troncata.csv", header + QByteArray("2026-12-25T08:00:00.000+01:00,live"));
+    for (const char *name : {"estranea.csv", "troncata.csv", "vuota.csv"}) {
+        chosen = work.path(QString::fromLatin1(name));
+        chart->OpenBtnClick();
+        walk.widget(QStringLiteral("ChartForm on ") + QString::fromLatin1(name), chart);
+    }
+    EXPECT_TRUE(chart->showingFile());
+    EXPECT_TRUE(chart->NoteLabel->isVisibleTo(chart));
+    chart->showLive();
+    walk.widget(QStringLiteral("ChartForm live again"), chart);
+
+    for (const char *window : {"ChartForm", "ChartRecordFile", "ChartOverwrite", "ChartMessage",
+                               "ChartOpenFile"})
+        EXPECT_TRUE(walk.windows.contains(QString::fromLatin1(window))) << window;
+    EXPECT_GE(walk.seen, 60);
+
+    // Left open, it follows a change of language on the "Various" page.
+    EXPECT_EQ(chart->windowTitle(), "Grafico Kestrilon - in diretta");
+    TRadioGroup *radio = main->Var.RadioLanguage;
+    ASSERT_GE(radio->count(), 2);
+    radio->button(1)->click();
+    ASSERT_EQ(currentLanguage(), "en");
+    EXPECT_TRUE(waitUntil([&] { return chart->windowTitle() == "Kestrilon chart - live"; }))
+        << chart->windowTitle().toStdString();
+    EXPECT_EQ(chart->Strips[0]->title(), "Speed (rpm)");
+    EXPECT_EQ(chart->PauseBtn->text(), "Pause");
+    radio->button(0)->click();
+    ASSERT_EQ(currentLanguage(), "it");
+    EXPECT_TRUE(waitUntil([&] { return chart->windowTitle() == "Grafico Kestrilon - in diretta"; }));
+    EXPECT_EQ(chart->Strips[0]->title(), "Regime (giri/min)");
 }
 
 } // namespace

@@ -99,7 +99,10 @@ TEST_F(RecordingFailureTest, ARowThatCannotBeWrittenStopsTheRecordingAndIsToldOn
         EXPECT_TRUE(host.messages[0].text.contains(path)) << host.messages[0].text.toStdString();
         if (c.chartOpen) {
             const QString status = main->chartWindow()->StatusLabel->text();
-            EXPECT_TRUE(status.startsWith("Not recording. The last recording stopped"))
+            // In Italian, as the window.
+            EXPECT_TRUE(status.startsWith(QString::fromUtf8(
+                "Nessuna registrazione in corso. L'ultima registrazione si è fermata: ")
+                                          + path))
                 << status.toStdString();
         }
 
@@ -156,7 +159,7 @@ TEST_F(RecordingFailureTest, TheChartClosedUnderItsOwnMessageAndTheFailureBoxFre
     EXPECT_FALSE(main->recorder().isRecording());
     EXPECT_EQ(seen, (std::vector<std::string>{"chart message", "failure box"}));
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_TRUE(host.messages[0].text.contains("stranger.csv cannot be shown"))
+    EXPECT_TRUE(host.messages[0].text.contains(QString::fromUtf8("Non è possibile mostrare stranger.csv")))
         << host.messages[0].text.toStdString();
     EXPECT_TRUE(host.messages[1].text.contains(path)) << host.messages[1].text.toStdString();
     EXPECT_FALSE(chart);
