@@ -415,6 +415,27 @@ QStringList cellChangeTexts(int cell, std::uint8_t from, std::uint8_t to, const 
     return lines;
 }
 
+QStringList cellOptionTexts(int cell, std::uint8_t value, const Dictionary &texts)
+{
+    QStringList out;
+    std::uint8_t shown = 0;
+    for (const OptionField &f : OptionFields) {
+        if (f.cell != cell)
+            continue;
+        const int item = f.itemOf(value);
+        const QString t = item >= 0 ? itemText(f, item, texts) : QString();
+        const CellControl *c = controlNamed(f.control);
+        const QString caption = c ? optionCaption(*c, texts) : QString();
+        const QString shownItem = t.isEmpty() ? hexByte(std::uint8_t(value & f.mask)) : t;
+        out << (caption.isEmpty() ? shownItem : caption + QStringLiteral(": ") + shownItem);
+        shown |= f.mask;
+    }
+    if (!out.isEmpty() && (value & std::uint8_t(~shown)))
+        out << QCoreApplication::translate("CellCaptions", "other bits") + QStringLiteral(": ")
+                   + hexByte(std::uint8_t(value & std::uint8_t(~shown)));
+    return out;
+}
+
 QString cellEditorToolTip(const CellControl &e, const Dictionary &texts, const CellUnits &units)
 {
     QStringList lines;

@@ -71,6 +71,11 @@ std::vector<CellChange> cellChanges(int cell, std::uint8_t from, std::uint8_t to
 QStringList cellChangeTexts(int cell, std::uint8_t from, std::uint8_t to, const Dictionary &texts,
                             const CellUnits &units);
 
+// A value of an option byte as the pages show it, one text per option in cell order of its
+// radios ("Emergenza: Attiva"), then the set bits no radio shows ("other bits: 0x80"); empty for a
+// cell that holds no options.
+QStringList cellOptionTexts(int cell, std::uint8_t value, const Dictionary &texts);
+
 // The tooltip of an editor: its caption, what it sets, its range and unit (or its choices), and
 // the cells it writes. The fixed words follow the installed translation.
 QString cellEditorToolTip(const CellControl &editor, const Dictionary &texts,

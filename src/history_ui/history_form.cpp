@@ -322,12 +322,17 @@ void THistoryForm::fillCells()
     int firstDiffering = -1;
     for (int cell = 0; cell < Cell::BlockSize; ++cell) {
         const auto shown = [&](const std::optional<history::Cells> &set) {
-            return set ? cellShownText(cell, (*set)[std::size_t(cell)], units) : tr("not known");
+            if (!set)
+                return tr("not known");
+            const std::uint8_t raw = (*set)[std::size_t(cell)];
+            const QStringList options = cellOptionTexts(cell, raw, m_texts);
+            return options.isEmpty() ? cellShownText(cell, raw, units)
+                                     : options.join(QLatin1Char('\n'));
         };
         const bool differs = found && left && (*found)[std::size_t(cell)] != (*left)[std::size_t(cell)];
         setRow(CellsTable, cell,
                {differs ? QStringLiteral("≠") : QString(),
-                QStringLiteral("%1  %2").arg(cell, 2).arg(cellName(cell)), shown(found),
+                QStringLiteral("%1  %2").arg(cell, 2).arg(cellTitle(cell, m_texts)), shown(found),
                 shown(left)});
         if (differs) {
             if (firstDiffering < 0)
@@ -342,6 +347,13 @@ void THistoryForm::fillCells()
         }
     }
     CellsTable->resizeColumnsToContents();
+    // The cell's name as the pages give it can be long: wrapped within a width that leaves the
+    // two values side by side in sight.
+    const int nameWidth = CellsTable->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40;
+    if (CellsTable->columnWidth(1) > nameWidth)
+        CellsTable->setColumnWidth(1, nameWidth);
+    CellsTable->setWordWrap(true);
+    CellsTable->resizeRowsToContents();
     // The first cell the job changed in sight, once the table has laid its rows out.
     if (firstDiffering >= 0)
         QTimer::singleShot(0, CellsTable, [table = CellsTable, firstDiffering] {

@@ -139,4 +139,36 @@ TEST(CellChanges, TheCaptionAndTheItemsAreKeptApartForATable)
     EXPECT_EQ(plain, (std::vector<CellChange>{{"", "0.195 Volts", "0.098 Volts"}}));
 }
 
+// A whole value of an option byte, as the history's table of cells shows it beside another.
+TEST(CellOptions, AnOptionByteIsShownByEachOfItsOptions)
+{
+    const struct {
+        int cell;
+        std::uint8_t value;
+        QStringList italian;
+    } cases[] = {
+        {Cell::OptionFlags, 0x1C,
+         {"Emergenza: Disattiva", "Commutazione: In accelerazione", "Limitatore: Attivo",
+          "CUT OFF: Attivo", "Sonda temperatura: Attiva"}},
+        {Cell::OptionFlags, 0x15,
+         {"Emergenza: Attiva", "Commutazione: In accelerazione", "Limitatore: Attivo",
+          "CUT OFF: Disattivo", "Sonda temperatura: Attiva"}},
+        // A bit no radio shows, by itself.
+        {Cell::OptionFlags, 0x9C,
+         {"Emergenza: Disattiva", "Commutazione: In accelerazione", "Limitatore: Attivo",
+          "CUT OFF: Attivo", "Sonda temperatura: Attiva", "other bits: 0x80"}},
+        {Cell::ConfigFlags, 0x46, {"Gestione TPS: Decrescente", "Tipo sonda lambda: Invertita"}},
+        // A code the radio has no item for.
+        {Cell::Emulation, 3, {"Emulazione lambda: 0x03"}},
+        {Cell::BoardStatus, 2, {"Stato: BLOCCATA"}},
+        // No options: the caller shows the value as its editor does.
+        {Cell::Soglia_Comm, 23, {}},
+        {24, 7, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cellOptionTexts(c.cell, c.value, italian()).join(" | ").toStdString(),
+                  c.italian.join(" | ").toStdString())
+            << cellName(c.cell).toStdString() << " " << int(c.value);
+}
+
 } // namespace

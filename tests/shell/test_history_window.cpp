@@ -147,7 +147,14 @@ TEST_F(HistoryWindowTest, AJobFoundByPlateShowsItsCellsSideBySideWithTheChangedO
         EXPECT_EQ(cells->item(cell, 0)->text(), changed ? "≠" : "") << "cell " << cell;
         EXPECT_EQ(cells->item(cell, 2)->font().bold(), changed) << "cell " << cell;
     }
-    EXPECT_EQ(cells->item(Cell::Soglia_Comm, 1)->text(), "23  Soglia_Comm");
+    // The cell as the pages name it, and an option byte by its options, not as a number.
+    EXPECT_EQ(cells->item(Cell::Soglia_Comm, 1)->text(),
+              "23  Commutazione > Soglia commutazione (Soglia_Comm)");
+    const QString options = cells->item(Cell::OptionFlags, 3)->text();
+    EXPECT_TRUE(options.contains("Emergenza: ")) << options.toStdString();
+    // 40 = 0x28: the bit no radio shows stands apart, the byte is never shown whole.
+    EXPECT_FALSE(options.contains("0x28")) << options.toStdString();
+    EXPECT_TRUE(options.endsWith("altri bit: 0x20")) << options.toStdString();
     EXPECT_EQ(cells->item(Cell::Soglia_Comm, 2)->text(), "2000 RPM");
     EXPECT_EQ(cells->item(Cell::Soglia_Comm, 3)->text(), "3500 RPM");
     EXPECT_EQ(cells->item(Cell::TimeH, 2)->text(), "100");
