@@ -46,7 +46,6 @@
 #include <functional>
 #include <malloc.h>
 #include <vector>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -56,16 +55,6 @@ void runEvents(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-double rssKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6));
-    return 0;
 }
 
 live::Sample sampleAt(const QDateTime &t, int k)
@@ -366,7 +355,7 @@ bool workingDay(TMain &main, TChartForm &chart, const QString &path, int moments
         others = sampled - handed;
         const int hour = (k + 1) / PerHour;
         if ((k + 1) % PerHour == 0) {
-            const double rss = rssKiB() / 1024.0, heap = heapKiB() / 1024.0;
+            const double rss = double(bench::residentKiB()) / 1024.0, heap = heapKiB() / 1024.0;
             if (hour == 1) {
                 firstRss = rss;
                 firstHeap = heap;

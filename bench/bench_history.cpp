@@ -4,6 +4,7 @@
 // with the memory it takes.
 //
 //   build/bench/kes_bench_history [JOBS]
+#include "bench_common.h"
 #include "history/store.h"
 #include "kes_pg_server.h"
 
@@ -22,17 +23,6 @@
 using namespace history;
 
 namespace {
-
-long rssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 // Jobs every 25 minutes back from late 2023, plates AA000AA.. in turn, three changes each.
 bool generate(const QString &location, int jobs, bool server)
@@ -164,7 +154,7 @@ void measure(const char *name, const QString &location, int jobs)
                 found, median(searches));
 
     // Every page of 100, each after the last: memory before and after.
-    const long before = rssKb();
+    const long before = bench::residentKiB();
     t.start();
     int walked = 0;
     long peak = before;
@@ -172,7 +162,7 @@ void measure(const char *name, const QString &location, int jobs)
     while (!page.empty()) {
         walked += int(page.size());
         page = store->listAfter({}, page.back(), 100);
-        peak = std::max(peak, rssKb());
+        peak = std::max(peak, bench::residentKiB());
     }
     std::printf("  all %d jobs page by page: %.2f s, resident %ld KB before, %ld KB at most "
                 "(+%ld KB)\n",

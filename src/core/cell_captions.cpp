@@ -263,6 +263,21 @@ QString hexByte(std::uint8_t raw)
     return QStringLiteral("0x") + QStringLiteral("%1").arg(raw, 2, 16, QLatin1Char('0')).toUpper();
 }
 
+// The option's caption, and the item a value selects as its radio shows it (the value's bits as
+// a byte where the radio has no item for them).
+QString fieldCaption(const OptionField &f, const Dictionary &texts)
+{
+    const CellControl *c = controlNamed(f.control);
+    return c ? optionCaption(*c, texts) : QString();
+}
+
+QString fieldItemShown(const OptionField &f, std::uint8_t value, const Dictionary &texts)
+{
+    const int item = f.itemOf(value);
+    const QString t = item >= 0 ? itemText(f, item, texts) : QString();
+    return t.isEmpty() ? hexByte(std::uint8_t(value & f.mask)) : t;
+}
+
 } // namespace
 
 const std::vector<CellControl> &cellEditors()
@@ -380,12 +395,8 @@ std::vector<CellChange> cellChanges(int cell, std::uint8_t from, std::uint8_t to
             continue;
         if (a < 0 && b < 0 && (from & f.mask) == (to & f.mask))
             continue;
-        const CellControl *c = controlNamed(f.control);
-        auto text = [&](int item, std::uint8_t value) {
-            const QString t = item >= 0 ? itemText(f, item, texts) : QString();
-            return t.isEmpty() ? hexByte(std::uint8_t(value & f.mask)) : t;
-        };
-        out.push_back({c ? optionCaption(*c, texts) : QString(), text(a, from), text(b, to)});
+        out.push_back({fieldCaption(f, texts), fieldItemShown(f, from, texts),
+                       fieldItemShown(f, to, texts)});
         shown |= f.mask;
     }
     if (!optionCell) {
@@ -422,12 +433,9 @@ QStringList cellOptionTexts(int cell, std::uint8_t value, const Dictionary &text
     for (const OptionField &f : OptionFields) {
         if (f.cell != cell)
             continue;
-        const int item = f.itemOf(value);
-        const QString t = item >= 0 ? itemText(f, item, texts) : QString();
-        const CellControl *c = controlNamed(f.control);
-        const QString caption = c ? optionCaption(*c, texts) : QString();
-        const QString shownItem = t.isEmpty() ? hexByte(std::uint8_t(value & f.mask)) : t;
-        out << (caption.isEmpty() ? shownItem : caption + QStringLiteral(": ") + shownItem);
+        const QString caption = fieldCaption(f, texts);
+        const QString item = fieldItemShown(f, value, texts);
+        out << (caption.isEmpty() ? item : caption + QStringLiteral(": ") + item);
         shown |= f.mask;
     }
     if (!out.isEmpty() && (value & std::uint8_t(~shown)))
